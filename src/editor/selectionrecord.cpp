@@ -1,0 +1,42 @@
+#include "editor/selectionrecord.h"
+
+#include "editor/selectedwidgetborder.h"
+
+SelectionRecord::SelectionRecord(QWidget* widget, QWidget* frame, bool resizable)
+    : widget(widget), border(frame ? new SelectedWidgetBorder(widget, frame, resizable) : nullptr)
+{
+}
+
+SelectionRecord::~SelectionRecord()
+{
+    delete border;
+}
+
+SelectionList::~SelectionList()
+{
+    clear();
+}
+
+void SelectionList::append(SelectionRecord* record)
+{
+    records.append(record);
+    index.insert(record->widget, record);
+}
+
+bool SelectionList::remove(QWidget* widget)
+{
+    SelectionRecord* record = index.take(widget);
+    if (!record)
+        return false;
+    records.removeOne(record);
+    delete record;
+    return true;
+}
+
+void SelectionList::clear()
+{
+    const QList<SelectionRecord*> old = records;
+    records.clear();
+    index.clear();
+    qDeleteAll(old);
+}
