@@ -1,0 +1,48 @@
+#pragma once
+
+// Text forms of property values in the system's files. Writers put exactly
+// one blank between items; readers read from a stream over one value alone
+// and never fail (a missing number reads as 0).
+
+#include "documents/dlgvalues.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTextStream>
+
+class QWidget;
+
+// Two tabs: opens every property line of a widget block.
+extern const QString PropertyIndent;
+
+QTextStream& operator<<(QTextStream& s, const QSize& size);
+QTextStream& operator>>(QTextStream& s, QSize& size);
+QTextStream& operator<<(QTextStream& s, const QPoint& point);
+QTextStream& operator>>(QTextStream& s, QPoint& point);
+// Written as left, top, width, height; read as x, y, width, height.
+QTextStream& operator<<(QTextStream& s, const QRect& rect);
+QTextStream& operator>>(QTextStream& s, QRect& rect);
+// Seven packed colour numbers in group order.
+QTextStream& operator<<(QTextStream& s, const DlgColorGroup& group);
+QTextStream& operator>>(QTextStream& s, DlgColorGroup& group);
+// Normal, disabled and active group: 21 numbers.
+QTextStream& operator<<(QTextStream& s, const DlgPalette& palette);
+QTextStream& operator>>(QTextStream& s, DlgPalette& palette);
+// "family" size weight italic underline strikeout fixedpitch stylehint charset
+QTextStream& operator<<(QTextStream& s, const DlgFont& font);
+QTextStream& operator>>(QTextStream& s, DlgFont& font);
+
+QTextStream& WriteBool(QTextStream& s, bool value);
+// True exactly when the word is "TRUE".
+QTextStream& ReadBool(QTextStream& s, bool& value);
+
+// The file format has no escape: a value ends at the first "}". Whatever a
+// user types into the model must pass this check.
+bool IsStorableValue(const QString& value);
+// The message that explains a refused value; `what` names the field ("The caption").
+QString UnstorableValueMessage(const QString& what);
+// Checks the value and, when it cannot be stored, says so in an "Error" box
+// and returns false.
+bool CheckStorableValue(QWidget* parent, const QString& value, const QString& what);
