@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+// The text of the files a dialog's own class is generated into, and the
+// comment banner that opens every generated file.
+class ClassFileWriter
+{
+public:
+    // The banner naming `file` and the time of generation; the do-not-edit
+    // note is added for files that are regenerated every time.
+    static void WriteFileBanner(QTextStream& stream, const QString& file, bool doNotEdit);
+
+    // The class header after the banner: the class derives from the Data
+    // class, whose header it includes.
+    static void WriteClassHeader(QTextStream& stream, const QString& className, const QString& dataName,
+                                 const QString& dataHeader);
+
+    // The class source after the banner; an empty caption sets none.
+    static void WriteClassSource(QTextStream& stream, const QString& className, const QString& classHeader,
+                                 const QString& dataName, const QString& caption);
+
+    // The toolkit's standard text form of a local date and time, as the
+    // banner writes it ("Sun Dec 27 12:05:09 2026").
+    static QString BannerTime();
+};

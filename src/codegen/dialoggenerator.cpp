@@ -1,0 +1,120 @@
+#include "codegen/dialoggenerator.h"
+
+#include "codegen/classfilewriter.h"
+#include "codegen/generatedialog.h"
+#include "shell/prompt.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent,
+                                 DataHeaderWriter dataHeader, DataSourceWriter dataSource)
+    : settings(settings), dialogParent(dialogParent), dataHeaderWriter(std::move(dataHeader)),
+      dataSourceWriter(std::move(dataSource))
+{
+}
+
+bool DialogGenerator::Generate(bool force)
+{
+    GenerateDialog dialog(settings.fileName, settings.className, settings.classHeader, settings.classSource,
+                          settings.dataHeader, settings.dataSource, dialogParent);
+    // The developer's class files are only written while neither exists, so
+    // that completed classes are never overwritten unasked.
+    const auto exists = [](const QString& name) { return !name.isEmpty() && QFile::exists(name); };
+    dialog.SetClassFilesChecked(!exists(settings.classHeader) && !exists(settings.classSource));
+    dialog.SetDataFilesChecked(true);
+
+    if (!force && Prompt::exec(&dialog) != QDialog::Accepted)
+        return true;
+
+    // Both pairs of names are taken over before anything is written, so the
+    // class header includes the Data header chosen in this same dialog.
+    const bool classFiles = dialog.GetClassFileNames(settings.classHeader, settings.classSource);
+    const bool dataFiles = dialog.GetDataFileNames(settings.dataHeader, settings.dataSource);
+
+    bool ok = true;
+    if (classFiles)
+        ok = GenerateClassFiles() && ok;
+    if (dataFiles)
+        ok = GenerateDataFiles() && ok;
+    return ok;
+}
+
+bool DialogGenerator::GenerateClassFiles()
+{
+    if (settings.classHeader.isEmpty()) {
+        ReportMissingName("Dialog class header file name not specified");
+        return false;
+    }
+    if (settings.classSource.isEmpty()) {
+        ReportMissingName("Dialog class source file name not specified");
+        return false;
+    }
+    if (settings.dataHeader.isEmpty()) {
+        ReportMissingName("Dialog data class header file name not specified");
+        return false;
+    }
+    const DialogCodeSettings& d = settings;
+    if (!WriteFile(d.classHeader, [&d](QTextStream& s) {
+            ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
+            ClassFileWriter::WriteClassHeader(s, d.className, d.dataName, d.dataHeader);
+        }))
+        return false;
+    return WriteFile(d.classSource, [&d](QTextStream& s) {
+        ClassFileWriter::WriteFileBanner(s, d.classSource, false);
+        ClassFileWriter::WriteClassSource(s, d.className, d.classHeader, d.dataName, d.windowCaption);
+    });
+}
+
+bool DialogGenerator::GenerateDataFiles()
+{
+    if (settings.dataHeader.isEmpty()) {
+        ReportMissingName("Dialog data header file name not specified");
+        return false;
+    }
+    if (settings.dataSource.isEmpty()) {
+        ReportMissingName("Dialog data source file name not specified");
+        return false;
+    }
+    const DialogCodeSettings& d = settings;
+    if (!WriteFile(d.dataHeader, [this, &d](QTextStream& s) {
+            ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);
+            if (dataHeaderWriter)
+                dataHeaderWriter(s, d.dataName, d.baseClassName, d.baseClassHeader);
+        }))
+        return false;
+    return WriteFile(d.dataSource, [this, &d](QTextStream& s) {
+        ClassFileWriter::WriteFileBanner(s, d.dataSource, true);
+        if (dataSourceWriter)
+            dataSourceWriter(s, d.dataHeader, d.dataName, d.baseClassName, d.isDialog, d.isModal,
+                             d.windowFlags);
+    });
+}
+
+bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
+{
+    // Written to a temporary file that replaces the old one only when
+    // complete, so a failed write never leaves a truncated file behind.
+    QSaveFile file(name);
+    QString reason;
+    if (file.open(QIODevice::WriteOnly)) {
+        QTextStream stream(&file);
+        write(stream);
+        stream.flush();
+        if (stream.status() == QTextStream::Ok && file.commit())
+            return true;
+        reason = file.errorString();
+        file.cancelWriting();
+    } else {
+        reason = file.errorString();
+    }
+    Prompt::critical(nullptr, QStringLiteral("Error..."),
+                     QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
+    return false;
+}
+
+void DialogGenerator::ReportMissingName(const char* text)
+{
+    Prompt::critical(nullptr, QStringLiteral("Error"), QString::fromLatin1(text), settings.fileName);
+}

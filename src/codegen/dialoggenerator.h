@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QTextStream;
+class QWidget;
+
+// What generating a dialog document reads of it; the four file names are
+// written back with the names chosen in the generate dialog.
+struct DialogCodeSettings
+{
+    QString fileName; // the dialog document's file
+    QString className;
+    QString classHeader;
+    QString classSource;
+    QString dataName;
+    QString dataHeader;
+    QString dataSource;
+    QString windowCaption;
+    QString baseClassName;   // "QDialog", ..., or the custom base class
+    QString baseClassHeader; // "<qdialog.h>", ..., or the custom header in double quotes
+    bool isDialog = true;    // QDialog or QTabDialog based
+    bool isModal = true;
+    int windowFlags = 0;
+};
+
+// Generates the four files of a dialog document: runs the generate dialog
+// (unless forced), writes the class files when chosen and the Data class
+// files, whose text comes from the dialog's widget set.
+class DialogGenerator
+{
+public:
+    using DataHeaderWriter = std::function<void(QTextStream& stream, const QString& dataName,
+                                                const QString& baseClass, const QString& baseInclude)>;
+    using DataSourceWriter =
+        std::function<void(QTextStream& stream, const QString& dataHeader, const QString& dataName,
+                           const QString& baseClass, bool isDialog, bool isModal, int windowFlags)>;
+
+    DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent, DataHeaderWriter dataHeader,
+                    DataSourceWriter dataSource);
+
+    // False when a chosen file was not written: its name was empty or the
+    // file could not be written (each is reported). Cancelling is no failure.
+    bool Generate(bool force);
+
+    bool GenerateClassFiles();
+    bool GenerateDataFiles();
+
+private:
+    bool WriteFile(const QString& name, const std::function<void(QTextStream&)>& write);
+    void ReportMissingName(const char* text);
+
+    DialogCodeSettings& settings;
+    QWidget* dialogParent;
+    DataHeaderWriter dataHeaderWriter;
+    DataSourceWriter dataSourceWriter;
+};

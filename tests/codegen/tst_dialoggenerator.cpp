@@ -1,0 +1,317 @@
+#include "codegen/dialoggenerator.h"
+#include "codegen/generatedialog.h"
+#include "codegentest.h"
+#include "shell/prompt.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the generator in a scratch directory, with stand-ins for the Data
+// class text that record what they were given.
+class TestDialogGenerator : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* dir = nullptr;
+    QString previousDir;
+    QStringList dataCalls;
+
+    DialogCodeSettings settings()
+    {
+        DialogCodeSettings s;
+        s.fileName = "settings.dlg";
+        s.className = "Settings";
+        s.classHeader = "settings.h";
+        s.classSource = "settings.cpp";
+        s.dataName = "SettingsData";
+        s.dataHeader = "settingsdata.h";
+        s.dataSource = "settingsdata.cpp";
+        s.baseClassName = "QDialog";
+        s.baseClassHeader = "<qdialog.h>";
+        return s;
+    }
+
+    DialogGenerator generator(DialogCodeSettings& s)
+    {
+        return DialogGenerator(
+            s, nullptr,
+            [this](QTextStream& out, const QString& name, const QString& base, const QString& include) {
+                const QString call = QString("header %1 %2 %3").arg(name, base, include);
+                dataCalls << call;
+                out << call << "\n";
+            },
+            [this](QTextStream& out, const QString& header, const QString& name, const QString& base,
+                   bool isDialog, bool isModal, int flags) {
+                const QString call = QString("source %1 %2 %3 %4 %5 %6")
+                                         .arg(header, name, base)
+                                         .arg(isDialog)
+                                         .arg(isModal)
+                                         .arg(flags);
+                dataCalls << call;
+                out << call << "\n";
+            });
+    }
+
+    static QStringList files()
+    {
+        QStringList names = QDir::current().entryList(QDir::Files, QDir::Name);
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        dir = new QTemporaryDir;
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(dir->path());
+        dataCalls.clear();
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(previousDir);
+        delete dir;
+        dir = nullptr;
+    }
+
+    void startState_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("classHeader");
+        QTest::addColumn<bool>("classTicked");
+        QTest::newRow("neither exists") << QStringList() << "settings.h" << true;
+        QTest::newRow("header exists") << QStringList({"settings.h"}) << "settings.h" << false;
+        QTest::newRow("source exists") << QStringList({"settings.cpp"}) << "settings.h" << false;
+        QTest::newRow("empty header name, source missing") << QStringList() << "" << true;
+        QTest::newRow("empty header name, source exists") << QStringList({"settings.cpp"}) << "" << false;
+    }
+
+    void startState()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, classHeader);
+        QFETCH(bool, classTicked);
+        for (const QString& f : existing)
+            QVERIFY(TestSupport::writeFile(f, "mine\n"));
+        DialogCodeSettings s = settings();
+        s.classHeader = classHeader;
+        ScriptedPrompt script;
+        bool seen = false;
+        script.dialogAnswers << [&](QDialog* d) {
+            auto* g = qobject_cast<GenerateDialog*>(d);
+            seen = g && g->ClassCheckBox()->isChecked() == classTicked && g->DataCheckBox()->isChecked() &&
+                   g->ClassHeaderEdit()->isEnabled() == classTicked && g->DataHeaderEdit()->isEnabled();
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(generator(s).Generate(false));
+        QVERIFY(seen);
+    }
+
+    void cancelWritesNothing()
+    {
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        script.dialogAnswers << [](QDialog* d) {
+            qobject_cast<GenerateDialog*>(d)->DataHeaderEdit()->setText("other.h");
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(generator(s).Generate(false));
+        QCOMPARE(files(), QStringList());
+        QCOMPARE(s.dataHeader, QString("settingsdata.h"));
+        QCOMPARE(script.requests.size(), 1);
+        QCOMPARE(script.requests.first().kind, PromptRequest::Exec);
+        QCOMPARE(script.requests.first().caption, QString("Generate Source"));
+    }
+
+    void bothUntickedWritesNothing()
+    {
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        script.dialogAnswers << [](QDialog* d) {
+            auto* g = qobject_cast<GenerateDialog*>(d);
+            g->ClassCheckBox()->setChecked(false);
+            g->DataCheckBox()->setChecked(false);
+            g->EndDialog();
+            return g->result();
+        };
+        QVERIFY(generator(s).Generate(false));
+        QCOMPARE(files(), QStringList());
+        QCOMPARE(script.requests.size(), 1);
+    }
+
+    // The names chosen in the dialog become the document's, and the class
+    // header includes the Data header chosen in the same dialog.
+    void chosenNamesAreUsedAtOnce()
+    {
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        script.dialogAnswers << [](QDialog* d) {
+            auto* g = qobject_cast<GenerateDialog*>(d);
+            g->ClassHeaderEdit()->setText("form.h");
+            g->ClassSourceEdit()->setText("form.cpp");
+            g->DataHeaderEdit()->setText("formdata.h");
+            g->DataSourceEdit()->setText("formdata.cpp");
+            g->EndDialog();
+            return g->result();
+        };
+        QVERIFY(generator(s).Generate(false));
+        QCOMPARE(s.classHeader, QString("form.h"));
+        QCOMPARE(s.classSource, QString("form.cpp"));
+        QCOMPARE(s.dataHeader, QString("formdata.h"));
+        QCOMPARE(s.dataSource, QString("formdata.cpp"));
+        QCOMPARE(files(), QStringList({"form.cpp", "form.h", "formdata.cpp", "formdata.h"}));
+        const QByteArray header = TestSupport::readFile("form.h");
+        QVERIFY(header.contains("\n#include \"formdata.h\"\n"));
+        QVERIFY(header.contains("\tFile: form.h\n"));
+        QVERIFY(TestSupport::readFile("form.cpp").contains("\n#include \"form.h\"\n"));
+        QCOMPARE(dataCalls, QStringList({"header SettingsData QDialog <qdialog.h>",
+                                         "source formdata.h SettingsData QDialog 1 1 0"}));
+        QCOMPARE(script.messageTexts(), QStringList());
+    }
+
+    // Batch generation: the class files only while neither exists, the Data
+    // files always, each file opened by its banner.
+    void forcedKeepsExistingClassFiles()
+    {
+        QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
+        DialogCodeSettings s = settings();
+        s.baseClassName = "QWidget";
+        s.baseClassHeader = "<qwidget.h>";
+        s.isDialog = false;
+        s.windowFlags = 12;
+        ScriptedPrompt script;
+        QVERIFY(generator(s).Generate(true));
+        QCOMPARE(script.requests.size(), 0); // no dialog shown
+        QCOMPARE(files(), QStringList({"settings.cpp", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(TestSupport::readFile("settings.cpp"), QByteArray("// mine\n"));
+        const QByteArray banner = "/" + QByteArray(70, '*') +
+                                  "\n\n\t--- Paneforge generated file ---\n\n"
+                                  "\tFile: settingsdata.h\n\tLast generated: MASKED\n\n"
+                                  "\tDO NOT EDIT!!!  This file will be automatically\n"
+                                  "\tregenerated by paneforge.  All changes will be lost.\n\n " +
+                                  QByteArray(69, '*') + "/\n\n";
+        QCOMPARE(CodegenTest::masked(TestSupport::readFile("settingsdata.h")),
+                 banner + "header SettingsData QWidget <qwidget.h>\n");
+        QVERIFY(TestSupport::readFile("settingsdata.cpp").contains("\tFile: settingsdata.cpp\n"));
+        QVERIFY(TestSupport::readFile("settingsdata.cpp")
+                    .endsWith("source settingsdata.h SettingsData QWidget 0 1 12\n"));
+    }
+
+    void forcedWritesClassFilesWhenNeitherExists()
+    {
+        DialogCodeSettings s = settings();
+        s.windowCaption = "Settings";
+        ScriptedPrompt script;
+        QVERIFY(generator(s).Generate(true));
+        QCOMPARE(files(), QStringList({"settings.cpp", "settings.h", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(CodegenTest::masked(TestSupport::readFile("settings.h")),
+                 TestSupport::readFile(TestSupport::fixture("codegen/class_header.golden")));
+        QVERIFY(TestSupport::readFile("settings.cpp").contains("\tsetCaption( \"Settings\" );\n"));
+        // A second run keeps them.
+        QVERIFY(TestSupport::writeFile("settings.h", "// edited\n"));
+        QVERIFY(generator(s).Generate(true));
+        QCOMPARE(TestSupport::readFile("settings.h"), QByteArray("// edited\n"));
+    }
+
+    // Empty names in batch mode are reported in the order of the two steps,
+    // as lines on standard error prefixed with the dialog file.
+    void emptyNamesAreReported_data()
+    {
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("data header") << QStringList({"dataHeader"})
+                                     << QStringList({"Dialog data class header file name not specified",
+                                                     "Dialog data header file name not specified"})
+                                     << QStringList();
+        QTest::newRow("class header")
+            << QStringList({"classHeader"}) << QStringList({"Dialog class header file name not specified"})
+            << QStringList({"settingsdata.cpp", "settingsdata.h"});
+        QTest::newRow("class source")
+            << QStringList({"classSource"}) << QStringList({"Dialog class source file name not specified"})
+            << QStringList({"settingsdata.cpp", "settingsdata.h"});
+        QTest::newRow("data source") << QStringList({"dataSource"})
+                                     << QStringList({"Dialog data source file name not specified"})
+                                     << QStringList({"settings.cpp", "settings.h"});
+    }
+
+    void emptyNamesAreReported()
+    {
+        QFETCH(QStringList, empty);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, written);
+        DialogCodeSettings s = settings();
+        for (const QString& field : empty) {
+            if (field == "classHeader")
+                s.classHeader.clear();
+            if (field == "classSource")
+                s.classSource.clear();
+            if (field == "dataHeader")
+                s.dataHeader.clear();
+            if (field == "dataSource")
+                s.dataSource.clear();
+        }
+        ScriptedPrompt script;
+        QVERIFY(!generator(s).Generate(true));
+        QCOMPARE(script.messageTexts(), messages);
+        for (const PromptRequest& r : script.requests) {
+            QCOMPARE(r.caption, QString("Error"));
+            QCOMPARE(r.file, QString("settings.dlg"));
+            QVERIFY(r.parent == nullptr);
+        }
+        QCOMPARE(files(), written);
+    }
+
+    // A file that cannot be written is reported, the rest of its step is
+    // skipped, the other step still runs, and the result tells the failure.
+    void unwritableFileIsReported()
+    {
+        DialogCodeSettings s = settings();
+        s.classHeader = "missing/settings.h"; // no such directory
+        ScriptedPrompt script;
+        QVERIFY(!generator(s).Generate(true));
+        QCOMPARE(script.requests.size(), 1);
+        const PromptRequest& r = script.requests.first();
+        QCOMPARE(r.caption, QString("Error..."));
+        QCOMPARE(r.file, QString("settings.dlg"));
+        QVERIFY2(r.text.startsWith("Cannot write the file missing/settings.h: "), qPrintable(r.text));
+        QCOMPARE(files(), QStringList({"settingsdata.cpp", "settingsdata.h"}));
+    }
+
+    void unwritableDataHeaderSkipsDataSource()
+    {
+        QVERIFY(QDir().mkdir("settingsdata.h"));
+        QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        QVERIFY(!generator(s).Generate(true));
+        QCOMPARE(script.requests.size(), 1);
+        QVERIFY(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "));
+        QCOMPARE(files(), QStringList({"settings.h"}));
+    }
+
+    // A failed write leaves the old file as it was.
+    void failedWriteKeepsOldFile()
+    {
+        QVERIFY(QDir().mkdir("out"));
+        QVERIFY(TestSupport::writeFile("out/data.h", "old\n"));
+        QFile::setPermissions("out", QFile::ReadOwner | QFile::ExeOwner);
+        DialogCodeSettings s = settings();
+        s.dataHeader = "out/data.h";
+        QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        ScriptedPrompt script;
+        const bool result = generator(s).Generate(true);
+        QFile::setPermissions("out", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo("out/data.h").isWritable() && script.requests.isEmpty())
+            QSKIP("running with rights that ignore directory permissions");
+        QVERIFY(!result);
+        QCOMPARE(TestSupport::readFile("out/data.h"), QByteArray("old\n"));
+        QCOMPARE(script.requests.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestDialogGenerator)
+#include "tst_dialoggenerator.moc"
