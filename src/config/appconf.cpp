@@ -1,0 +1,539 @@
+#include "config/appconf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+const int MaxLineLength = 1023;
+
+void report(const QString& text)
+{
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+}
+
+// isspace() in the C locale.
+bool isWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\n';
+}
+
+// Letters, digits and "_/-!.*%": the characters of group paths and entry names.
+bool isNameChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '/' ||
+           u == '-' || u == '!' || u == '.' || u == '*' || u == '%';
+}
+
+int skipWhite(const QString& text, int pos)
+{
+    while (pos < text.size() && isWhite(text.at(pos)))
+        ++pos;
+    return pos;
+}
+
+// A value as the file holds it: quoted when it starts with a blank or a quote,
+// with tab, line end and backslash (and, when quoted, the quote) escaped.
+QString writtenForm(const QString& value)
+{
+    const bool quoted = !value.isEmpty() && (value.at(0) == u'"' || (isWhite(value.at(0)) &&
+                                                                       value.at(0) != u'\t' && value.at(0) != u'\n'));
+    QString out;
+    if (quoted)
+        out += u'"';
+    for (QChar c : value) {
+        if (c == u'\t')
+            out += QLatin1String("\\t");
+        else if (c == u'\n')
+            out += QLatin1String("\\n");
+        else if (c == u'\\')
+            out += QLatin1String("\\\\");
+        else if (c == u'"' && quoted)
+            out += QLatin1String("\\\"");
+        else
+            out += c;
+    }
+    if (quoted)
+        out += u'"';
+    return out;
+}
+
+// Undoes writtenForm. A quote inside a quoted value before its last character
+// is reported and dropped; a backslash at the very end is kept.
+QString readForm(const QString& raw)
+{
+    const bool quoted = raw.startsWith(u'"');
+    int begin = 0;
+    int end = raw.size();
+    if (quoted) {
+        begin = 1;
+        if (raw.size() >= 2 && raw.endsWith(u'"'))
+            end = raw.size() - 1;
+    }
+    QString value(QLatin1String(""));
+    for (int i = begin; i < end; ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'\\' && i + 1 < end) {
+            const QChar next = raw.at(++i);
+            if (next == u'n')
+                value += u'\n';
+            else if (next == u't')
+                value += u'\t';
+            else
+                value += next;
+        } else if (c == u'"' && quoted) {
+            report(QStringLiteral("invalid string '") + raw + QStringLiteral("' in configuration file."));
+        } else {
+            value += c;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+AppConfigBase::~AppConfigBase() = default;
+
+void AppConfigBase::SetPath(const QString& path)
+{
+    ChangePath(QString());
+    ChangePath(path);
+}
+
+void AppConfigBase::ChangePath(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_path.clear();
+        return;
+    }
+    QString given = path;
+    QString joined;
+    if (given.startsWith(u'/')) {
+        given.remove(0, 1);
+        joined = given;
+    } else {
+        joined = m_path.isEmpty() ? given : m_path + u'/' + given;
+    }
+    QStringList kept;
+    for (const QString& part : joined.split(u'/')) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (kept.isEmpty())
+                report(QStringLiteral("extra '..' in the path '") + given + QStringLiteral("'."));
+            else
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    m_path = kept.join(u'/');
+}
+
+bool AppConfigBase::Flush()
+{
+    return true;
+}
+
+long AppConfigBase::ReadEntry(const QString& key, long def)
+{
+    const QString value = ReadEntry(key, QString());
+    if (value.isNull())
+        return def;
+    const QByteArray bytes = value.toLocal8Bit();
+    return std::strtol(bytes.constData(), nullptr, 10);
+}
+
+bool AppConfigBase::WriteEntry(const QString& key, long value)
+{
+    return WriteEntry(key, QString::number(value));
+}
+
+// ---------------------------------------------------------------------------
+
+ConfigEntry* ConfigGroup::Entry(const QString& entryName) const
+{
+    for (const auto& entry : entries)
+        if (entry->name.compare(entryName, Qt::CaseInsensitive) == 0)
+            return entry.get();
+    return nullptr;
+}
+
+ConfigGroup* ConfigGroup::Subgroup(const QString& groupName) const
+{
+    for (const auto& group : subgroups)
+        if (group->name.compare(groupName, Qt::CaseInsensitive) == 0)
+            return group.get();
+    return nullptr;
+}
+
+QString ConfigGroup::FullPath() const
+{
+    QStringList parts;
+    for (const ConfigGroup* group = this; group && group->parent; group = group->parent)
+        parts.prepend(group->name);
+    return parts.join(u'/');
+}
+
+// ---------------------------------------------------------------------------
+
+AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory)
+    : AppConfig(name, localOnly, useSubdirectory, QStringLiteral("/etc"))
+{
+}
+
+AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory, const QString& globalDirectory)
+    : m_name(name), m_localOnly(localOnly), m_useSubdirectory(useSubdirectory), m_globalDirectory(globalDirectory)
+{
+    Load();
+}
+
+AppConfig::~AppConfig()
+{
+    if (!m_userFileFailed)
+        Flush();
+}
+
+void AppConfig::Reload(const QString& globalDirectory)
+{
+    m_globalDirectory = globalDirectory;
+    Load();
+}
+
+void AppConfig::Load()
+{
+    m_root = std::make_unique<ConfigGroup>();
+    m_current = m_root.get();
+    m_path.clear();
+    m_pendingComment.clear();
+    m_userFileFailed = false;
+
+    if (!m_localOnly) {
+        const QString global = GlobalFileName();
+        if (QFile::exists(global))
+            ReadFile(global, false);
+    }
+    const QString user = UserFileName();
+    if (QFile::exists(user))
+        ReadFile(user, true);
+
+    m_readingUserFile = false;
+    m_current = m_root.get();
+    m_path.clear();
+}
+
+QString AppConfig::GlobalFileName() const
+{
+    QString file = m_globalDirectory + u'/' + m_name;
+    if (!m_name.contains(u'.'))
+        file += QLatin1String(".conf");
+    return file;
+}
+
+QString AppConfig::UserFileName()
+{
+    const char* home = std::getenv("HOME");
+    QString dir;
+    if (!home || !*home) {
+        report(QStringLiteral("can't find user's HOME, looking for config file in current directory."));
+        dir = QStringLiteral(".");
+    } else {
+        dir = QFile::decodeName(home);
+    }
+    QString file = dir + QLatin1String("/.") + m_name;
+    if (m_useSubdirectory) {
+        ::mkdir(QFile::encodeName(file).constData(), 0755);
+        file += QLatin1String("/config");
+    }
+    return file;
+}
+
+void AppConfig::ReadFile(const QString& fileName, bool userFile)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contents = file.readAll();
+
+    m_fileName = fileName;
+    m_readingUserFile = userFile;
+    m_skipSection = false;
+    SetPath(QStringLiteral("/"));
+    m_lineNumber = 1;
+
+    qsizetype start = 0;
+    while (start < contents.size()) {
+        qsizetype end = contents.indexOf('\n', start);
+        const qsizetype next = end < 0 ? contents.size() : end + 1;
+        if (end < 0)
+            end = contents.size();
+        if (end - start > MaxLineLength) {
+            // Reading stops here; keep the file from being cut down at exit.
+            if (userFile)
+                m_userFileFailed = true;
+            break;
+        }
+        const QString line = QString::fromUtf8(contents.constData() + start, end - start);
+        if (!ParseLine(line) && userFile)
+            m_userFileFailed = true;
+        ++m_lineNumber;
+        start = next;
+    }
+    m_skipSection = false;
+}
+
+void AppConfig::AddPendingComment(const QString& text)
+{
+    if (m_readingUserFile)
+        m_pendingComment += text + u'\n';
+}
+
+bool AppConfig::ParseLine(const QString& line)
+{
+    int pos = skipWhite(line, 0);
+    if (pos >= line.size() || line.at(pos) == u'#' || line.at(pos) == u';') {
+        if (!line.isEmpty())
+            AddPendingComment(line);
+        return true;
+    }
+
+    if (line.at(pos) == u'[') {
+        const int begin = ++pos;
+        while (pos < line.size() && isNameChar(line.at(pos)))
+            ++pos;
+        if (pos >= line.size() || line.at(pos) != u']') {
+            report(QStringLiteral("file '") + m_fileName + QStringLiteral("': unexpected character at line ") +
+                   QString::number(m_lineNumber) + QStringLiteral(" (missing ']'?)"));
+            // The entries up to the next header belong to a group that cannot be
+            // named: leave them out rather than put them into the previous group.
+            m_skipSection = true;
+            return false;
+        }
+        m_skipSection = false;
+        SetPath(u'/' + line.mid(begin, pos - begin));
+        if (!m_pendingComment.isEmpty()) {
+            m_current->m_szComment += m_pendingComment;
+            m_pendingComment.clear();
+        }
+        const int afterBracket = ++pos;
+        while (pos < line.size() && (line.at(pos) == u' ' || line.at(pos) == u'\t'))
+            ++pos;
+        if (pos < line.size()) {
+            if (line.at(pos) == u'#' || line.at(pos) == u';') {
+                AddPendingComment(line.mid(afterBracket));
+            } else {
+                report(QStringLiteral("file '") + m_fileName + QStringLiteral("', line ") +
+                       QString::number(m_lineNumber) + QStringLiteral(": '") + line.mid(pos) +
+                       QStringLiteral("' ignored after group header."));
+            }
+        }
+        return true;
+    }
+
+    const int begin = pos;
+    while (pos < line.size() && isNameChar(line.at(pos)))
+        ++pos;
+    const QString name = line.mid(begin, pos - begin);
+    pos = skipWhite(line, pos);
+    if (pos >= line.size() || line.at(pos) != u'=') {
+        report(QStringLiteral("file '") + m_fileName + QStringLiteral("': expected '=' at line ") +
+               QString::number(m_lineNumber) + QStringLiteral("."));
+        return false;
+    }
+    if (m_skipSection)
+        return true;
+    pos = skipWhite(line, pos + 1);
+
+    ConfigEntry* entry = m_current->Entry(name);
+    if (!entry) {
+        auto created = std::make_unique<ConfigEntry>();
+        created->group = m_current;
+        created->name = name;
+        if (name.startsWith(u'!')) {
+            created->name.remove(0, 1);
+            created->immutable = true;
+        }
+        entry = created.get();
+        m_current->entries.push_back(std::move(created));
+    }
+    if (!m_pendingComment.isEmpty()) {
+        // A second occurrence of an entry adds its comment to the first one's.
+        entry->m_szComment += m_pendingComment;
+        m_pendingComment.clear();
+    }
+    SetValue(entry, readForm(line.mid(pos)), true, m_readingUserFile);
+    return true;
+}
+
+void AppConfig::MarkChanged(ConfigEntry* entry)
+{
+    entry->changed = true;
+    for (ConfigGroup* group = entry->group; group; group = group->parent)
+        group->changed = true;
+}
+
+void AppConfig::SetValue(ConfigEntry* entry, const QString& value, bool fromFile, bool user)
+{
+    if (entry->hasValue && entry->immutable) {
+        report(QStringLiteral("attempt to change an immutable entry '") + entry->name +
+               QStringLiteral("' ignored."));
+        return;
+    }
+    if (!entry->immutable && !fromFile)
+        MarkChanged(entry);
+    entry->user = user;
+    if (user)
+        MarkChanged(entry);
+    entry->value = value.isNull() ? QString(QLatin1String("")) : value;
+    entry->hasValue = true;
+}
+
+void AppConfig::ChangePath(const QString& path)
+{
+    AppConfigBase::ChangePath(path);
+    ConfigGroup* group = m_root.get();
+    if (!m_path.isEmpty()) {
+        for (const QString& part : m_path.split(u'/')) {
+            ConfigGroup* sub = group->Subgroup(part);
+            if (!sub) {
+                auto created = std::make_unique<ConfigGroup>();
+                created->parent = group;
+                created->name = part;
+                sub = created.get();
+                group->subgroups.push_back(std::move(created));
+            }
+            group = sub;
+        }
+    }
+    m_current = group;
+}
+
+ConfigEnumerator* AppConfig::EnumSubgroups()
+{
+    QStringList names;
+    for (const auto& group : m_current->subgroups)
+        names.append(group->name);
+    return new ConfigEnumerator(names);
+}
+
+ConfigEnumerator* AppConfig::EnumEntries()
+{
+    QStringList names;
+    for (const auto& entry : m_current->entries)
+        names.append(entry->name);
+    return new ConfigEnumerator(names);
+}
+
+QString AppConfig::ReadEntry(const QString& key, const QString& def)
+{
+    const ConfigEntry* entry = m_current->Entry(key);
+    if (!entry || !entry->hasValue)
+        return def;
+    return entry->value;
+}
+
+bool AppConfig::WriteEntry(const QString& key, const QString& value)
+{
+    ConfigEntry* entry = m_current->Entry(key);
+    if (!entry) {
+        auto created = std::make_unique<ConfigEntry>();
+        created->group = m_current;
+        created->name = key;
+        entry = created.get();
+        m_current->entries.push_back(std::move(created));
+    }
+    SetValue(entry, value, false, true);
+    return true;
+}
+
+bool AppConfig::DeleteEntry(const QString& key)
+{
+    auto& entries = m_current->entries;
+    auto found = entries.begin();
+    while (found != entries.end() && (*found)->name.compare(key, Qt::CaseInsensitive) != 0)
+        ++found;
+    if (found == entries.end())
+        return false;
+    entries.erase(found);
+    ConfigGroup* marked = m_current->parent ? m_current->parent : m_current;
+    for (; marked; marked = marked->parent)
+        marked->changed = true;
+
+    while (m_current->entries.empty() && m_current->subgroups.empty()) {
+        if (m_current == m_root.get()) {
+            m_root->changed = false;
+            break;
+        }
+        ConfigGroup* parent = m_current->parent;
+        auto& siblings = parent->subgroups;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            if (it->get() == m_current) {
+                siblings.erase(it);
+                break;
+            }
+        }
+        m_current = parent;
+    }
+    return true;
+}
+
+void AppConfig::WriteGroup(QString& out, ConfigGroup* group)
+{
+    bool first = true;
+    for (const auto& entry : group->entries) {
+        if (!entry->changed || !entry->hasValue)
+            continue;
+        if (first) {
+            out += group->m_szComment;
+            if (group->parent) {
+                out += u'[' + group->FullPath() + u']';
+                if (entry->m_szComment.isEmpty())
+                    out += u'\n';
+            }
+            first = false;
+        }
+        out += entry->m_szComment;
+        out += entry->name + QLatin1String(" = ") + writtenForm(entry->value) + u'\n';
+        if (!entry->user)
+            entry->changed = false;
+    }
+    for (const auto& sub : group->subgroups)
+        if (sub->changed)
+            WriteGroup(out, sub.get());
+}
+
+bool AppConfig::Flush()
+{
+    if (!m_root->changed)
+        return true;
+    const QString fileName = UserFileName();
+    QString text;
+    WriteGroup(text, m_root.get());
+    text += m_pendingComment;
+
+    const bool existed = QFile::exists(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return true;
+    file.write(text.toUtf8());
+    if (!file.commit())
+        return true;
+    if (!existed) {
+        // A new file gets rw-rw-r-- less the umask, as creat(2) would give it.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(fileName).constData(), 0664 & ~mask);
+    }
+    m_userFileFailed = false;
+    return true;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// Names of the entries (or subgroups) of one group, in their order. The
+// store hands it out with new; the caller deletes it.
+class ConfigEnumerator
+{
+public:
+    explicit ConfigEnumerator(const QStringList& names) : m_names(names) {}
+
+    int Count() const { return int(m_names.size()); }
+    const QString& operator[](int index) const { return m_names.at(index); }
+    const QStringList& Names() const { return m_names; }
+
+private:
+    QStringList m_names;
+};
+
+// The interface of a configuration store: a cursor (the current group, named
+// by a path from the root) and text entries in the current group. The path
+// arithmetic and the number forms are built on the text operations.
+class AppConfigBase
+{
+public:
+    AppConfigBase() = default;
+    AppConfigBase(const AppConfigBase&) = delete;
+    AppConfigBase& operator=(const AppConfigBase&) = delete;
+    virtual ~AppConfigBase();
+
+    // Makes the group the path names current; a path is always taken from the root.
+    virtual void SetPath(const QString& path);
+    // Like SetPath, but a path without a leading "/" is relative to the current one.
+    virtual void ChangePath(const QString& path);
+    virtual ConfigEnumerator* EnumSubgroups() = 0;
+    virtual ConfigEnumerator* EnumEntries() = 0;
+    // The value of an entry of the current group, else def (a null string by default).
+    virtual QString ReadEntry(const QString& key, const QString& def = QString()) = 0;
+    virtual bool WriteEntry(const QString& key, const QString& value) = 0;
+    virtual bool DeleteEntry(const QString& key) = 0;
+    virtual bool Flush();
+
+    // Number forms: the value read as strtol does in base 10; def when the entry is missing.
+    long ReadEntry(const QString& key, long def);
+    long ReadEntry(const QString& key, int def) { return ReadEntry(key, long(def)); }
+    bool WriteEntry(const QString& key, long value);
+    bool WriteEntry(const QString& key, int value) { return WriteEntry(key, long(value)); }
+    bool WriteEntry(const QString& key, const char* value) { return WriteEntry(key, QString::fromUtf8(value)); }
+
+    // The current path: empty for the root, parts joined by "/", no leading slash.
+    QString GetPath() const { return m_path; }
+
+protected:
+    QString m_path;
+};
+
+struct ConfigGroup;
+
+struct ConfigEntry
+{
+    ConfigGroup* group = nullptr;
+    QString name;       // without the "!" that marks it immutable in a file
+    QString value;
+    bool hasValue = false;
+    QString m_szComment;  // comment lines that preceded it, each with its line end; empty: none
+    bool changed = false;
+    bool user = false;  // set from the user's file or by a caller
+    bool immutable = false;
+};
+
+struct ConfigGroup
+{
+    ConfigGroup* parent = nullptr;
+    QString name;  // empty for the root
+    QString m_szComment;
+    bool changed = false;
+    std::vector<std::unique_ptr<ConfigEntry>> entries;  // file order
+    std::vector<std::unique_ptr<ConfigGroup>> subgroups;
+
+    ConfigEntry* Entry(const QString& name) const;
+    ConfigGroup* Subgroup(const QString& name) const;
+    // The names below the root joined with "/".
+    QString FullPath() const;
+};
+
+// The settings store: a global file read first, then the user's file, whose
+// entries override the global ones; only the user's file is ever written.
+class AppConfig : public AppConfigBase
+{
+public:
+    // The global file lives in /etc; the second constructor lets tests point
+    // it elsewhere. The user's file is always found through HOME.
+    AppConfig(const QString& name, bool localOnly = false, bool useSubdirectory = false);
+    AppConfig(const QString& name, bool localOnly, bool useSubdirectory, const QString& globalDirectory);
+    ~AppConfig() override;
+
+    using AppConfigBase::ReadEntry;
+    using AppConfigBase::WriteEntry;
+
+    void ChangePath(const QString& path) override;
+    ConfigEnumerator* EnumSubgroups() override;
+    ConfigEnumerator* EnumEntries() override;
+    QString ReadEntry(const QString& key, const QString& def = QString()) override;
+    bool WriteEntry(const QString& key, const QString& value) override;
+    bool DeleteEntry(const QString& key) override;
+    // Writes the user's file when anything is marked changed; always true.
+    bool Flush() override;
+
+    // Forgets everything and reads the files again (the global one from the
+    // given directory); nothing is written. Tests use it to re-point the
+    // program's own store at temporary files.
+    void Reload(const QString& globalDirectory = QStringLiteral("/etc"));
+
+    // The global file's name, and the user's file's name worked out from HOME
+    // now (with the HOME message when it is unset).
+    QString GlobalFileName() const;
+    QString UserFileName();
+
+    // Whether a line of the user's file could not be read in this run. Such
+    // a file is not rewritten when the store is flushed at exit, since the
+    // rewrite would lose the lines that were skipped; an explicit Flush
+    // still writes it.
+    bool UserFileHasFailedLines() const { return m_userFileFailed; }
+
+private:
+    void Load();
+    void ReadFile(const QString& fileName, bool userFile);
+    bool ParseLine(const QString& line);
+    void SetValue(ConfigEntry* entry, const QString& value, bool fromFile, bool user);
+    void MarkChanged(ConfigEntry* entry);
+    void AddPendingComment(const QString& text);
+    void WriteGroup(QString& out, ConfigGroup* group);
+
+    QString m_name;
+    bool m_localOnly;
+    bool m_useSubdirectory;
+    QString m_globalDirectory;
+    QString m_fileName;
+    int m_lineNumber = 0;
+    bool m_readingUserFile = false;
+    bool m_skipSection = false;  // entries after a header that could not be read
+    bool m_userFileFailed = false;
+    QString m_pendingComment;
+    std::unique_ptr<ConfigGroup> m_root;
+    ConfigGroup* m_current = nullptr;
+};
+
+// The program's one store, named "Paneforge".
+extern AppConfig globalConfig;
