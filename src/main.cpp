@@ -1,7 +1,85 @@
+#include "shell/projectwnd.h"
+#include "shell/transferfile.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QFont>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Whether the named display can be reached: a local X display needs its
+// socket, a Wayland display its socket in the runtime directory.
+bool displayReachable()
+{
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        const QByteArray path =
+            wayland.startsWith('/') ? wayland : qgetenv("XDG_RUNTIME_DIR") + '/' + wayland;
+        if (QFile::exists(QFile::decodeName(path)))
+            return true;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    if (!display.startsWith(':'))
+        return true; // a remote display; let the platform try it
+    const QByteArray number = display.mid(1).split('.').first();
+    return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
+}
+
+// Batch generation never needs a window: without a chosen platform and
+// without a reachable display it runs on the offscreen platform.
+void chooseBatchPlatform(int argc, char** argv)
+{
+    bool batch = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return;
+        if (std::strcmp(argv[i], "-g") == 0)
+            batch = true;
+    }
+    if (batch && qgetenv("QT_QPA_PLATFORM").isEmpty() && !displayReachable())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    chooseBatchPlatform(argc, argv);
+
+    // Widget modules are loaded here, before any application object exists.
+
+    // A module may supply the application object; otherwise a standard one.
+    QApplication* app = nullptr;
+    if (!app)
+        app = new QApplication(argc, argv);
+
+    QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
+    font.setStyleHint(QFont::Helvetica);
+    QApplication::setFont(font);
+
+    ProjectWnd* window = new ProjectWnd(nullptr, nullptr);
+
+    const QString transferFile = TransferFile::Create();
+    window->SetClipboardFile(transferFile);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    int status = 0;
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("-g")) {
+        window->BatchGenerate();
+        status = window->BatchFailed() ? 1 : 0;
+    } else {
+        window->show();
+        for (int i = 1; i < arguments.size(); ++i)
+            window->OpenObject(arguments.at(i), nullptr);
+        status = app->exec();
+    }
+
+    TransferFile::Remove(transferFile);
+    delete app;
+    return status;
 }

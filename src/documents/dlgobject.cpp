@@ -1,0 +1,162 @@
+#include "documents/dlgobject.h"
+
+#include "pixmap/pixmap.h"
+#include "project/project.h"
+#include "shell/prompt.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMenu>
+
+#if __has_include("documents/dialog.h")
+#include "documents/dialog.h"
+#define PANEFORGE_HAVE_DIALOG 1
+#endif
+
+namespace {
+
+// Header check of the system's files: "Wendlet:<version>:<type>:" where runs
+// of colons count as one separator.
+bool readHeaderType(const QString& fileName, QString* type)
+{
+    auto fail = [&](const QString& text) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."), text, fileName);
+        return false;
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
+    const QString line = QString::fromUtf8(file.readLine(254));
+    const QStringList fields = line.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (fields.isEmpty())
+        return fail(QStringLiteral("Please update this input file using WendletUpd"));
+    if (fields.at(0) != QLatin1String("Wendlet"))
+        return fail(QStringLiteral("Unknown header"));
+    if (fields.size() < 3)
+        return fail(QStringLiteral("Header mismatch, No version or type information"));
+    *type = fields.at(2);
+    return true;
+}
+
+QString headerType(const QString& fileName, bool* ok)
+{
+    QString type;
+    *ok = readHeaderType(fileName, &type);
+    return type;
+}
+
+} // namespace
+
+DlgObject::DlgObject(ProjectWnd* owner, const QString& name) : QObject(nullptr), owner(owner)
+{
+    setObjectName(name);
+}
+
+DlgObject::~DlgObject()
+{
+    delete menuOutside;
+    delete menuOutsideHidden;
+    delete menuInProject;
+    delete menuInProjectHidden;
+}
+
+QMenu* DlgObject::GetMenu()
+{
+    const bool inProject = InProject();
+    const bool hidden = status == StatusHidden;
+    QMenu* menu = inProject ? (hidden ? menuInProjectHidden : menuInProject)
+                            : (hidden ? menuOutsideHidden : menuOutside);
+    if (!menu)
+        qFatal("DlgObject (Type %d) misconfigured, %s in Project, status = %d", Type(),
+               inProject ? "" : "not", status);
+    return menu;
+}
+
+void DlgObject::SetName(const QString& name, bool changed)
+{
+    fileName = name;
+    status = StatusChanged;
+    if (changed)
+        emit Changed(this);
+}
+
+void DlgObject::GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders)
+{
+    sources = QString();
+    headers = QString();
+    mocHeaders = QString();
+}
+
+bool DlgObject::SaveAs()
+{
+    const QString answer =
+        Prompt::getSaveFileName(nullptr, QString(), QString(), QStringLiteral("*.") + GetExtension(Type()));
+    if (answer.isEmpty())
+        return false;
+    SetName(answer, true);
+    return Save();
+}
+
+bool DlgObject::Generate()
+{
+    return Generate(false);
+}
+
+bool DlgObject::EnterProject(const Project* project)
+{
+    Project* p = const_cast<Project*>(project);
+    if (!p || projects.contains(p))
+        return false;
+    projects.append(p);
+    return true;
+}
+
+bool DlgObject::LeaveProject(const Project* project)
+{
+    return projects.removeOne(const_cast<Project*>(project));
+}
+
+bool DlgObject::Remove()
+{
+    if (projects.isEmpty())
+        return false;
+    Project* project = projects.first();
+    project->RemoveFromProject(this);
+    projects.removeOne(project);
+    return true;
+}
+
+bool DlgObject::InProject(const Project* project) const
+{
+    if (!project)
+        return !projects.isEmpty();
+    return projects.contains(const_cast<Project*>(project));
+}
+
+DlgObject* DlgObject::CreateFromFile(ProjectWnd* owner, const QString& fileName)
+{
+    bool ok = false;
+    const QString type = headerType(fileName, &ok);
+    if (!ok)
+        return nullptr;
+#ifdef PANEFORGE_HAVE_DIALOG
+    if (type == QLatin1String("Dialog"))
+        return new Dialog(owner, QString());
+#endif
+    if (type == QLatin1String("Project"))
+        return new Project(owner, QString());
+    if (type == QLatin1String("Pixmap"))
+        return new Pixmap(owner, QString());
+    return nullptr;
+}
+
+QString DlgObject::GetExtension(int type)
+{
+    static QHash<int, QString> extensions;
+    if (extensions.isEmpty()) {
+        extensions.insert(0, QStringLiteral("dlg"));
+        extensions.insert(2, QStringLiteral("pix"));
+        extensions.insert(1, QStringLiteral("prj"));
+    }
+    return extensions.value(type);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class DlgParser;
+class Project;
+class ProjectWnd;
+class QMenu;
+
+// The last thing done to a document; a later action overwrites it.
+enum DocumentStatus {
+    StatusNone = 0,
+    StatusLoaded = 1,
+    StatusSaved = 2,
+    StatusGenerated = 3,
+    StatusShown = 4,
+    StatusHidden = 5,
+    StatusChanged = 6
+};
+
+// Base of the three document kinds: Dialog (type 0), Project (1) and Pixmap (2).
+// The main window and the object list handle documents only through this
+// interface. Documents live until the program ends.
+//
+// A kind that overrides Generate(bool) should add `using DlgObject::Generate;`
+// so that Generate() stays callable on the derived type.
+class DlgObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    DlgObject(ProjectWnd* owner, const QString& name);
+    ~DlgObject() override;
+
+    // The context menu for the current state (project membership, hidden).
+    virtual QMenu* GetMenu();
+    virtual QString TypeName() const = 0;
+    virtual int Type() const = 0;
+    // Sets the file name and marks the document changed; emits Changed when asked.
+    virtual void SetName(const QString& name, bool changed);
+    // Blank-separated lists of the files the document generates.
+    virtual void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders);
+
+public slots:
+    virtual bool Load() = 0;
+    virtual bool Save() = 0;
+    virtual bool SaveAs();
+    // Writes the generated files; without asking when force is true.
+    virtual bool Generate(bool force) = 0;
+    virtual bool Generate();
+    virtual void Hide() = 0;
+    virtual void Show() = 0;
+    virtual void Raise() = 0;
+    virtual bool EnterProject(const Project* project);
+    virtual bool LeaveProject(const Project* project);
+    // Leaves the first project through that project.
+    virtual bool Remove();
+    // With no project: whether the document belongs to any project.
+    bool InProject(const Project* project = nullptr) const;
+    // Whether the clipboard holds pasteable widgets.
+    virtual void CPAvailable(bool available) = 0;
+
+signals:
+    void Changed(DlgObject* object);
+    void Closed(DlgObject* object);
+    void Saved(DlgObject* object);
+    void CPDataSet(DlgObject* object);
+
+public:
+    // A new, empty document of the kind the file's header line names, or null.
+    static DlgObject* CreateFromFile(ProjectWnd* owner, const QString& fileName);
+    // "dlg", "prj", "pix" for types 0, 1, 2; "" for any other number.
+    static QString GetExtension(int type);
+
+    const QString& GetName() const { return fileName; }
+    const QList<Project*>& GetProjects() const { return projects; }
+    QString FileExtension() const { return GetExtension(Type()); }
+    int GetStatus() const { return status; }
+    void SetStatus(int newStatus) { status = newStatus; }
+    ProjectWnd* GetOwner() const { return owner; }
+
+protected:
+    ProjectWnd* owner;
+    DlgParser* parser = nullptr; // set only while a file is read
+    QList<Project*> projects;    // not owned, in joining order, each once
+    // Context menus, owned; a kind may leave some of them null.
+    QMenu* menuOutside = nullptr;
+    QMenu* menuOutsideHidden = nullptr;
+    QMenu* menuInProject = nullptr;
+    QMenu* menuInProjectHidden = nullptr;
+    QString fileName;
+    int status = StatusNone;
+};

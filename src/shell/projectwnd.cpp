@@ -1,0 +1,330 @@
+#include "shell/projectwnd.h"
+
+#include "documents/dlgobject.h"
+#include "pixmap/pixmap.h"
+#include "project/project.h"
+#include "shell/icontable.h"
+#include "shell/objectlist.h"
+#include "shell/prompt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
+
+#if __has_include("documents/dialog.h")
+#include "documents/dialog.h"
+#define PANEFORGE_HAVE_DIALOG 1
+#endif
+
+namespace {
+
+// Shared by every kind of document and never reset.
+int untitledCounter = 1;
+
+} // namespace
+
+ProjectWnd::ProjectWnd(QWidget* parent, const char* name) : QMainWindow(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    objectList = new ObjectList(this, "dialogList");
+
+    setWindowTitle(QStringLiteral("Paneforge"));
+    setWindowIcon(QIcon(*GetPixmap(22)));
+    setWindowIconText(windowTitle());
+
+    QMenu* fileMenu = new QMenu(this);
+    fileMenu->addAction(QStringLiteral("&New Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                        &ProjectWnd::DialogNew);
+    fileMenu->addAction(QStringLiteral("&Open Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                        &ProjectWnd::DialogOpen);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("New Pixmap..."), this, &ProjectWnd::PixmapNew);
+    fileMenu->addAction(QStringLiteral("Open Pixmap..."), this, &ProjectWnd::PixmapOpen);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("New Project..."), this, &ProjectWnd::ProjectNew);
+    fileMenu->addAction(QStringLiteral("Open Project..."), this, &ProjectWnd::ProjectOpen);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("Save All"), this, &ProjectWnd::ObjectSave);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("Generate Objects"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                        &ProjectWnd::ObjectGenerate);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &ProjectWnd::quit);
+
+    QMenu* editMenu = new QMenu(this);
+    editMenu->addAction(QStringLiteral("&Preferences"), this, &ProjectWnd::EditPreferences);
+
+    fileMenu->setTitle(QStringLiteral("&File"));
+    editMenu->setTitle(QStringLiteral("&Edit"));
+    menuBar()->setNativeMenuBar(false);
+    menuBar()->addMenu(fileMenu);
+    menuBar()->addMenu(editMenu);
+
+    QToolBar* toolBar = new QToolBar(QStringLiteral("Main"), this);
+    toolBar->setObjectName(QStringLiteral("Main"));
+    toolBar->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    auto button = [&](int icon, const QString& text, void (ProjectWnd::*slot)()) {
+        QToolButton* tool = new QToolButton(toolBar);
+        tool->setIcon(QIcon(*GetPixmap(icon)));
+        tool->setToolTip(text);
+        tool->setStatusTip(text);
+        tool->setAutoRaise(true);
+        connect(tool, &QToolButton::clicked, this, slot);
+        toolBar->addWidget(tool);
+        return tool;
+    };
+    newProjectButton = button(26, QStringLiteral("New Project"), &ProjectWnd::ProjectNew);
+    newDialogButton = button(25, QStringLiteral("New Dialog"), &ProjectWnd::DialogNew);
+    newPixmapButton = button(24, QStringLiteral("New Pixmap"), &ProjectWnd::PixmapNew);
+    toolBar->addSeparator();
+    button(29, QStringLiteral("Open Project"), &ProjectWnd::ProjectOpen);
+    button(28, QStringLiteral("Open Dialog"), &ProjectWnd::DialogOpen);
+    button(27, QStringLiteral("Open Pixmap"), &ProjectWnd::PixmapOpen);
+    toolBar->addSeparator();
+    saveAllButton = button(30, QStringLiteral("Save All Open Files"), &ProjectWnd::ObjectSave);
+    toolBar->addSeparator();
+    generateAllButton = button(38, QStringLiteral("Generate All"), &ProjectWnd::ObjectGenerate);
+
+    setCentralWidget(objectList);
+    objectList->resize(200, 100);
+    statusBar();
+    resize(250, 150);
+
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ProjectWnd::ClipBoardChanged);
+    UpdateButtons();
+}
+
+ProjectWnd::~ProjectWnd() = default;
+
+DlgObject* ProjectWnd::NewObject(int type)
+{
+    DlgObject* object = nullptr;
+    switch (type) {
+#ifdef PANEFORGE_HAVE_DIALOG
+    case 0:
+        object = new Dialog(this, QString());
+        break;
+#endif
+    case 1:
+        object = new Project(this, QString());
+        break;
+    case 2:
+        object = new Pixmap(this, QString());
+        break;
+    default:
+        return nullptr;
+    }
+    const QString extension = DlgObject::GetExtension(object->Type());
+    QString candidate;
+    // A name is free when no listed document has it and no file of that name
+    // lies where saving would write it, so an earlier run's file is never replaced.
+    do {
+        candidate =
+            QStringLiteral("Untitled-") + QString::number(untitledCounter++) + QLatin1Char('.') + extension;
+    } while (objectList->NameExists(candidate) || QFile::exists(candidate));
+    object->SetName(candidate, true);
+    if (!batchMode)
+        object->Show();
+    objects.append(object);
+    ConnectObject(object);
+    return object;
+}
+
+void ProjectWnd::OpenObjectOfType(int type)
+{
+    const QString filter = QStringLiteral("*.") + DlgObject::GetExtension(type);
+    const QString answer = Prompt::getOpenFileName(nullptr, QString(), QString(), filter);
+    if (!answer.isEmpty())
+        OpenObject(answer, nullptr);
+}
+
+DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
+{
+    DlgObject* object = DlgObject::CreateFromFile(this, file);
+    if (!object)
+        return nullptr;
+    object->SetName(file, false);
+    if (!object->Load() && batchMode)
+        batchFailed = true;
+    if (!batchMode)
+        object->Show();
+    if (project)
+        object->EnterProject(project);
+    else
+        objects.append(object);
+    ConnectObject(object);
+    return object;
+}
+
+void ProjectWnd::ConnectObject(DlgObject* object)
+{
+    objectList->AddObject(object);
+    connect(object, &DlgObject::Changed, objectList, &ObjectList::Update);
+    connect(object, &DlgObject::Saved, objectList, &ObjectList::Saved);
+    connect(object, &DlgObject::Closed, this, &ProjectWnd::Closed);
+    connect(object, &DlgObject::CPDataSet, this, &ProjectWnd::NewCPBuffer);
+    connect(this, &ProjectWnd::CPBufferAvailable, object, &DlgObject::CPAvailable);
+    ClipBoardChanged();
+    UpdateButtons();
+}
+
+void ProjectWnd::BatchGenerate()
+{
+    batchMode = true;
+    Prompt::setBatchMode(true);
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 2; i < arguments.size(); ++i) {
+        if (!OpenObject(arguments.at(i), nullptr))
+            batchFailed = true;
+    }
+    ObjectGenerate();
+    quit();
+}
+
+void ProjectWnd::UpdateButtons()
+{
+    const bool any = objectList->count() > 0;
+    newProjectButton->setEnabled(true);
+    newDialogButton->setEnabled(true);
+    saveAllButton->setEnabled(any);
+    generateAllButton->setEnabled(any);
+}
+
+QString ProjectWnd::WriteCPFile()
+{
+    QFile file(clipboardFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream stream(&file);
+        stream << clipboardBuffer << "\n";
+    }
+    return clipboardFile;
+}
+
+void ProjectWnd::NewCPBuffer(DlgObject*)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(clipboardBuffer);
+    emit CPBufferAvailable(true);
+}
+
+void ProjectWnd::ObjectSave()
+{
+    for (DlgObject* object : std::as_const(objects)) {
+        if (object->GetName().isEmpty()) {
+            const QString answer = Prompt::getSaveFileName(nullptr, QString(), QString(),
+                                                           QStringLiteral("*.") + object->FileExtension());
+            if (answer.isEmpty())
+                continue;
+            object->SetName(answer, true);
+        }
+        object->Save();
+    }
+}
+
+void ProjectWnd::ObjectGenerate()
+{
+    // A copy: a document's generation may open further documents.
+    const QList<DlgObject*> list = objects;
+    for (DlgObject* object : list) {
+        if (!object->Generate(batchMode) && batchMode)
+            batchFailed = true;
+    }
+}
+
+void ProjectWnd::DialogNew()
+{
+    NewObject(0);
+}
+
+void ProjectWnd::DialogOpen()
+{
+    OpenObjectOfType(0);
+}
+
+void ProjectWnd::PixmapNew()
+{
+    NewObject(2);
+}
+
+void ProjectWnd::PixmapOpen()
+{
+    OpenObjectOfType(2);
+}
+
+void ProjectWnd::ProjectNew()
+{
+    NewObject(1);
+}
+
+void ProjectWnd::ProjectOpen()
+{
+    OpenObjectOfType(1);
+}
+
+void ProjectWnd::EditPreferences() {}
+
+void ProjectWnd::ClipBoardChanged()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.startsWith(QLatin1String("Wendlet"))) {
+        clipboardBuffer = text;
+        emit CPBufferAvailable(true);
+    } else {
+        emit CPBufferAvailable(false);
+    }
+}
+
+void ProjectWnd::Closed(DlgObject*)
+{
+    UpdateButtons();
+}
+
+bool ProjectWnd::MayDiscardChanges()
+{
+    for (;;) {
+        const QStringList changed = objectList->ChangedNames();
+        if (changed.isEmpty())
+            return true;
+        const QString text = QStringLiteral("These documents have unsaved changes:\n") +
+                             changed.join(QLatin1Char('\n')) +
+                             QStringLiteral("\n\nDiscard the changes and exit?");
+        const int answer = Prompt::question(
+            this, QStringLiteral("Warning"), text,
+            {QStringLiteral("Save All"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2, 2);
+        if (answer == 1)
+            return true;
+        if (answer != 0)
+            return false;
+        ObjectSave();
+        const QStringList after = objectList->ChangedNames();
+        if (after == changed)
+            return false; // nothing could be saved; keep the program running
+    }
+}
+
+void ProjectWnd::quit()
+{
+    if (!batchMode && !MayDiscardChanges())
+        return;
+    QCoreApplication::exit(0);
+}
+
+void ProjectWnd::closeEvent(QCloseEvent* event)
+{
+    // The main window is the application's main widget: closing it ends the
+    // program, even while document windows are still open.
+    if (!MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::exit(0);
+}

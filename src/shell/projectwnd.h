@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class AppConfig;
+class DlgObject;
+class ObjectList;
+class Project;
+class QToolButton;
+
+// The main window: owner of the documents of a run, their object list, the
+// clipboard buffer shared by all dialogs and the clipboard transfer file.
+class ProjectWnd : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr);
+    ~ProjectWnd() override;
+
+    // Creates an empty document of type 0 (dialog), 1 (project) or 2 (pixmap)
+    // with a fresh "Untitled-<n>.<ext>" name.
+    DlgObject* NewObject(int type);
+    // Asks for a file of that type and opens it.
+    void OpenObjectOfType(int type);
+    // Opens a document file; it joins the project when one is given.
+    // Null when the file is not one of the system's documents.
+    DlgObject* OpenObject(const QString& file, Project* project);
+    // Lists a document and wires it to the main window.
+    void ConnectObject(DlgObject* object);
+    // Batch mode: opens the files after "-g", generates everything, ends.
+    void BatchGenerate();
+    void UpdateButtons();
+    // Writes the clipboard buffer into the transfer file; returns its name.
+    QString WriteCPFile();
+
+    bool IsBatchMode() const { return batchMode; }
+    QString& ClipboardBuffer() { return clipboardBuffer; }
+    void SetClipboardFile(const QString& file) { clipboardFile = file; }
+    const QString& GetClipboardFile() const { return clipboardFile; }
+    ObjectList* GetObjectList() const { return objectList; }
+    AppConfig* GetConfig() const;
+    // Every document made by NewObject or opened without a project, in order.
+    const QList<DlgObject*>& GetObjects() const { return objects; }
+
+    // Whether Generate All reported a failure or a named file could not be
+    // opened during BatchGenerate (the batch exit status).
+    bool BatchFailed() const { return batchFailed; }
+
+public slots:
+    void NewCPBuffer(DlgObject* object);
+    void ObjectSave();
+    void ObjectGenerate();
+    void DialogNew();
+    void DialogOpen();
+    void PixmapNew();
+    void PixmapOpen();
+    void ProjectNew();
+    void ProjectOpen();
+    void EditPreferences();
+    void ClipBoardChanged();
+    void Closed(DlgObject* object);
+    void quit();
+
+signals:
+    void CPBufferAvailable(bool available);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Asks before changed documents are discarded; false when the user keeps them.
+    bool MayDiscardChanges();
+
+    QList<DlgObject*> objects; // not owned
+    ObjectList* objectList = nullptr;
+    QToolButton* newProjectButton = nullptr;
+    QToolButton* newDialogButton = nullptr;
+    QToolButton* newPixmapButton = nullptr;
+    QToolButton* saveAllButton = nullptr;
+    QToolButton* generateAllButton = nullptr;
+    bool batchMode = false;
+    bool batchFailed = false;
+    QString clipboardFile;
+    QString clipboardBuffer;
+};
