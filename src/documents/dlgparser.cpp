@@ -1,0 +1,367 @@
+#include "documents/dlgparser.h"
+
+#include "shell/prompt.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The longest header line the reader takes, line end included.
+constexpr int MaxHeaderLength = 254;
+
+const char* const widgetTypeNames[] = {
+    "Button",      "ButtonGroup", "CheckBox",      "ComboBox",    "Frame",       "GroupBox",
+    "LCDNumber",   "Label",       "LineEdit",      "ListBox",     "ListView",    "MenuBar",
+    "MultiLineEdit", "ProgressBar", "PushButton",  "RadioButton", "ScrollBar",   "ScrollView",
+    "Slider",      "SpinBox",     "TabBar",        "User"};
+
+const char* const layoutItemNames[] = {"Box_Layout", "Box_Spacing", "Box_Stretch",   "Grid_Layout",
+                                       "Grid_Row",   "Grid_Spacer", "Layout_Widget", "No_Layout"};
+
+bool isIdentStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isNameChar(char c)
+{
+    return isIdentStart(c) || isDigit(c);
+}
+
+bool isKeyChar(char c)
+{
+    return isNameChar(c) || c == '.' || c == '-';
+}
+
+bool tokenIs(const char* text, int length, const char* word)
+{
+    return int(std::strlen(word)) == length && std::memcmp(text, word, size_t(length)) == 0;
+}
+
+// Length of a module widget name (name "::" name) at text, or 0.
+int moduleNameLength(const char* text, int available)
+{
+    int i = 0;
+    if (i >= available || !isIdentStart(text[i]))
+        return 0;
+    while (i < available && isNameChar(text[i]))
+        ++i;
+    if (i + 2 >= available || text[i] != ':' || text[i + 1] != ':' || !isIdentStart(text[i + 2]))
+        return 0;
+    i += 2;
+    while (i < available && isNameChar(text[i]))
+        ++i;
+    return i;
+}
+
+// Whether the whole text is a layout item name: kind "-" digits ("." digits)*.
+bool isLayoutItemName(const char* text, int length)
+{
+    for (const char* kind : layoutItemNames) {
+        const int n = int(std::strlen(kind));
+        if (length <= n + 1 || std::memcmp(text, kind, size_t(n)) != 0 || text[n] != '-')
+            continue;
+        int i = n + 1;
+        for (;;) {
+            const int digitsStart = i;
+            while (i < length && isDigit(text[i]))
+                ++i;
+            if (i == digitsStart)
+                return false;
+            if (i == length)
+                return true;
+            if (text[i] != '.')
+                return false;
+            ++i;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DlgParser::DlgParser(const QString& fileName, const char* name)
+{
+    if (name)
+        setObjectName(QString::fromUtf8(name));
+    file.setFileName(fileName);
+    CheckHeader(fileName);
+}
+
+DlgParser::~DlgParser()
+{
+    if (file.isOpen())
+        file.close();
+}
+
+bool DlgParser::CheckHeader(const QString& fileName)
+{
+    auto fail = [&fileName](const QString& text) {
+        Prompt::information(nullptr, QStringLiteral("Error..."), text, fileName);
+        return false;
+    };
+
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
+
+    QByteArray line;
+    bool wholeLine = false;
+    char c;
+    while (line.size() < MaxHeaderLength) {
+        if (!file.getChar(&c)) {
+            wholeLine = true;
+            break;
+        }
+        line.append(c);
+        if (c == '\n') {
+            wholeLine = true;
+            break;
+        }
+    }
+    bodyStart = file.pos();
+
+    // Fields as strtok splits them: runs of ":" separate, leading ones are skipped.
+    QList<QByteArray> fields;
+    int i = 0;
+    while (fields.size() < 3) {
+        while (i < line.size() && line.at(i) == ':')
+            ++i;
+        if (i >= line.size())
+            break;
+        const int start = i;
+        while (i < line.size() && line.at(i) != ':')
+            ++i;
+        fields.append(line.mid(start, i - start));
+    }
+
+    if (fields.isEmpty())
+        return fail(QStringLiteral("Please update this input file using WendletUpd"));
+    if (fields.at(0) != "Wendlet")
+        return fail(QStringLiteral("Unknown header"));
+    if (fields.size() < 3)
+        return fail(QStringLiteral("Header mismatch, No version or type information"));
+
+    version = QString::fromUtf8(fields.at(1));
+    type = QString::fromUtf8(fields.at(2));
+    lineNumber = wholeLine ? 2 : 1;
+    running = false;
+    fileInfo = QFileInfo(fileName);
+    ok = true;
+    return true;
+}
+
+void DlgParser::StopParsing()
+{
+    running = false;
+}
+
+void DlgParser::Parse()
+{
+    if (!ok || running)
+        return;
+    if (!file.seek(bodyStart))
+        return;
+    input = file.readAll();
+    position = 0;
+    condition = Outside;
+    nextClose = -1;
+    running = true;
+    while (running) {
+        const Token token = NextToken();
+        if (token == EndOfInput)
+            break;
+        Deliver(token);
+    }
+    running = false;
+    input = QByteArray();
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
+
+void DlgParser::Deliver(Token token)
+{
+    switch (token) {
+    case StartProject: emit NewProject(); break;
+    case StartDialog: emit NewDialog(); break;
+    case StartLayout: emit NewLayout(); break;
+    case StartPixmap: emit NewPixmap(); break;
+    case StartWidget: emit NewWidget(blockTypeName); break;
+    case StartLayoutItem: emit NewLayoutItem(blockTypeName); break;
+    case EndPixmapBlock: emit EndPixmap(); break;
+    case EndWidgetBlock: emit EndWidget(); break;
+    case EndLayoutItemBlock: emit EndLayoutItem(); break;
+    case EndLayoutBlock: emit EndLayout(); break;
+    case EndDialogBlock: emit EndDialog(); break;
+    case EndProjectBlock: emit EndProject(); break;
+    case Pair:
+        switch (condition) {
+        case InProject: emit ProjectKeyValue(key, value); break;
+        case InDialog: emit DlgKeyValue(key, value); break;
+        case InPixmap: emit PixmapKeyValue(key, value); break;
+        case InWidgetLayout: emit LayoutKeyValue(key, value); break;
+        case InWidget: emit WidgetKeyValue(key, value); break;
+        case InLayoutItem: emit LayoutItemKeyValue(key, value); break;
+        case Outside: break;
+        }
+        break;
+    default: break;
+    }
+}
+
+bool DlgParser::HasCloseBraceFrom(int from)
+{
+    if (nextClose == -2)
+        return false;
+    if (nextClose < from) {
+        nextClose = input.indexOf('}', from);
+        if (nextClose < 0) {
+            nextClose = -2;
+            return false;
+        }
+    }
+    return true;
+}
+
+void DlgParser::SkipToBrace(bool keepBrace)
+{
+    const int size = int(input.size());
+    while (position < size) {
+        const char c = input.at(position);
+        if (c == '{') {
+            if (!keepBrace)
+                ++position;
+            return;
+        }
+        if (c == '\n')
+            ++lineNumber;
+        ++position;
+    }
+}
+
+DlgParser::Token DlgParser::NextToken()
+{
+    const int size = int(input.size());
+    const char* data = input.constData();
+    for (;;) {
+        if (position >= size)
+            return EndOfInput;
+        const char c = data[position];
+
+        if (c == ' ' || c == '\t') {
+            while (position < size && (data[position] == ' ' || data[position] == '\t'))
+                ++position;
+            continue;
+        }
+        // A CR LF pair is one line end, as the text mode of the original platform read it.
+        if (c == '\n' || (c == '\r' && position + 1 < size && data[position + 1] == '\n')) {
+            position += c == '\r' ? 2 : 1;
+            ++lineNumber;
+            continue;
+        }
+
+        if (isIdentStart(c)) {
+            const char* text = data + position;
+            int length = 0;
+            while (position + length < size && isKeyChar(text[length]))
+                ++length;
+            if (condition == Outside) {
+                struct Keyword
+                {
+                    const char* word;
+                    Condition block;
+                    Token token;
+                };
+                static const Keyword keywords[] = {{"Project", InProject, StartProject},
+                                                   {"Dialog", InDialog, StartDialog},
+                                                   {"WidgetLayout", InWidgetLayout, StartLayout},
+                                                   {"Pixmap", InPixmap, StartPixmap}};
+                for (const Keyword& k : keywords) {
+                    if (tokenIs(text, length, k.word)) {
+                        position += length;
+                        SkipToBrace(false);
+                        condition = k.block;
+                        return k.token;
+                    }
+                }
+            } else if (condition == InWidgetLayout) {
+                const int moduleLength = moduleNameLength(text, size - position);
+                bool widget = moduleLength > length;
+                if (widget) {
+                    length = moduleLength;
+                } else {
+                    for (const char* name : widgetTypeNames)
+                        if (tokenIs(text, length, name))
+                            widget = true;
+                }
+                if (widget || isLayoutItemName(text, length)) {
+                    blockTypeName = QString::fromUtf8(text, length);
+                    position += length;
+                    SkipToBrace(false);
+                    condition = widget ? InWidget : InLayoutItem;
+                    return widget ? StartWidget : StartLayoutItem;
+                }
+            }
+            key = QString::fromUtf8(text, length);
+            position += length;
+            SkipToBrace(true);
+            continue;
+        }
+
+        if (c == '{') {
+            if (HasCloseBraceFrom(position + 1)) {
+                const int close = nextClose;
+                QByteArray raw = input.mid(position + 1, close - position - 1);
+                // Line ends (LF or CR LF) and tabs come back as single blanks.
+                QByteArray text;
+                text.reserve(raw.size());
+                for (int i = 0; i < raw.size(); ++i) {
+                    const char v = raw.at(i);
+                    if (v == '\n') {
+                        ++lineNumber;
+                        text.append(' ');
+                    } else if (v == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n') {
+                        // The following LF gives the blank.
+                    } else if (v == '\t') {
+                        text.append(' ');
+                    } else {
+                        text.append(v);
+                    }
+                }
+                value = QString::fromUtf8(text);
+                position = close + 1;
+                if (condition == Outside)
+                    return Ignored;
+                return Pair;
+            }
+            ++position;
+            if (condition == Outside) {
+                std::fprintf(stderr, "Error in line %d\n", lineNumber);
+                return Ignored;
+            }
+            std::fputc('{', stdout);
+            continue;
+        }
+
+        if (c == '}' && condition != Outside) {
+            ++position;
+            switch (condition) {
+            case InPixmap: condition = Outside; return EndPixmapBlock;
+            case InWidget: condition = InWidgetLayout; return EndWidgetBlock;
+            case InLayoutItem: condition = InWidgetLayout; return EndLayoutItemBlock;
+            case InWidgetLayout: condition = Outside; return EndLayoutBlock;
+            case InDialog: condition = Outside; return EndDialogBlock;
+            case InProject: condition = Outside; return EndProjectBlock;
+            case Outside: break;
+            }
+        }
+
+        std::fputc(c, stdout);
+        ++position;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+
+// Reads the system's own files. The constructor checks the header line
+// ("Wendlet:<version>:<type>:"); Parse() scans the rest and reports every
+// start of a block, key/value pair and end of a block as a signal. What the
+// keys mean is the receivers' business.
+class DlgParser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DlgParser(const QString& fileName, const char* name = nullptr);
+    ~DlgParser() override;
+
+    void Parse();
+    // Ends Parse() once the current signal has been delivered.
+    void StopParsing();
+
+    QString Type() const { return type; }
+    QString Version() const { return version; }
+    bool IsOk() const { return ok; }
+    const QFileInfo& FileInfo() const { return fileInfo; }
+
+signals:
+    void NewProject();
+    void ProjectKeyValue(QString& key, QString& value);
+    void EndProject();
+    void NewDialog();
+    void DlgKeyValue(QString& key, QString& value);
+    void EndDialog();
+    void NewLayout();
+    void LayoutKeyValue(QString& key, QString& value);
+    void EndLayout();
+    void NewWidget(QString& typeName);
+    void WidgetKeyValue(QString& key, QString& value);
+    void EndWidget();
+    void NewLayoutItem(QString& itemName);
+    void LayoutItemKeyValue(QString& key, QString& value);
+    void EndLayoutItem();
+    void NewPixmap();
+    void PixmapKeyValue(QString& key, QString& value);
+    void EndPixmap();
+
+private:
+    enum Condition { Outside, InProject, InDialog, InPixmap, InWidgetLayout, InWidget, InLayoutItem };
+    enum Token {
+        EndOfInput,
+        Ignored,
+        StartProject,
+        StartDialog,
+        StartLayout,
+        StartPixmap,
+        StartWidget,
+        StartLayoutItem,
+        EndPixmapBlock,
+        EndWidgetBlock,
+        EndLayoutItemBlock,
+        EndLayoutBlock,
+        EndDialogBlock,
+        EndProjectBlock,
+        Pair
+    };
+
+    bool CheckHeader(const QString& fileName);
+    Token NextToken();
+    void SkipToBrace(bool keepBrace);
+    bool HasCloseBraceFrom(int position);
+    void Deliver(Token token);
+
+    QString type;
+    QString version;
+    QString blockTypeName;
+    QString key;
+    QString value;
+    int lineNumber = 1;
+    QFile file;
+    bool running = false;
+    QFileInfo fileInfo;
+    bool ok = false;
+
+    // Scanner state for one parse.
+    qint64 bodyStart = 0;
+    QByteArray input;
+    int position = 0;
+    Condition condition = Outside;
+    int nextClose = -1;  // index of the next "}" at or after the last query; -2: none left
+};
