@@ -1,3 +1,4 @@
+#include "shell/modulemanager.h"
 #include "shell/projectwnd.h"
 #include "shell/transferfile.h"
 
@@ -52,9 +53,10 @@ int main(int argc, char** argv)
     chooseBatchPlatform(argc, argv);
 
     // Widget modules are loaded here, before any application object exists.
+    moduleManager.LoadModules();
 
     // A module may supply the application object; otherwise a standard one.
-    QApplication* app = nullptr;
+    QApplication* app = moduleManager.GetQApplication(argc, argv);
     if (!app)
         app = new QApplication(argc, argv);
 
