@@ -651,31 +651,41 @@ void drawListIcon(Pen& pen, int index)
 }
 
 // Drag cursor: an arrow whose tip lies at the hot spot (7, 7) carrying a page.
+// The mask is the shape grown by one pixel, so the cursor has a white rim on
+// any background.
 void drawCursor(QImage& image, bool mask)
 {
-    Pen pen(image);
-    const QColor ink = mask ? White : Black;
-    pen.fill(0, 0, 32, 32, mask ? Black : White);
     QPolygon arrow;
     arrow << QPoint(7, 7) << QPoint(7, 22) << QPoint(11, 18) << QPoint(14, 25) << QPoint(17, 24)
           << QPoint(14, 17) << QPoint(19, 17);
     QPolygon page;
-    page << QPoint(16, 19) << QPoint(27, 19) << QPoint(27, 31) << QPoint(16, 31);
-    if (mask) {
-        // The mask covers the shapes and a one-pixel rim, so the cursor
-        // shows a white outline on any background.
-        pen.p.setPen(QPen(White, 3));
-        pen.p.setBrush(White);
-        pen.p.drawPolygon(arrow);
-        pen.p.drawPolygon(page);
-    } else {
+    page << QPoint(16, 19) << QPoint(27, 19) << QPoint(27, 30) << QPoint(16, 30);
+    if (!mask) {
+        Pen pen(image);
+        pen.fill(0, 0, 32, 32, White);
         pen.polygon(arrow, Black, White);
         pen.polygon(page, Black, White);
         pen.line(18, 22, 25, 22, Black);
         pen.line(18, 25, 25, 25, Black);
         pen.line(18, 28, 23, 28, Black);
+        return;
     }
-    Q_UNUSED(ink);
+    QImage shape(32, 32, QImage::Format_RGB32);
+    {
+        Pen pen(shape);
+        pen.fill(0, 0, 32, 32, Black);
+        pen.polygon(arrow, White, White);
+        pen.polygon(page, White, White);
+    }
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            bool covered = false;
+            for (int dy = -1; dy <= 1 && !covered; ++dy)
+                for (int dx = -1; dx <= 1 && !covered; ++dx)
+                    covered = shape.valid(x + dx, y + dy) && shape.pixel(x + dx, y + dy) == White.rgb();
+            image.setPixel(x, y, covered ? White.rgb() : Black.rgb());
+        }
+    }
 }
 
 } // namespace
