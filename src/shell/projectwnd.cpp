@@ -1,5 +1,6 @@
 #include "shell/projectwnd.h"
 
+#include "config/appconf.h"
 #include "documents/dlgobject.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
@@ -205,6 +206,11 @@ QString ProjectWnd::WriteCPFile()
         stream << clipboardBuffer << "\n";
     }
     return clipboardFile;
+}
+
+AppConfig* ProjectWnd::GetConfig() const
+{
+    return &globalConfig;
 }
 
 void ProjectWnd::NewCPBuffer(DlgObject*)

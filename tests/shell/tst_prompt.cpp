@@ -13,10 +13,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("line");
-        QTest::newRow("plain") << "Cannot write" << "" << "Cannot write";
-        QTest::newRow("file prefix") << "Please update this input file using WendletUpd" << "empty.dlg"
+        QTest::newRow("plain") << "Cannot write"
+                               << ""
+                               << "Cannot write";
+        QTest::newRow("file prefix") << "Please update this input file using WendletUpd"
+                                     << "empty.dlg"
                                      << "empty.dlg: Please update this input file using WendletUpd";
-        QTest::newRow("line ends") << "one\ntwo\r\nthree\rfour" << "" << "one two three four";
+        QTest::newRow("line ends") << "one\ntwo\r\nthree\rfour"
+                                   << ""
+                                   << "one two three four";
     }
 
     void batchLine()

@@ -1,0 +1,127 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program as a subprocess: batch generation without a display, exit
+// status, the transfer file, and the interactive event loop.
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void batch_data();
+    void batch();
+    void toolkitOptionsBeforeBatchFlag();
+    void interactiveRunsTheEventLoop();
+
+private:
+    QProcessEnvironment environment(bool offscreen) const;
+    QStringList transferFiles() const;
+
+    QTemporaryDir home;
+    QTemporaryDir work;
+    QTemporaryDir wendlet;
+};
+
+void TestBatch::initTestCase()
+{
+    QVERIFY(home.isValid() && work.isValid() && wendlet.isValid());
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("p.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {p}\n}\n"));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("bad.dlg")), "Dialog {\n}\n"));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("empty.dlg")), ""));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("other.dlg")), "Wendlet:v1.2:Other:\n"));
+}
+
+QProcessEnvironment TestBatch::environment(bool offscreen) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("WENDLET"), wendlet.path());
+    // No display and no chosen platform: batch mode must manage alone.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+QStringList TestBatch::transferFiles() const
+{
+    return QDir(wendlet.path()).entryList({QStringLiteral("dlg*")}, QDir::Files);
+}
+
+void TestBatch::batch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("errorLines"); // lines that must be on standard error
+
+    QTest::newRow("no files") << QStringList{"-g"} << 0 << QStringList();
+    QTest::newRow("project") << QStringList{"-g", "p.prj"} << 0 << QStringList();
+    QTest::newRow("missing file") << QStringList{"-g", "missing.dlg", "p.prj"} << 1
+                                  << QStringList{"missing.dlg: Couldn't open missing.dlg for reading"};
+    QTest::newRow("bad header") << QStringList{"-g", "bad.dlg"} << 1
+                                << QStringList{"bad.dlg: Unknown header"};
+    QTest::newRow("empty file") << QStringList{"-g", "empty.dlg"} << 1
+                                << QStringList{"empty.dlg: Please update this input file using WendletUpd"};
+    QTest::newRow("unknown kind") << QStringList{"-g", "other.dlg"} << 1 << QStringList();
+}
+
+void TestBatch::batch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, errorLines);
+    QProcess process;
+    process.setProcessEnvironment(environment(false));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == status, qPrintable(errors));
+    const QStringList lines = errors.split(QLatin1Char('\n'));
+    for (const QString& line : errorLines)
+        QVERIFY2(lines.contains(line), qPrintable(errors));
+    // The transfer file was made and removed again.
+    QCOMPARE(transferFiles(), QStringList());
+}
+
+void TestBatch::toolkitOptionsBeforeBatchFlag()
+{
+    QProcess process;
+    process.setProcessEnvironment(environment(true));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-style", "fusion", "-g", "p.prj"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void TestBatch::interactiveRunsTheEventLoop()
+{
+    // A file and then -g: interactive mode, which opens the file, tries a
+    // file named -g and keeps running.
+    QProcess process;
+    process.setProcessEnvironment(environment(true));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!process.waitForFinished(1500));
+    // While it runs, its transfer file exists and only its owner may read it.
+    const QStringList files = transferFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(wendlet.filePath(files.first())).permissions() & 0x0777,
+             QFile::ReadUser | QFile::WriteUser);
+    process.kill();
+    process.waitForFinished();
+    QFile::remove(wendlet.filePath(files.first()));
+}
+
+QTEST_MAIN(TestBatch)
+#include "tst_batch.moc"

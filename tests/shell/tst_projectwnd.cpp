@@ -1,0 +1,435 @@
+#include "documents/dlgobject.h"
+#include "pixmap/pixmap.h"
+#include "project/project.h"
+#include "shell/icontable.h"
+#include "shell/objectlist.h"
+#include "shell/objectlistitem.h"
+#include "shell/projectwnd.h"
+#include "shell/prompt.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+// Drives the main window through its actions.
+class TestProjectWnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menusAndToolBar();
+    void newNamesShareOneCounter();
+    void newNamesSkipListedAndExistingFiles();
+    void toolButtonsFollowTheList();
+    void openObject();
+    void openSameFileTwice();
+    void clipboardText_data();
+    void clipboardText();
+    void newDocumentLearnsClipboardState();
+    void newCPBufferAndTransferFile();
+    void saveAll();
+    void exitAsksAboutChanges_data();
+    void exitAsksAboutChanges();
+    void closingTheWindowEndsTheProgram();
+    void batchModeShowsNothing();
+
+private:
+    // Runs quit-like code inside an event loop; true when the loop was told to exit.
+    bool endsProgram(const std::function<void()>& action);
+    QStringList entryNames(ProjectWnd& window) const;
+    QToolButton* toolButton(ProjectWnd& window, const QString& tip) const;
+    int nextNumber(ProjectWnd& window);
+
+    QTemporaryDir dir;
+    QString oldCurrent;
+};
+
+void TestProjectWnd::initTestCase()
+{
+    oldCurrent = QDir::currentPath();
+}
+
+void TestProjectWnd::init()
+{
+    // New documents are saved relative to the current directory.
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QApplication::clipboard()->clear();
+}
+
+void TestProjectWnd::cleanup()
+{
+    QDir::setCurrent(oldCurrent);
+}
+
+QStringList TestProjectWnd::entryNames(ProjectWnd& window) const
+{
+    QStringList names;
+    ObjectList* list = window.GetObjectList();
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->EntryAt(i)->DisplayName());
+    return names;
+}
+
+QToolButton* TestProjectWnd::toolButton(ProjectWnd& window, const QString& tip) const
+{
+    for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (button->toolTip() == tip)
+            return button;
+    }
+    return nullptr;
+}
+
+// The counter is shared by every window of the process: learn where it stands.
+int TestProjectWnd::nextNumber(ProjectWnd& window)
+{
+    DlgObject* probe = window.NewObject(2);
+    const QString name = probe->GetName();
+    return name.mid(9, name.indexOf(QLatin1Char('.')) - 9).toInt() + 1;
+}
+
+bool TestProjectWnd::endsProgram(const std::function<void()>& action)
+{
+    // The application's own loop, as in the program; it starts afresh each time.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, action);
+    timeout.start(300);
+    return QCoreApplication::exec() == 0;
+}
+
+void TestProjectWnd::menusAndToolBar()
+{
+    ProjectWnd window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Paneforge"));
+    QCOMPARE(window.windowIconText(), QStringLiteral("Paneforge"));
+    QCOMPARE(window.GetObjectList()->objectName(), QStringLiteral("dialogList"));
+    QCOMPARE(window.centralWidget(), window.GetObjectList());
+
+    QStringList menus;
+    QStringList entries;
+    for (QAction* menu : window.menuBar()->actions()) {
+        menus.append(menu->text());
+        for (QAction* entry : menu->menu()->actions()) {
+            entries.append(entry->isSeparator() ? QStringLiteral("-")
+                                                : entry->text() + QLatin1Char('|') +
+                                                      entry->shortcut().toString(QKeySequence::PortableText));
+        }
+    }
+    QCOMPARE(menus, (QStringList{"&File", "&Edit"}));
+    QCOMPARE(entries,
+             (QStringList{"&New Dialog...|Ctrl+N", "&Open Dialog...|Ctrl+O", "-", "New Pixmap...|",
+                          "Open Pixmap...|", "-", "New Project...|", "Open Project...|", "-", "Save All|",
+                          "-", "Generate Objects|Ctrl+G", "-", "E&xit|Ctrl+X", "&Preferences|"}));
+
+    QToolBar* toolBar = window.findChild<QToolBar*>();
+    QVERIFY(toolBar);
+    QCOMPARE(toolBar->windowTitle(), QStringLiteral("Main"));
+    QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QStringList tips;
+    for (QAction* action : toolBar->actions()) {
+        QWidget* widget = toolBar->widgetForAction(action);
+        if (action->isSeparator())
+            tips.append(QStringLiteral("-"));
+        else if (QToolButton* button = qobject_cast<QToolButton*>(widget))
+            tips.append(button->toolTip() + QLatin1Char('|') + button->statusTip());
+    }
+    QCOMPARE(tips,
+             (QStringList{"New Project|New Project", "New Dialog|New Dialog", "New Pixmap|New Pixmap", "-",
+                          "Open Project|Open Project", "Open Dialog|Open Dialog", "Open Pixmap|Open Pixmap",
+                          "-", "Save All Open Files|Save All Open Files", "-", "Generate All|Generate All"}));
+    // Each button shows its icon of the table.
+    const QList<int> icons{26, 25, 24, 29, 28, 27, 30, 38};
+    int i = 0;
+    for (QToolButton* button : toolBar->findChildren<QToolButton*>()) {
+        if (button->toolTip().isEmpty())
+            continue; // the tool bar's own extension button
+        QVERIFY(i < icons.size());
+        QCOMPARE(button->icon().pixmap(20, 20).toImage(),
+                 QIcon(*GetPixmap(icons.at(i))).pixmap(20, 20).toImage());
+        ++i;
+    }
+    QCOMPARE(i, icons.size());
+}
+
+void TestProjectWnd::newNamesShareOneCounter()
+{
+    ProjectWnd window;
+    const int n = nextNumber(window);
+    window.ProjectNew();
+    window.PixmapNew();
+    window.ProjectNew();
+    const QStringList names = entryNames(window);
+    QCOMPARE(names.mid(1), (QStringList{QStringLiteral("Untitled-%1.prj").arg(n),
+                                        QStringLiteral("Untitled-%1.pix").arg(n + 1),
+                                        QStringLiteral("Untitled-%1.prj").arg(n + 2)}));
+    // New documents start without the changed mark and are listed in order.
+    for (int i = 0; i < window.GetObjectList()->count(); ++i)
+        QVERIFY(!window.GetObjectList()->EntryAt(i)->changedMark);
+    QCOMPARE(window.GetObjects().size(), 4);
+    QCOMPARE(window.GetObjects().at(1)->GetStatus(), int(StatusChanged));
+}
+
+void TestProjectWnd::newNamesSkipListedAndExistingFiles()
+{
+    ProjectWnd window;
+    const int n = nextNumber(window);
+    // A listed document whose base name is the next candidate (opened from
+    // another directory), and an earlier run's file for the one after.
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    const QString listed = dir.filePath(QStringLiteral("other/Untitled-%1.prj").arg(n));
+    QVERIFY(TestSupport::writeFile(listed, "Wendlet:v1.2:Project:\nProject {\nName {}\n}\n"));
+    QVERIFY(window.OpenObject(listed, nullptr));
+    const QByteArray earlier = "Wendlet:v1.2:Project:\nProject {\nName {keep me}\n}\n";
+    const QString existing = QStringLiteral("Untitled-%1.prj").arg(n + 1);
+    QVERIFY(TestSupport::writeFile(existing, earlier));
+
+    DlgObject* project = window.NewObject(1);
+    QCOMPARE(project->GetName(), QStringLiteral("Untitled-%1.prj").arg(n + 2));
+    QVERIFY(project->Save());
+    QCOMPARE(TestSupport::readFile(existing), earlier);
+}
+
+void TestProjectWnd::toolButtonsFollowTheList()
+{
+    ProjectWnd window;
+    QToolButton* save = toolButton(window, QStringLiteral("Save All Open Files"));
+    QToolButton* generate = toolButton(window, QStringLiteral("Generate All"));
+    QVERIFY(save && generate);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!generate->isEnabled());
+    QVERIFY(toolButton(window, QStringLiteral("New Project"))->isEnabled());
+    QVERIFY(toolButton(window, QStringLiteral("New Dialog"))->isEnabled());
+    QVERIFY(toolButton(window, QStringLiteral("New Pixmap"))->isEnabled());
+
+    // Clicking the tool button makes the document.
+    QTest::mouseClick(toolButton(window, QStringLiteral("New Pixmap")), Qt::LeftButton);
+    QCOMPARE(window.GetObjects().size(), 1);
+    QCOMPARE(window.GetObjects().first()->Type(), 2);
+    QVERIFY(save->isEnabled());
+    QVERIFY(generate->isEnabled());
+    window.Closed(window.GetObjects().first());
+    QVERIFY(save->isEnabled());
+}
+
+void TestProjectWnd::openObject()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    const QString good = dir.filePath(QStringLiteral("open.prj"));
+    QVERIFY(TestSupport::writeFile(good, "Wendlet:v1.2:Project:\nProject {\nName {x}\n}\n"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(TestSupport::writeFile(other, "Wendlet:v1.2:Something:\n"));
+
+    QVERIFY(!window.OpenObject(other, nullptr));
+    QVERIFY(!window.OpenObject(dir.filePath(QStringLiteral("missing.prj")), nullptr));
+    QCOMPARE(window.GetObjectList()->count(), 0);
+    QVERIFY(window.GetObjects().isEmpty());
+
+    // Through the Open command: the filter names the kind's extension.
+    prompt.fileAnswers << good << QString();
+    window.ProjectOpen();
+    window.PixmapOpen(); // cancelled
+    const QList<PromptRequest> files = [&] {
+        QList<PromptRequest> list;
+        for (const PromptRequest& r : prompt.requests)
+            if (r.kind == PromptRequest::OpenFile)
+                list.append(r);
+        return list;
+    }();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.at(0).filter, QStringLiteral("*.prj"));
+    QCOMPARE(files.at(1).filter, QStringLiteral("*.pix"));
+    QCOMPARE(window.GetObjects().size(), 1);
+    DlgObject* opened = window.GetObjects().first();
+    QCOMPARE(opened->GetName(), good);
+    QCOMPARE(entryNames(window), QStringList{"open.prj"});
+    QVERIFY(!window.GetObjectList()->EntryAt(0)->changedMark);
+
+    // A document opened for a project joins it and is not in the window's own list.
+    Project* project = static_cast<Project*>(opened);
+    const QString pixmapFile = dir.filePath(QStringLiteral("member.pix"));
+    QVERIFY(TestSupport::writeFile(pixmapFile, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    DlgObject* member = window.OpenObject(pixmapFile, project);
+    QVERIFY(member);
+    QVERIFY(member->InProject(project));
+    QCOMPARE(window.GetObjects().size(), 1);
+}
+
+void TestProjectWnd::openSameFileTwice()
+{
+    ProjectWnd window;
+    const QString file = dir.filePath(QStringLiteral("twice.prj"));
+    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:Project:\nProject {\n}\n"));
+    DlgObject* first = window.OpenObject(file, nullptr);
+    DlgObject* second = window.OpenObject(file, nullptr);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(entryNames(window), (QStringList{"twice.prj", "twice.prj"}));
+}
+
+void TestProjectWnd::clipboardText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasteable");
+    QTest::newRow("tagged") << "Wendlet:v1.2:Dialog:\nWidgetLayout {\n}\n" << true;
+    QTest::newRow("tag alone") << "Wendlet" << true;
+    QTest::newRow("tag and anything") << "Wendlet and more" << true;
+    QTest::newRow("other case") << "wendlet:v1.2:Dialog:" << false;
+    QTest::newRow("too short") << "Wendle" << false;
+    QTest::newRow("plain") << "hello" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestProjectWnd::clipboardText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pasteable);
+    ProjectWnd window;
+    window.ClipboardBuffer() = QStringLiteral("previous");
+    QSignalSpy available(&window, &ProjectWnd::CPBufferAvailable);
+    QApplication::clipboard()->setText(text);
+    window.ClipBoardChanged();
+    QVERIFY(!available.isEmpty());
+    QCOMPARE(available.last().first().toBool(), pasteable);
+    QCOMPARE(window.ClipboardBuffer(), pasteable ? text : QStringLiteral("previous"));
+}
+
+void TestProjectWnd::newDocumentLearnsClipboardState()
+{
+    ProjectWnd window;
+    QApplication::clipboard()->setText(QStringLiteral("Wendlet:v1.2:Dialog:\n"));
+    QSignalSpy available(&window, &ProjectWnd::CPBufferAvailable);
+    window.NewObject(2);
+    QCOMPARE(available.size(), 1);
+    QCOMPARE(available.first().first().toBool(), true);
+    QApplication::clipboard()->setText(QStringLiteral("nothing for us"));
+    available.clear();
+    window.NewObject(1);
+    QCOMPARE(available.size(), 1);
+    QCOMPARE(available.first().first().toBool(), false);
+}
+
+void TestProjectWnd::newCPBufferAndTransferFile()
+{
+    ProjectWnd window;
+    window.ClipboardBuffer() = QStringLiteral("Wendlet:v1.2:Dialog:\nWidgetLayout {\n}");
+    QSignalSpy available(&window, &ProjectWnd::CPBufferAvailable);
+    window.NewCPBuffer(nullptr);
+    QCOMPARE(QApplication::clipboard()->text(), window.ClipboardBuffer());
+    QVERIFY(!available.isEmpty());
+    QVERIFY(available.last().first().toBool());
+
+    const QString file = dir.filePath(QStringLiteral("transfer"));
+    window.SetClipboardFile(file);
+    QCOMPARE(window.WriteCPFile(), file);
+    QCOMPARE(TestSupport::readFile(file), QByteArray("Wendlet:v1.2:Dialog:\nWidgetLayout {\n}\n"));
+    // Rewritten, not appended to.
+    window.ClipboardBuffer() = QStringLiteral("Wendlet");
+    window.WriteCPFile();
+    QCOMPARE(TestSupport::readFile(file), QByteArray("Wendlet\n"));
+    // A transfer file that cannot be written: the name comes back all the same.
+    const QString bad = dir.filePath(QStringLiteral("no/such/dir"));
+    window.SetClipboardFile(bad);
+    QCOMPARE(window.WriteCPFile(), bad);
+}
+
+void TestProjectWnd::saveAll()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    DlgObject* named = window.NewObject(1);
+    QSignalSpy saved(named, &DlgObject::Saved);
+    DlgObject* unnamed = window.NewObject(1);
+    unnamed->SetName(QString(), false);
+    DlgObject* unnamed2 = window.NewObject(1);
+    unnamed2->SetName(QString(), false);
+    const QString chosen = dir.filePath(QStringLiteral("chosen.prj"));
+    prompt.fileAnswers << QString() << chosen; // the first is cancelled
+    window.ObjectSave();
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(QFile::exists(named->GetName()));
+    QVERIFY(unnamed->GetName().isEmpty());
+    QCOMPARE(unnamed2->GetName(), chosen);
+    QVERIFY(QFile::exists(chosen));
+    QCOMPARE(prompt.requests.first().filter, QStringLiteral("*.prj"));
+}
+
+void TestProjectWnd::exitAsksAboutChanges_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("savedFile");
+    QTest::newRow("cancel") << QList<int>{2} << false << false;
+    QTest::newRow("discard") << QList<int>{1} << true << false;
+    QTest::newRow("save all") << QList<int>{0} << true << true;
+}
+
+void TestProjectWnd::exitAsksAboutChanges()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, ends);
+    QFETCH(bool, savedFile);
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    // Nothing changed: no question.
+    window.NewObject(2);
+    QVERIFY(endsProgram([&] { window.quit(); }));
+    QVERIFY(prompt.requests.isEmpty());
+
+    Project* project = static_cast<Project*>(window.NewObject(1));
+    project->SetName(dir.filePath(QStringLiteral("exit-%1.prj").arg(QTest::currentDataTag())), true);
+    prompt.buttonAnswers = answers;
+    QCOMPARE(endsProgram([&] { window.quit(); }), ends);
+    QCOMPARE(prompt.requests.size(), 1);
+    QCOMPARE(prompt.requests.first().kind, PromptRequest::Question);
+    QVERIFY(prompt.requests.first().text.contains(project->GetName()));
+    QCOMPARE(QFile::exists(project->GetName()), savedFile);
+}
+
+void TestProjectWnd::closingTheWindowEndsTheProgram()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    window.show();
+    QVERIFY(endsProgram([&] { window.close(); }));
+    QVERIFY(!window.isVisible());
+
+    window.show();
+    DlgObject* project = window.NewObject(1);
+    project->SetName(project->GetName(), true);
+    prompt.buttonAnswers << 2;
+    QVERIFY(!endsProgram([&] { window.close(); }));
+    QVERIFY(window.isVisible());
+}
+
+void TestProjectWnd::batchModeShowsNothing()
+{
+    ProjectWnd window;
+    // The test program has no arguments after its name: nothing to open.
+    window.BatchGenerate();
+    QVERIFY(window.IsBatchMode());
+    QVERIFY(Prompt::isBatchMode());
+    QVERIFY(!window.BatchFailed());
+    DlgObject* made = window.NewObject(2);
+    QCOMPARE(made->GetStatus(), int(StatusChanged)); // named, never shown
+    const QString file = dir.filePath(QStringLiteral("batch.pix"));
+    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    DlgObject* opened = window.OpenObject(file, nullptr);
+    QVERIFY(opened);
+    QVERIFY(opened->GetStatus() != int(StatusShown));
+    Prompt::setBatchMode(false);
+}
+
+QTEST_MAIN(TestProjectWnd)
+#include "tst_projectwnd.moc"

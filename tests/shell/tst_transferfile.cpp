@@ -1,0 +1,108 @@
+#include "shell/transferfile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+// The clipboard transfer file and the environment around it.
+class TestTransferFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placement_data();
+    void placement();
+    void privateAndFresh();
+    void unusableDirectory();
+    void removeIgnoresEmptyName();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestTransferFile::placement_data()
+{
+    QTest::addColumn<bool>("setTmpdir");
+    QTest::addColumn<QByteArray>("tmpdir");
+    QTest::addColumn<bool>("setWendlet");
+    QTest::addColumn<QByteArray>("wendlet");
+    QTest::addColumn<QString>("directory"); // "<dir>" is the temporary directory
+
+    QTest::newRow("TMPDIR elsewhere, WENDLET unset")
+        << true << QByteArray("/var/tmp") << false << QByteArray() << "/tmp";
+    QTest::newRow("TMPDIR unset") << false << QByteArray() << false << QByteArray() << "/tmp";
+    QTest::newRow("WENDLET empty") << true << QByteArray("/var/tmp") << true << QByteArray() << "/tmp";
+    QTest::newRow("WENDLET names a directory")
+        << true << QByteArray("/var/tmp") << true << QByteArray("<dir>") << "<dir>";
+    QTest::newRow("TMPDIR empty") << true << QByteArray() << true << QByteArray("<dir>") << "<dir>";
+}
+
+void TestTransferFile::placement()
+{
+    QFETCH(bool, setTmpdir);
+    QFETCH(QByteArray, tmpdir);
+    QFETCH(bool, setWendlet);
+    QFETCH(QByteArray, wendlet);
+    QFETCH(QString, directory);
+    directory.replace(QStringLiteral("<dir>"), dir.path());
+    wendlet.replace("<dir>", dir.path().toLocal8Bit());
+    if (setTmpdir)
+        setenv("TMPDIR", tmpdir.constData(), 1);
+    else
+        unsetenv("TMPDIR");
+    if (setWendlet)
+        setenv("WENDLET", wendlet.constData(), 1);
+    else
+        unsetenv("WENDLET");
+
+    const QString name = TransferFile::Create();
+    QVERIFY(!name.isEmpty());
+    const QFileInfo info(name);
+    QCOMPARE(info.absolutePath(), directory);
+    QVERIFY(info.fileName().startsWith(QLatin1String("dlg")));
+    QVERIFY(info.exists());
+    TransferFile::Remove(name);
+    QVERIFY(!QFileInfo::exists(name));
+
+    // TMPDIR has its old value again; an unset or empty one stays unset.
+    if (setTmpdir && !tmpdir.isEmpty())
+        QCOMPARE(qgetenv("TMPDIR"), tmpdir);
+    else
+        QVERIFY(!qEnvironmentVariableIsSet("TMPDIR"));
+    unsetenv("WENDLET");
+    unsetenv("TMPDIR");
+}
+
+void TestTransferFile::privateAndFresh()
+{
+    setenv("WENDLET", dir.path().toLocal8Bit().constData(), 1);
+    const QString first = TransferFile::Create();
+    const QString second = TransferFile::Create();
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(first != second);
+    struct stat status;
+    QCOMPARE(stat(QFile::encodeName(first).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0600);
+    QCOMPARE(QFileInfo(first).size(), 0);
+    TransferFile::Remove(first);
+    TransferFile::Remove(second);
+    unsetenv("WENDLET");
+}
+
+void TestTransferFile::unusableDirectory()
+{
+    setenv("WENDLET", "/nonexistent-directory-for-paneforge", 1);
+    QVERIFY(TransferFile::Create().isEmpty());
+    unsetenv("WENDLET");
+}
+
+void TestTransferFile::removeIgnoresEmptyName()
+{
+    TransferFile::Remove(QString());
+}
+
+QTEST_MAIN(TestTransferFile)
+#include "tst_transferfile.moc"
