@@ -1,0 +1,47 @@
+#include "properties/propertypages.h"
+
+namespace PropertyPages {
+
+namespace {
+PageFactory& pageFactory()
+{
+    static PageFactory factory;
+    return factory;
+}
+
+DialogRunner& dialogRunner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+}  // namespace
+
+QWidget* CreatePage(int page, DlgWidget* widget, QWidget* parent, const char* name)
+{
+    if (!pageFactory())
+        return nullptr;
+    return pageFactory()(page, widget, parent, name);
+}
+
+int RunWidgetPropDialog(DlgWidget* widget)
+{
+    if (!dialogRunner())
+        return 0;
+    return dialogRunner()(widget);
+}
+
+PageFactory SetPageFactory(PageFactory factory)
+{
+    PageFactory previous = pageFactory();
+    pageFactory() = std::move(factory);
+    return previous;
+}
+
+DialogRunner SetDialogRunner(DialogRunner runner)
+{
+    DialogRunner previous = dialogRunner();
+    dialogRunner() = std::move(runner);
+    return previous;
+}
+
+}  // namespace PropertyPages

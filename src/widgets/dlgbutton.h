@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/dlgwidget.h"
+
+// The plain button and the base of the check box, push button and radio button.
+class DlgButton : public DlgWidget
+{
+    Q_OBJECT
+
+public:
+    DlgButton();
+
+    void AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles) override;
+    void SaveProperties(QTextStream& s, bool withHeader) override;
+    bool RestoreKeyValue(const QString& key, const QString& value, bool mostDerived) override;
+    QString GetHeaderFile() override;
+    QString GetWidgetClassName() override;
+    void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
+    void CreateWidget(QWidget* parent, const QString& name = QString()) override;
+    void GetSignals(QStringList& list) override;
+
+    const QString& GetText() const { return text; }
+    void SetText(const QString& text);
+    bool GetAutoRepeat() const { return autoRepeat; }
+    void SetAutoRepeat(bool on) { autoRepeat = on; }
+    bool GetAutoResize() const { return autoResize; }
+    void SetAutoResize(bool on);
+
+protected:
+    explicit DlgButton(int type);
+    // Shows the text (and the size it asks for) on the live button.
+    void ShowText();
+
+    QString text;
+    bool autoRepeat = false;
+    bool autoResize = false;
+};

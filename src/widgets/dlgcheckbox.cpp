@@ -1,0 +1,74 @@
+#include "widgets/dlgcheckbox.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QCheckBox>
+#include <QTextStream>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgCheckBox::DlgCheckBox() : DlgCheckBox(CheckBox) {}
+
+DlgCheckBox::DlgCheckBox(int type) : DlgButton(type) {}
+
+void DlgCheckBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgWidget::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::CheckBoxPage, "CheckBox", "Check Box", parent, pages, titles);
+}
+
+void DlgCheckBox::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "CheckBox {" << Qt::endl;
+    WriteBoolKey(s, "Checked {", checked);
+    DlgButton::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgCheckBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "Checked") {
+        SetChecked(IsTrue(value));
+        return true;
+    }
+    return DlgButton::RestoreKeyValue(key, value, false);
+}
+
+QString DlgCheckBox::GetHeaderFile()
+{
+    return "<qcheckbox.h>";
+}
+
+QString DlgCheckBox::GetWidgetClassName()
+{
+    return "QCheckBox";
+}
+
+void DlgCheckBox::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgButton::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setChecked( " + Bool(checked) + " );");
+}
+
+void DlgCheckBox::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QCheckBox(parent);
+    live->setObjectName(MakeWidgetName("CheckBox", name, &counter, parent));
+    SetLiveWidget(live, parent);
+}
+
+void DlgCheckBox::SetChecked(bool on)
+{
+    checked = on;
+    if (auto* box = qobject_cast<QCheckBox*>(liveWidget))
+        box->setChecked(on);
+}

@@ -1,0 +1,128 @@
+#include "widgets/dlgframe.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QFrame>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgFrame::DlgFrame() : DlgFrame(Frame) {}
+
+DlgFrame::DlgFrame(int type) : DlgWidget(type) {}
+
+void DlgFrame::SetDefaultFrame(int style, int width)
+{
+    frameStyle = style;
+    lineWidth = width;
+}
+
+void DlgFrame::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgWidget::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::FramePage, "Frame", "Frame", parent, pages, titles);
+}
+
+void DlgFrame::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "Frame {" << Qt::endl;
+    WriteKey(s, "Style {", frameStyle);
+    WriteKey(s, "LineWidth {", lineWidth);
+    WriteKey(s, "MidLineWidth {", midLineWidth);
+    WriteKey(s, "FrameMargin {", frameMargin);
+    DlgWidget::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgFrame::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "Style")
+        SetFrameStyle(ToInt(value));
+    else if (key == "LineWidth")
+        SetLineWidth(ToInt(value));
+    else if (key == "MidLineWidth")
+        SetMidLineWidth(ToInt(value));
+    else if (key == "FrameMargin")
+        SetFrameMargin(ToInt(value));
+    else
+        return DlgWidget::RestoreKeyValue(key, value, false);
+    return true;
+}
+
+QString DlgFrame::GetHeaderFile()
+{
+    return "<qframe.h>";
+}
+
+QString DlgFrame::GetWidgetClassName()
+{
+    return "QFrame";
+}
+
+void DlgFrame::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgWidget::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setFrameStyle( " + QString::number(frameStyle) + " );");
+    Statement(s, prefix, "setLineWidth( " + QString::number(lineWidth) + " );");
+    Statement(s, prefix, "setMidLineWidth( " + QString::number(midLineWidth) + " );");
+    Statement(s, prefix, "QFrame::setMargin( " + QString::number(frameMargin) + " );");
+}
+
+void DlgFrame::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QFrame(parent);
+    live->setObjectName(MakeWidgetName("Frame", name, &counter, parent));
+    SetLiveWidget(live, parent);
+    ShowFrame();
+}
+
+void DlgFrame::SetFrameStyle(int style)
+{
+    frameStyle = style;
+    ShowFrame();
+}
+
+void DlgFrame::SetLineWidth(int width)
+{
+    lineWidth = width;
+    ShowFrame();
+}
+
+void DlgFrame::SetMidLineWidth(int width)
+{
+    midLineWidth = width;
+    ShowFrame();
+}
+
+void DlgFrame::SetFrameMargin(int margin)
+{
+    frameMargin = margin;
+    ShowFrame();
+}
+
+void DlgFrame::ShowFrame()
+{
+    auto* frame = qobject_cast<QFrame*>(liveWidget);
+    if (!frame)
+        return;
+    // The old shapes 0-5 and shadows 0-3 have the same numbers in Qt 6; a shadow
+    // of 0 shows as plain. Anything else shows no frame.
+    const int shape = frameStyle & 0x0f;
+    const int shadow = (frameStyle & 0xf0) >> 4;
+    frame->setFrameStyle(shape <= 5 && shadow <= 3 ? frameStyle & 0xff : 0);
+    frame->setLineWidth(std::clamp(lineWidth, 0, 100));
+    frame->setMidLineWidth(std::clamp(midLineWidth, 0, 100));
+    const int margin = std::clamp(frameMargin, 0, 1000);
+    frame->setContentsMargins(margin, margin, margin, margin);
+}

@@ -1,0 +1,121 @@
+#include "widgets/dlglabel.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QLabel>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgLabel::DlgLabel() : DlgLabel(Label) {}
+
+DlgLabel::DlgLabel(int type) : DlgFrame(type) {}
+
+void DlgLabel::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgFrame::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::LabelPage, "Label", "Label", parent, pages, titles);
+}
+
+void DlgLabel::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "Label {" << Qt::endl;
+    WriteKey(s, "Text {", text);
+    WriteKey(s, "Alignment {", alignment);
+    WriteBoolKey(s, "AutoResize {", autoResize);
+    WriteKey(s, "Margin {", margin);
+    DlgFrame::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgLabel::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "Text")
+        SetText(value);
+    else if (key == "Alignment")
+        SetAlignment(ToInt(value));
+    else if (key == "AutoResize")
+        SetAutoResize(IsTrue(value));
+    else if (key == "Margin")
+        SetMargin(ToInt(value));
+    else
+        return DlgFrame::RestoreKeyValue(key, value, false);
+    return true;
+}
+
+QString DlgLabel::GetHeaderFile()
+{
+    return "<qlabel.h>";
+}
+
+QString DlgLabel::GetWidgetClassName()
+{
+    return "QLabel";
+}
+
+void DlgLabel::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgFrame::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setText( \"" + Literal(text) + "\" );");
+    Statement(s, prefix, "setAlignment( " + QString::number(alignment) + " );");
+    Statement(s, prefix, "setMargin( " + QString::number(margin) + " );");
+}
+
+void DlgLabel::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QLabel(parent);
+    live->setObjectName(MakeWidgetName("Label", name, &counter, parent));
+    SetLiveWidget(live, parent);
+    ShowFrame();
+    ShowLabel();
+}
+
+void DlgLabel::SetText(const QString& newText)
+{
+    text = newText;
+    ShowLabel();
+}
+
+void DlgLabel::SetAlignment(int newAlignment)
+{
+    alignment = newAlignment;
+    ShowLabel();
+}
+
+void DlgLabel::SetAutoResize(bool on)
+{
+    autoResize = on;
+    ShowLabel();
+}
+
+void DlgLabel::SetMargin(int newMargin)
+{
+    margin = newMargin;
+    ShowLabel();
+}
+
+void DlgLabel::ShowLabel()
+{
+    auto* label = qobject_cast<QLabel*>(liveWidget);
+    if (!label)
+        return;
+    // Old labels show their text literally, never as rich text.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(AlignmentToQt(alignment));
+    label->setWordWrap(AlignmentWordWrap(alignment));
+    label->setMargin(std::clamp(margin, 0, 1000));
+    if (autoResize)
+        label->adjustSize();
+}

@@ -1,0 +1,57 @@
+#include "widgets/dlgmenubar.h"
+
+#include "widgets/widgettype.h"
+
+#include <QMenuBar>
+#include <QTextStream>
+
+namespace {
+int counter = 1;
+}
+
+DlgMenuBar::DlgMenuBar() : DlgMenuBar(MenuBar) {}
+
+DlgMenuBar::DlgMenuBar(int type) : DlgFrame(type)
+{
+    SetDefaultFrame(0x22, 2);
+}
+
+void DlgMenuBar::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "MenuBar {" << Qt::endl;
+    DlgFrame::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgMenuBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    return DlgFrame::RestoreKeyValue(key, value, false);
+}
+
+QString DlgMenuBar::GetHeaderFile()
+{
+    return "<qmenubar.h>";
+}
+
+QString DlgMenuBar::GetWidgetClassName()
+{
+    return "QMenuBar";
+}
+
+void DlgMenuBar::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QMenuBar(parent);
+    live->setObjectName(MakeWidgetName("MenuBar", name, &counter, parent));
+    live->setNativeMenuBar(false);
+    SetLiveWidget(live, parent);
+}
+
+void DlgMenuBar::GetSignals(QStringList& list)
+{
+    DlgFrame::GetSignals(list);
+    list << "activated(int)" << "highlighted(int)";
+}

@@ -1,0 +1,109 @@
+#include "widgets/dlgprogressbar.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QProgressBar>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgProgressBar::DlgProgressBar() : DlgProgressBar(ProgressBar) {}
+
+DlgProgressBar::DlgProgressBar(int type) : DlgFrame(type)
+{
+    SetDefaultFrame(0x32, 2);
+}
+
+void DlgProgressBar::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgFrame::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::ProgressBarPage, "ProgressBar", "Progress Bar", parent, pages, titles);
+}
+
+void DlgProgressBar::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "ProgressBar {" << Qt::endl;
+    WriteKey(s, "TotalSteps {", totalSteps);
+    WriteKey(s, "Progress {", progress);
+    DlgFrame::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgProgressBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "TotalSteps")
+        SetTotalSteps(ToInt(value));
+    else if (key == "Progress")
+        SetProgress(ToInt(value));
+    else
+        return DlgFrame::RestoreKeyValue(key, value, false);
+    return true;
+}
+
+QString DlgProgressBar::GetHeaderFile()
+{
+    return "<qprogressbar.h>";
+}
+
+QString DlgProgressBar::GetWidgetClassName()
+{
+    return "QProgressBar";
+}
+
+void DlgProgressBar::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgFrame::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setProgress( " + QString::number(progress) + " );");
+}
+
+void DlgProgressBar::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
+{
+    const QString name = GetName();
+    const QString quoted = name.isEmpty() ? QStringLiteral("NULL") : "\"" + Literal(name) + "\"";
+    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << totalSteps << ", " << parent << ", "
+      << quoted << " );\n";
+}
+
+void DlgProgressBar::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QProgressBar(parent);
+    live->setObjectName(MakeWidgetName("ProgressBar", name, &counter, parent));
+    SetLiveWidget(live, parent);
+    ShowProgress();
+}
+
+void DlgProgressBar::SetTotalSteps(int steps)
+{
+    totalSteps = steps;
+    ShowProgress();
+}
+
+void DlgProgressBar::SetProgress(int newProgress)
+{
+    progress = newProgress;
+    ShowProgress();
+}
+
+void DlgProgressBar::ShowProgress()
+{
+    auto* bar = qobject_cast<QProgressBar*>(liveWidget);
+    if (!bar)
+        return;
+    // A total of 0 would make Qt 6 show a busy bar; the old bar showed an empty one.
+    bar->setRange(0, std::max(totalSteps, 1));
+    if (progress < 0)
+        bar->reset();
+    else
+        bar->setValue(std::min(progress, std::max(totalSteps, 1)));
+}

@@ -1,0 +1,101 @@
+#include "widgets/dlgpushbutton.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QPushButton>
+#include <QTextStream>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgPushButton::DlgPushButton() : DlgPushButton(PushButton) {}
+
+DlgPushButton::DlgPushButton(int type) : DlgButton(type) {}
+
+void DlgPushButton::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgWidget::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::PushButtonPage, "PushButton", "Push Button", parent, pages, titles);
+}
+
+void DlgPushButton::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "PushButton {" << Qt::endl;
+    WriteBoolKey(s, "ToggleButton {", toggleButton);
+    WriteBoolKey(s, "Default {", isDefault);
+    WriteBoolKey(s, "AutoDefault {", autoDefault);
+    WriteBoolKey(s, "IsMenuButton {", menuButton);
+    DlgButton::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgPushButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "ToggleButton")
+        SetToggleButton(IsTrue(value));
+    else if (key == "Default")
+        SetDefault(IsTrue(value));
+    else if (key == "AutoDefault")
+        SetAutoDefault(IsTrue(value));
+    else if (key == "IsMenuButton")
+        SetIsMenuButton(IsTrue(value));
+    else
+        return DlgButton::RestoreKeyValue(key, value, false);
+    return true;
+}
+
+QString DlgPushButton::GetHeaderFile()
+{
+    return "<qpushbutton.h>";
+}
+
+QString DlgPushButton::GetWidgetClassName()
+{
+    return "QPushButton";
+}
+
+void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgButton::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setToggleButton( " + Bool(toggleButton) + " );");
+    Statement(s, prefix, "setDefault( " + Bool(isDefault) + " );");
+    Statement(s, prefix, "setAutoDefault( " + Bool(autoDefault) + " );");
+    Statement(s, prefix, "setIsMenuButton( " + Bool(menuButton) + " );");
+}
+
+void DlgPushButton::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QPushButton(parent);
+    live->setObjectName(MakeWidgetName("PushButton", name, &counter, parent));
+    live->setAutoDefault(false);
+    SetLiveWidget(live, parent);
+}
+
+void DlgPushButton::SetToggleButton(bool on)
+{
+    toggleButton = on;
+    if (auto* button = qobject_cast<QPushButton*>(liveWidget))
+        button->setCheckable(on);
+}
+
+void DlgPushButton::SetDefault(bool on)
+{
+    isDefault = on;
+    if (auto* button = qobject_cast<QPushButton*>(liveWidget))
+        button->setDefault(on);
+}
+
+void DlgPushButton::SetAutoDefault(bool on)
+{
+    autoDefault = on;
+    if (auto* button = qobject_cast<QPushButton*>(liveWidget))
+        button->setAutoDefault(on);
+}

@@ -1,0 +1,76 @@
+#include "widgets/dlgradiobutton.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QRadioButton>
+#include <QTextStream>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgRadioButton::DlgRadioButton() : DlgRadioButton(RadioButton) {}
+
+DlgRadioButton::DlgRadioButton(int type) : DlgButton(type) {}
+
+void DlgRadioButton::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgWidget::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::RadioButtonPage, "RadioButton", "Radio Button", parent, pages, titles);
+}
+
+void DlgRadioButton::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "RadioButton {" << Qt::endl;
+    WriteBoolKey(s, "Checked {", checked);
+    DlgButton::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgRadioButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "Checked") {
+        SetChecked(IsTrue(value));
+        return true;
+    }
+    return DlgButton::RestoreKeyValue(key, value, false);
+}
+
+QString DlgRadioButton::GetHeaderFile()
+{
+    return "<qradiobutton.h>";
+}
+
+QString DlgRadioButton::GetWidgetClassName()
+{
+    return "QRadioButton";
+}
+
+void DlgRadioButton::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgButton::GenerateProperties(s, prefix, widgets);
+    Statement(s, prefix, "setChecked( " + Bool(checked) + " );");
+}
+
+void DlgRadioButton::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QRadioButton(parent);
+    // Radio buttons on the design surface must not switch each other off.
+    live->setAutoExclusive(false);
+    live->setObjectName(MakeWidgetName("RadioButton", name, &counter, parent));
+    SetLiveWidget(live, parent);
+}
+
+void DlgRadioButton::SetChecked(bool on)
+{
+    checked = on;
+    if (auto* box = qobject_cast<QRadioButton*>(liveWidget))
+        box->setChecked(on);
+}

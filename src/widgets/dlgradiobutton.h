@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/dlgbutton.h"
+
+class DlgRadioButton : public DlgButton
+{
+    Q_OBJECT
+
+public:
+    DlgRadioButton();
+
+    void AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles) override;
+    void SaveProperties(QTextStream& s, bool withHeader) override;
+    bool RestoreKeyValue(const QString& key, const QString& value, bool mostDerived) override;
+    QString GetHeaderFile() override;
+    QString GetWidgetClassName() override;
+    void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
+    void CreateWidget(QWidget* parent, const QString& name = QString()) override;
+
+    bool IsChecked() const { return checked; }
+    void SetChecked(bool on);
+
+protected:
+    explicit DlgRadioButton(int type);
+
+    bool checked = false;
+};

@@ -1,0 +1,86 @@
+#include "widgets/dlgscrollbar.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QScrollBar>
+#include <QTextStream>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgScrollBar::DlgScrollBar() : DlgScrollBar(ScrollBar) {}
+
+DlgScrollBar::DlgScrollBar(int type) : DlgWidget(type) {}
+
+void DlgScrollBar::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgWidget::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::ScrollBarPage, "ScrollBar", "Scroll Bar", parent, pages, titles);
+}
+
+void DlgScrollBar::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "ScrollBar {" << Qt::endl;
+    range.Save(s);
+    DlgWidget::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgScrollBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (range.Restore(key, value)) {
+        ShowRange();
+        return true;
+    }
+    return DlgWidget::RestoreKeyValue(key, value, false);
+}
+
+QString DlgScrollBar::GetHeaderFile()
+{
+    return "<qscrollbar.h>";
+}
+
+QString DlgScrollBar::GetWidgetClassName()
+{
+    return "QScrollBar";
+}
+
+void DlgScrollBar::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+{
+    DlgWidget::GenerateProperties(s, prefix, widgets);
+    range.Generate(s, prefix, "QScrollBar");
+}
+
+void DlgScrollBar::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QScrollBar(Qt::Horizontal, parent);
+    live->setObjectName(MakeWidgetName("ScrollBar", name, &counter, parent));
+    SetLiveWidget(live, parent);
+    ShowRange();
+}
+
+void DlgScrollBar::GetSignals(QStringList& list)
+{
+    DlgWidget::GetSignals(list);
+    list << "valueChanged(int)" << "sliderPressed()" << "sliderMoved(int)" << "sliderReleased()" << "nextLine()"
+         << "prevLine()" << "nextPage()" << "prevPage()";
+}
+
+void DlgScrollBar::SetRange(const RangeSettings& newRange)
+{
+    range = newRange;
+    ShowRange();
+}
+
+void DlgScrollBar::ShowRange()
+{
+    range.Show(qobject_cast<QAbstractSlider*>(liveWidget));
+}

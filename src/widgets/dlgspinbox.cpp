@@ -1,0 +1,162 @@
+#include "widgets/dlgspinbox.h"
+
+#include "properties/propertypages.h"
+#include "widgets/widgettype.h"
+
+#include <QSpinBox>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace DlgText;
+
+namespace {
+int counter = 1;
+}
+
+DlgSpinBox::DlgSpinBox() : DlgSpinBox(SpinBox) {}
+
+DlgSpinBox::DlgSpinBox(int type) : DlgFrame(type)
+{
+    SetDefaultFrame(0x32, 2);
+    focusPolicy = 3;
+}
+
+void DlgSpinBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles)
+{
+    DlgFrame::AddPropertyPages(parent, pages, titles);
+    AddPage(PropertyPages::SpinBoxPage, "SpinBox", "Spin Box", parent, pages, titles);
+}
+
+void DlgSpinBox::SaveProperties(QTextStream& s, bool withHeader)
+{
+    if (withHeader)
+        s << "SpinBox {" << Qt::endl;
+    WriteKey(s, "MinValue {", minValue);
+    WriteKey(s, "MaxValue {", maxValue);
+    WriteKey(s, "Step {", lineStep);
+    WriteKey(s, "Prefix {", prefix);
+    WriteKey(s, "Suffix {", suffix);
+    WriteKey(s, "SpecialValue {", specialValue);
+    WriteBoolKey(s, "Wrapping {", wrapping);
+    DlgFrame::SaveProperties(s, false);
+    if (withHeader)
+        s << "}" << Qt::endl;
+}
+
+bool DlgSpinBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
+{
+    if (mostDerived && key == "Name")
+        UpdateNameCounter(value, &counter);
+    if (key == "MinValue")
+        SetRange(ToInt(value), maxValue);
+    else if (key == "MaxValue")
+        SetRange(minValue, ToInt(value));
+    else if (key == "Step")
+        SetSteps(ToInt(value), pageStep);
+    else if (key == "Prefix")
+        SetPrefix(value);
+    else if (key == "Suffix")
+        SetSuffix(value);
+    else if (key == "SpecialValue")
+        SetSpecialValueText(value);
+    else if (key == "Wrapping")
+        SetWrapping(IsTrue(value));
+    else
+        return DlgFrame::RestoreKeyValue(key, value, false);
+    return true;
+}
+
+QString DlgSpinBox::GetHeaderFile()
+{
+    return "<qspinbox.h>";
+}
+
+QString DlgSpinBox::GetWidgetClassName()
+{
+    return "QSpinBox";
+}
+
+void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText, const QList<DlgWidget*>& widgets)
+{
+    DlgFrame::GenerateProperties(s, prefixText, widgets);
+    Statement(s, prefixText, "setRange( " + QString::number(minValue) + ", " + QString::number(maxValue) + " );");
+    Statement(s, prefixText, "setSteps( " + QString::number(lineStep) + ", 0 );");
+    Statement(s, prefixText, "setPrefix( \"" + Literal(prefix) + "\" );");
+    Statement(s, prefixText, "setSuffix( \"" + Literal(suffix) + "\" );");
+    Statement(s, prefixText, "setSpecialValueText( \"" + Literal(specialValue) + "\" );");
+    Statement(s, prefixText, "setWrapping( " + Bool(wrapping) + " );");
+}
+
+void DlgSpinBox::CreateWidget(QWidget* parent, const QString& name)
+{
+    auto* live = new QSpinBox(parent);
+    live->setObjectName(MakeWidgetName("SpinBox", name, &counter, parent));
+    SetLiveWidget(live, parent);
+    ShowFrame();
+    ShowSpinBox();
+}
+
+void DlgSpinBox::GetSignals(QStringList& list)
+{
+    DlgFrame::GetSignals(list);
+    list << "valueChanged(int)" << "valueChanged(const char*)";
+}
+
+void DlgSpinBox::SetRange(int minimum, int maximum)
+{
+    minValue = minimum;
+    maxValue = std::max(minimum, maximum);
+    ShowSpinBox();
+}
+
+void DlgSpinBox::SetSteps(int line, int page)
+{
+    lineStep = line;
+    pageStep = page;
+    ShowSpinBox();
+}
+
+void DlgSpinBox::SetPrefix(const QString& text)
+{
+    prefix = text;
+    ShowSpinBox();
+}
+
+void DlgSpinBox::SetSuffix(const QString& text)
+{
+    suffix = text;
+    ShowSpinBox();
+}
+
+void DlgSpinBox::SetSpecialValueText(const QString& text)
+{
+    specialValue = text;
+    ShowSpinBox();
+}
+
+void DlgSpinBox::SetWrapping(bool on)
+{
+    wrapping = on;
+    ShowSpinBox();
+}
+
+void DlgSpinBox::ShowFrame()
+{
+    // A Qt 6 spin box is no frame: it only shows a frame or none.
+    if (auto* box = qobject_cast<QSpinBox*>(liveWidget))
+        box->setFrame((frameStyle & 0x0f) != 0);
+}
+
+void DlgSpinBox::ShowSpinBox()
+{
+    auto* box = qobject_cast<QSpinBox*>(liveWidget);
+    if (!box)
+        return;
+    box->setRange(minValue, maxValue);
+    box->setSingleStep(std::max(lineStep, 0));
+    box->setPrefix(prefix);
+    box->setSuffix(suffix);
+    box->setSpecialValueText(specialValue);
+    box->setWrapping(wrapping);
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "documents/dlgvalues.h"
+#include "widgets/signalconnection.h"
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+class QWidget;
+
+// One widget placed on a dialog being designed. It owns the properties in the
+// old toolkit's meaning (they are what is saved, restored and generated) and a
+// live Qt widget on the drawing frame that shows them. Only the object name,
+// the geometry and the size limits are read back from the live widget, because
+// the editor changes those on it directly.
+class DlgWidget : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DlgWidget(int type);
+    ~DlgWidget() override;
+
+    // Appends property pages and their tab titles pairwise; the base adds "Bitmap".
+    virtual void AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringList& titles);
+    // Writes the widget block (the header and closing lines only when withHeader);
+    // the base writes the common keys.
+    virtual void SaveProperties(QTextStream& s, bool withHeader) = 0;
+    // Applies one key of a widget block; false when no class of the chain knows it.
+    virtual bool RestoreKeyValue(const QString& key, const QString& value, bool mostDerived) = 0;
+    virtual QString GetHeaderFile() = 0;
+    virtual QString GetWidgetClassName() = 0;
+    // Statements that set the widget up after its creation; prefix is a tab, the
+    // variable name and "->".
+    virtual void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets);
+    // Second pass, after every widget of the dialog exists.
+    virtual void GeneratePostCreation(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets);
+    virtual void GenerateCreation(QTextStream& s, const QString& variable, const QString& parent);
+    // Creates the live widget on parent, named name or, when name is empty, by the
+    // type name and its counter.
+    virtual void CreateWidget(QWidget* parent, const QString& name = QString()) = 0;
+    virtual void GetSignals(QStringList& list);
+
+    // Runs the widget property dialog; 1 accepted, 0 cancelled.
+    int EditProperties();
+
+    QPoint GetDialogPos() const;
+    QRect GetRect(QWidget* w) const;
+    QString GetVariableName() const;
+    const char* GetMemberOperator() const { return "->"; }
+
+    void EnterLayout(QWidget* container);
+    void LeaveLayout();
+    void FillSignalList(QStringList& list);
+
+    void SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData, const QString& dataVarName,
+                           const QString& dataLenName, const QString& file);
+    void GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, bool& fromData, QString& dataVarName,
+                           QString& dataLenName, QString& file) const;
+    // Shows the background bitmap on the live widget as the restored settings say.
+    void ApplyBackgroundPixmap();
+
+    QPixmap GetTypePixmap() const;
+
+    QWidget* GetWidget() const { return liveWidget; }
+    QWidget* GetEditingWidget() const { return editingWidget; }
+    int GetType() const { return type; }
+    const QString& GetVariable() const { return Variable; }
+    void SetVariable(const QString& variable) { Variable = variable; }
+    bool HasVariable() const { return !Variable.isEmpty(); }
+    QList<SignalConnection*>& GetConnections() { return connections; }
+    const QList<SignalConnection*>& GetConnections() const { return connections; }
+    bool IsInLayout() const { return inLayout; }
+    bool UsesBackgroundPixmap() const { return UseBackgroundPixmap; }
+    QString GetName() const;
+
+    // Properties kept in the old toolkit's values (focus policy 0-3, background
+    // mode 0-10, propagation 0-2). The live widget never takes focus on the
+    // design surface, so the focus policy lives here only.
+    int GetFocusPolicy() const { return focusPolicy; }
+    void SetFocusPolicy(int policy) { focusPolicy = policy; }
+    int GetBackgroundMode() const { return backgroundMode; }
+    void SetBackgroundMode(int mode);
+    int GetFontPropagation() const { return fontPropagation; }
+    void SetFontPropagation(int mode) { fontPropagation = mode; }
+    int GetPalettePropagation() const { return palettePropagation; }
+    void SetPalettePropagation(int mode) { palettePropagation = mode; }
+
+    // The widget's palette and font; the application's when none of its own was set.
+    DlgPalette GetPalette() const;
+    void SetPalette(const DlgPalette& palette);
+    DlgFont GetFont() const;
+    void SetFont(const DlgFont& font);
+    bool HasOwnPalette() const;
+    bool HasOwnFont() const;
+    static DlgPalette ApplicationPalette();
+    static DlgFont ApplicationFont();
+
+    // The live widget and every widget below it (viewports and other children
+    // Qt creates), so that the editor can filter their events.
+    QList<QWidget*> GetLiveWidgets() const;
+
+signals:
+    void LayoutStatusChanged(const DlgWidget* w);
+
+protected:
+    // Stores the live widget and its editing widget and takes focus away from
+    // everything of it: on the design surface widgets never react to the user.
+    void SetLiveWidget(QWidget* live, QWidget* parent);
+    // Applies the background mode to the live widget.
+    virtual void ShowBackgroundMode();
+
+    // Appends one page made by the property page factory, with its tab title.
+    void AddPage(int page, const char* name, const QString& title, QWidget* parent, QList<QWidget*>& pages,
+                 QStringList& titles);
+
+    // The common keys; types call these from their overrides.
+    void SaveCommonKeys(QTextStream& s);
+    bool RestoreCommonKey(const QString& key, const QString& value);
+    void GenerateCommonStatements(QTextStream& s, const QString& prefix);
+
+    bool UseBackgroundPixmap = false;
+    QWidget* liveWidget = nullptr;
+    QString Variable;
+    int type;
+    QList<SignalConnection*> connections;
+    bool inLayout = false;
+    QWidget* editingWidget = nullptr;
+    QString BackgroundPixmap;
+    bool AdjustSize = false;
+    bool addToProject = false;
+    bool ReadPixmapFromData = false;
+    QString DataVarName;
+    QString DataLenName;
+
+    int focusPolicy = 0;
+    int backgroundMode = 4;
+    int fontPropagation = 0;
+    int palettePropagation = 0;
+    std::optional<DlgPalette> ownPalette;
+    std::optional<DlgFont> ownFont;
+    // Size of the bitmap shown as the live widget's background; empty when none.
+    QSize backgroundPixmapSize;
+};
+
+// Helpers of the widget block and of generated code, shared by the types.
+namespace DlgText {
+// A property line: two tabs, key (with its " {"), the value, "}" and a line end.
+void WriteKey(QTextStream& s, const char* key, const QString& value);
+void WriteKey(QTextStream& s, const char* key, int value);
+void WriteBoolKey(QTextStream& s, const char* key, bool value);
+QString Bool(bool value);
+// A value of a boolean key is true exactly when it is "TRUE".
+bool IsTrue(const QString& value);
+// An integer value without a validity test: text that is no number gives 0.
+int ToInt(const QString& value);
+// One statement: prefix, text and a line end.
+void Statement(QTextStream& s, const QString& prefix, const QString& text);
+// A text inside a generated string literal: quotes, backslashes and line ends
+// escaped so that the generated code compiles and shows the text unchanged.
+QString Literal(const QString& text);
+}  // namespace DlgText

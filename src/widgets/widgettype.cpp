@@ -1,0 +1,162 @@
+#include "widgets/widgettype.h"
+
+#include "widgets/dlgbutton.h"
+#include "widgets/dlgbuttongroup.h"
+#include "widgets/dlgcheckbox.h"
+#include "widgets/dlgcombobox.h"
+#include "widgets/dlgframe.h"
+#include "widgets/dlggroupbox.h"
+#include "widgets/dlglabel.h"
+#include "widgets/dlglcdnumber.h"
+#include "widgets/dlglineedit.h"
+#include "widgets/dlglistbox.h"
+#include "widgets/dlglistview.h"
+#include "widgets/dlgmenubar.h"
+#include "widgets/dlgmultilineedit.h"
+#include "widgets/dlgprogressbar.h"
+#include "widgets/dlgpushbutton.h"
+#include "widgets/dlgradiobutton.h"
+#include "widgets/dlgscrollbar.h"
+#include "widgets/dlgscrollview.h"
+#include "widgets/dlgslider.h"
+#include "widgets/dlgspinbox.h"
+#include "widgets/dlgtabbar.h"
+#include "widgets/dlguser.h"
+
+#include <QWidget>
+
+namespace {
+
+struct TypeEntry
+{
+    const char* typeName;
+    const char* menuName;
+    int icon;
+    DlgWidget* (*make)();
+};
+
+template <class T> DlgWidget* make()
+{
+    return new T;
+}
+
+const TypeEntry typeTable[WidgetTypeCount] = {
+    {"Button", "Button", 0, make<DlgButton>},
+    {"ButtonGroup", "Button Group", 1, make<DlgButtonGroup>},
+    {"CheckBox", "Check Box", 2, make<DlgCheckBox>},
+    {"ComboBox", "Combo Box", 3, make<DlgComboBox>},
+    {"Frame", "Frame", 4, make<DlgFrame>},
+    {"GroupBox", "Group Box", 5, make<DlgGroupBox>},
+    {"LCDNumber", "LCD Number", 6, make<DlgLCDNumber>},
+    {"Label", "Label", 7, make<DlgLabel>},
+    {"LineEdit", "Line Edit", 8, make<DlgLineEdit>},
+    {"ListBox", "List Box", 9, make<DlgListBox>},
+    {"ListView", "List View", 10, make<DlgListView>},
+    {"MenuBar", "Menu Bar", 12, make<DlgMenuBar>},
+    {"MultiLineEdit", "Multi Line Edit", 11, make<DlgMultiLineEdit>},
+    {"ProgressBar", "Progress Bar", 13, make<DlgProgressBar>},
+    {"PushButton", "Push Button", 14, make<DlgPushButton>},
+    {"RadioButton", "Radio Button", 15, make<DlgRadioButton>},
+    {"ScrollBar", "Scroll Bar", 16, make<DlgScrollBar>},
+    {"ScrollView", "Scroll View", 17, make<DlgScrollView>},
+    {"Slider", "Slider", 18, make<DlgSlider>},
+    {"SpinBox", "Spin Box", 19, make<DlgSpinBox>},
+    {"TabBar", "Tab Bar", 20, make<DlgTabBar>},
+    {"User", "User Widget", 21, make<DlgUser>},
+};
+
+int nameCounters[WidgetTypeCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+bool validType(int type)
+{
+    return type >= 0 && type < WidgetTypeCount;
+}
+
+bool nameTaken(QWidget* parent, const QString& name)
+{
+    if (!parent)
+        return false;
+    if (parent->objectName() == name)
+        return true;
+    return parent->findChild<QObject*>(name, Qt::FindChildrenRecursively) != nullptr;
+}
+
+}  // namespace
+
+namespace WidgetTypes {
+
+QString TypeName(int type)
+{
+    return validType(type) ? QString::fromLatin1(typeTable[type].typeName) : QString();
+}
+
+QString MenuName(int type)
+{
+    return validType(type) ? QString::fromLatin1(typeTable[type].menuName) : QString();
+}
+
+int TypeCode(const QString& typeName)
+{
+    for (int type = 0; type < WidgetTypeCount; ++type) {
+        if (typeName == QLatin1String(typeTable[type].typeName))
+            return type;
+    }
+    return -1;
+}
+
+int IconIndex(int type)
+{
+    return validType(type) ? typeTable[type].icon : 4;
+}
+
+int* NameCounter(int type)
+{
+    return validType(type) ? &nameCounters[type] : nullptr;
+}
+
+}  // namespace WidgetTypes
+
+DlgWidget* CreateDlgWidget(QWidget* parent, int type, const QString* name)
+{
+    if (!validType(type))
+        return nullptr;
+    DlgWidget* widget = typeTable[type].make();
+    widget->CreateWidget(parent, name ? *name : QString());
+    return widget;
+}
+
+DlgWidget* CreateDlgWidget(QWidget* parent, const QString& type, const QString* name)
+{
+    return CreateDlgWidget(parent, WidgetTypes::TypeCode(type), name);
+}
+
+QString MakeWidgetName(const QString& typeName, const QString& name, int* counter, QWidget* parent)
+{
+    if (!name.isEmpty())
+        return name;
+    QString generated;
+    // A counter that has run out of numbers starts over rather than overflowing.
+    do {
+        if (*counter < 1 || *counter == INT_MAX)
+            *counter = 1;
+        generated = typeName + "_" + QString::number(*counter);
+        ++*counter;
+    } while (nameTaken(parent, generated));
+    return generated;
+}
+
+void UpdateNameCounter(const QString& name, int* counter)
+{
+    const int underscore = name.lastIndexOf('_');
+    if (underscore < 0)
+        return;
+    bool ok = false;
+    qint64 number = name.mid(underscore + 1).toLongLong(&ok);
+    if (!ok)
+        number = 0;
+    // Numbers beyond the counter's range cannot be followed; keep the counter.
+    if (number < 0 || number >= INT_MAX)
+        return;
+    if (*counter <= number)
+        *counter = int(number) + 1;
+}
