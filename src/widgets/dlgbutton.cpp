@@ -13,8 +13,6 @@ using namespace DlgText;
 
 namespace {
 
-int counter = 1;
-
 // The old toolkit's abstract button was usable on its own; Qt 6's is not, so
 // the editor shows this small button that paints a bevel and its label.
 class LiveButton : public QAbstractButton
@@ -71,7 +69,7 @@ void DlgButton::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(Button));
     if (key == "Text")
         SetText(value);
     else if (key == "AutoRepeat")
@@ -105,7 +103,7 @@ void DlgButton::GenerateProperties(QTextStream& s, const QString& prefix, const 
 void DlgButton::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new LiveButton(parent);
-    live->setObjectName(MakeWidgetName("Button", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("Button", name, WidgetTypes::NameCounter(Button), parent));
     SetLiveWidget(live, parent);
 }
 

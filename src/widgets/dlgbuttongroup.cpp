@@ -1,5 +1,6 @@
 #include "widgets/dlgbuttongroup.h"
 
+#include "documents/enumnames.h"
 #include "properties/propertypages.h"
 #include "widgets/widgettype.h"
 
@@ -9,14 +10,6 @@
 using namespace DlgText;
 
 namespace {
-
-int counter = 1;
-
-// The widget's origin on the screen and its size.
-QRect screenRect(QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
 
 bool isButtonType(int type)
 {
@@ -48,7 +41,7 @@ void DlgButtonGroup::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgButtonGroup::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ButtonGroup));
     if (key == "Exclusive") {
         SetExclusive(IsTrue(value));
         return true;
@@ -76,11 +69,11 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
 {
     DlgGroupBox::GeneratePostCreation(s, prefix, widgets);
     if (liveWidget) {
-        const QRect group = screenRect(liveWidget);
+        const QRect group = WidgetRect(liveWidget);
         for (DlgWidget* widget : widgets) {
             if (!widget || !widget->GetWidget() || !isButtonType(widget->GetType()))
                 continue;
-            if (group.contains(screenRect(widget->GetWidget())))
+            if (group.contains(WidgetRect(widget->GetWidget())))
                 Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
         }
     }
@@ -89,7 +82,7 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
 
 void DlgButtonGroup::CreateWidget(QWidget* parent, const QString& name)
 {
-    CreateLive(parent, MakeWidgetName("ButtonGroup", name, &counter, parent));
+    CreateLive(parent, MakeWidgetName("ButtonGroup", name, WidgetTypes::NameCounter(ButtonGroup), parent));
 }
 
 void DlgButtonGroup::GetSignals(QStringList& list)

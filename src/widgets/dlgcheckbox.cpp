@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgCheckBox::DlgCheckBox() : DlgCheckBox(CheckBox) {}
 
 DlgCheckBox::DlgCheckBox(int type) : DlgButton(type) {}
@@ -35,7 +31,7 @@ void DlgCheckBox::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgCheckBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(CheckBox));
     if (key == "Checked") {
         SetChecked(IsTrue(value));
         return true;
@@ -62,7 +58,7 @@ void DlgCheckBox::GenerateProperties(QTextStream& s, const QString& prefix, cons
 void DlgCheckBox::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QCheckBox(parent);
-    live->setObjectName(MakeWidgetName("CheckBox", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("CheckBox", name, WidgetTypes::NameCounter(CheckBox), parent));
     SetLiveWidget(live, parent);
 }
 

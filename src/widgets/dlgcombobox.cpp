@@ -12,8 +12,6 @@ using namespace DlgText;
 
 namespace {
 
-int counter = 1;
-
 const char* const styleNames[] = {"ReadOnly", "ReadWrite", "Motif1x"};
 const char* const policyNames[] = {"NoInsertion", "AtTop", "AtCurrent", "AtBottom", "AfterCurrent", "BeforeCurrent"};
 
@@ -71,7 +69,7 @@ void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgComboBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ComboBox));
     if (key == "Style") {
         const int index = nameIndex(styleNames, 3, value);
         if (index < 0)
@@ -138,7 +136,7 @@ void DlgComboBox::GenerateCreation(QTextStream& s, const QString& variable, cons
 void DlgComboBox::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QComboBox(parent);
-    live->setObjectName(MakeWidgetName("ComboBox", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ComboBox", name, WidgetTypes::NameCounter(ComboBox), parent));
     live->setEditable(false);
     SetLiveWidget(live, parent);
     SetSizeLimit(sizeLimit);

@@ -10,10 +10,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgFrame::DlgFrame() : DlgFrame(Frame) {}
 
 DlgFrame::DlgFrame(int type) : DlgWidget(type) {}
@@ -46,7 +42,7 @@ void DlgFrame::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgFrame::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(Frame));
     if (key == "Style")
         SetFrameStyle(ToInt(value));
     else if (key == "LineWidth")
@@ -82,7 +78,7 @@ void DlgFrame::GenerateProperties(QTextStream& s, const QString& prefix, const Q
 void DlgFrame::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QFrame(parent);
-    live->setObjectName(MakeWidgetName("Frame", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("Frame", name, WidgetTypes::NameCounter(Frame), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
 }

@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgGroupBox::DlgGroupBox() : DlgGroupBox(GroupBox) {}
 
 DlgGroupBox::DlgGroupBox(int type) : DlgFrame(type)
@@ -46,7 +42,7 @@ void DlgGroupBox::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgGroupBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(GroupBox));
     if (key == "Title") {
         SetTitle(value);
     } else if (key == "Alignment") {
@@ -83,7 +79,7 @@ void DlgGroupBox::GenerateProperties(QTextStream& s, const QString& prefix, cons
 
 void DlgGroupBox::CreateWidget(QWidget* parent, const QString& name)
 {
-    CreateLive(parent, MakeWidgetName("GroupBox", name, &counter, parent));
+    CreateLive(parent, MakeWidgetName("GroupBox", name, WidgetTypes::NameCounter(GroupBox), parent));
 }
 
 void DlgGroupBox::CreateLive(QWidget* parent, const QString& name)

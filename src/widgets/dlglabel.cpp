@@ -10,10 +10,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgLabel::DlgLabel() : DlgLabel(Label) {}
 
 DlgLabel::DlgLabel(int type) : DlgFrame(type) {}
@@ -40,7 +36,7 @@ void DlgLabel::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgLabel::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(Label));
     if (key == "Text")
         SetText(value);
     else if (key == "Alignment")
@@ -75,7 +71,7 @@ void DlgLabel::GenerateProperties(QTextStream& s, const QString& prefix, const Q
 void DlgLabel::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QLabel(parent);
-    live->setObjectName(MakeWidgetName("Label", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("Label", name, WidgetTypes::NameCounter(Label), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowLabel();

@@ -13,8 +13,6 @@ using namespace DlgText;
 
 namespace {
 
-int counter = 1;
-
 const char* const modeWords[] = {"Hex", "Dec", "Oct", "Bin"};
 const char* const modeEnumerators[] = {"HEX", "DEC", "OCT", "BIN"};
 
@@ -49,7 +47,7 @@ void DlgLCDNumber::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgLCDNumber::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(LCDNumber));
     if (key == "Digits") {
         SetNumDigits(ToInt(value));
     } else if (key == "SmallDecimalPoint") {
@@ -89,7 +87,7 @@ void DlgLCDNumber::GenerateProperties(QTextStream& s, const QString& prefix, con
 void DlgLCDNumber::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QLCDNumber(parent);
-    live->setObjectName(MakeWidgetName("LCDNumber", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("LCDNumber", name, WidgetTypes::NameCounter(LCDNumber), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowNumber();

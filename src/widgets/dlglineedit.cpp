@@ -11,10 +11,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgLineEdit::DlgLineEdit() : DlgLineEdit(LineEdit) {}
 
 DlgLineEdit::DlgLineEdit(int type) : DlgWidget(type)
@@ -45,7 +41,7 @@ void DlgLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(LineEdit));
     if (key == "Text")
         SetText(value);
     else if (key == "MaxLength")
@@ -81,7 +77,7 @@ void DlgLineEdit::GenerateProperties(QTextStream& s, const QString& prefix, cons
 void DlgLineEdit::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QLineEdit(parent);
-    live->setObjectName(MakeWidgetName("LineEdit", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("LineEdit", name, WidgetTypes::NameCounter(LineEdit), parent));
     SetLiveWidget(live, parent);
     ShowLineEdit();
 }

@@ -10,8 +10,6 @@ using namespace DlgText;
 
 namespace {
 
-int counter = 1;
-
 struct FlagName
 {
     const char* key;   // key with its " {"
@@ -66,7 +64,7 @@ void DlgListBox::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgListBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ListBox));
     if (key == "Item") {
         AppendItem(value);
         return true;
@@ -102,7 +100,7 @@ void DlgListBox::GenerateProperties(QTextStream& s, const QString& prefix, const
 void DlgListBox::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QListWidget(parent);
-    live->setObjectName(MakeWidgetName("ListBox", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ListBox", name, WidgetTypes::NameCounter(ListBox), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowFlags();

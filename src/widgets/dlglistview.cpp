@@ -16,8 +16,6 @@ using namespace DlgText;
 
 namespace {
 
-int counter = 1;
-
 QTreeWidgetItem* sampleItem(QTreeWidgetItem* parent, const QString& label)
 {
     auto* item = new QTreeWidgetItem(parent);
@@ -92,7 +90,7 @@ void DlgListView::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgListView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ListView));
     if (key == "Header") {
         Column column;
         if (!ParseColumn(value, column))
@@ -159,7 +157,7 @@ void DlgListView::GenerateProperties(QTextStream& s, const QString& prefix, cons
 void DlgListView::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QTreeWidget(parent);
-    live->setObjectName(MakeWidgetName("ListView", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ListView", name, WidgetTypes::NameCounter(ListView), parent));
     columns.clear();
     columnCount = 0;
     AddColumn("Sample items", -1);
@@ -255,7 +253,7 @@ void DlgListView::ShowColumns()
     for (int i = 0; i < columns.size(); ++i) {
         const Column& column = columns[i];
         header->setText(i, column.label);
-        header->setTextAlignment(i, int(AlignmentToQt(column.alignment)));
+        header->setTextAlignment(i, AlignmentToQt(column.alignment));
         if (column.widthMode == 1) {
             view->setSectionResizeMode(i, QHeaderView::ResizeToContents);
         } else {

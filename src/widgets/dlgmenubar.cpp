@@ -5,10 +5,6 @@
 #include <QMenuBar>
 #include <QTextStream>
 
-namespace {
-int counter = 1;
-}
-
 DlgMenuBar::DlgMenuBar() : DlgMenuBar(MenuBar) {}
 
 DlgMenuBar::DlgMenuBar(int type) : DlgFrame(type)
@@ -28,7 +24,7 @@ void DlgMenuBar::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgMenuBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(MenuBar));
     return DlgFrame::RestoreKeyValue(key, value, false);
 }
 
@@ -45,7 +41,7 @@ QString DlgMenuBar::GetWidgetClassName()
 void DlgMenuBar::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QMenuBar(parent);
-    live->setObjectName(MakeWidgetName("MenuBar", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("MenuBar", name, WidgetTypes::NameCounter(MenuBar), parent));
     live->setNativeMenuBar(false);
     SetLiveWidget(live, parent);
 }

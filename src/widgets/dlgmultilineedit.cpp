@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgMultiLineEdit::DlgMultiLineEdit() : DlgMultiLineEdit(MultiLineEdit) {}
 
 DlgMultiLineEdit::DlgMultiLineEdit(int type) : DlgFrame(type)
@@ -46,7 +42,7 @@ void DlgMultiLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgMultiLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(MultiLineEdit));
     if (key == "Line")
         AppendLine(value);
     else if (key == "ReadOnly")
@@ -83,7 +79,7 @@ void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix,
 void DlgMultiLineEdit::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QPlainTextEdit(parent);
-    live->setObjectName(MakeWidgetName("MultiLineEdit", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("MultiLineEdit", name, WidgetTypes::NameCounter(MultiLineEdit), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowText();

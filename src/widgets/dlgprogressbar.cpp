@@ -10,10 +10,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgProgressBar::DlgProgressBar() : DlgProgressBar(ProgressBar) {}
 
 DlgProgressBar::DlgProgressBar(int type) : DlgFrame(type)
@@ -41,7 +37,7 @@ void DlgProgressBar::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgProgressBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ProgressBar));
     if (key == "TotalSteps")
         SetTotalSteps(ToInt(value));
     else if (key == "Progress")
@@ -78,7 +74,7 @@ void DlgProgressBar::GenerateCreation(QTextStream& s, const QString& variable, c
 void DlgProgressBar::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QProgressBar(parent);
-    live->setObjectName(MakeWidgetName("ProgressBar", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ProgressBar", name, WidgetTypes::NameCounter(ProgressBar), parent));
     SetLiveWidget(live, parent);
     ShowProgress();
 }

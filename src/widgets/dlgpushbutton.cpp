@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgPushButton::DlgPushButton() : DlgPushButton(PushButton) {}
 
 DlgPushButton::DlgPushButton(int type) : DlgButton(type) {}
@@ -38,7 +34,7 @@ void DlgPushButton::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgPushButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(PushButton));
     if (key == "ToggleButton")
         SetToggleButton(IsTrue(value));
     else if (key == "Default")
@@ -74,7 +70,7 @@ void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix, co
 void DlgPushButton::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QPushButton(parent);
-    live->setObjectName(MakeWidgetName("PushButton", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("PushButton", name, WidgetTypes::NameCounter(PushButton), parent));
     live->setAutoDefault(false);
     SetLiveWidget(live, parent);
 }

@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgRadioButton::DlgRadioButton() : DlgRadioButton(RadioButton) {}
 
 DlgRadioButton::DlgRadioButton(int type) : DlgButton(type) {}
@@ -35,7 +31,7 @@ void DlgRadioButton::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgRadioButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(RadioButton));
     if (key == "Checked") {
         SetChecked(IsTrue(value));
         return true;
@@ -64,7 +60,7 @@ void DlgRadioButton::CreateWidget(QWidget* parent, const QString& name)
     auto* live = new QRadioButton(parent);
     // Radio buttons on the design surface must not switch each other off.
     live->setAutoExclusive(false);
-    live->setObjectName(MakeWidgetName("RadioButton", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("RadioButton", name, WidgetTypes::NameCounter(RadioButton), parent));
     SetLiveWidget(live, parent);
 }
 

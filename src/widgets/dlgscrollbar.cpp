@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgScrollBar::DlgScrollBar() : DlgScrollBar(ScrollBar) {}
 
 DlgScrollBar::DlgScrollBar(int type) : DlgWidget(type) {}
@@ -35,7 +31,7 @@ void DlgScrollBar::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgScrollBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ScrollBar));
     if (range.Restore(key, value)) {
         ShowRange();
         return true;
@@ -62,7 +58,7 @@ void DlgScrollBar::GenerateProperties(QTextStream& s, const QString& prefix, con
 void DlgScrollBar::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QScrollBar(Qt::Horizontal, parent);
-    live->setObjectName(MakeWidgetName("ScrollBar", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ScrollBar", name, WidgetTypes::NameCounter(ScrollBar), parent));
     SetLiveWidget(live, parent);
     ShowRange();
 }

@@ -9,10 +9,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgScrollView::DlgScrollView() : DlgScrollView(ScrollView) {}
 
 DlgScrollView::DlgScrollView(int type) : DlgFrame(type) {}
@@ -38,7 +34,7 @@ void DlgScrollView::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgScrollView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(ScrollView));
     if (key == "ResizePolicy")
         SetResizePolicy(StringToResizePolicy(value));
     else if (key == "VScrollBarMode")
@@ -71,7 +67,7 @@ void DlgScrollView::GenerateProperties(QTextStream& s, const QString& prefix, co
 void DlgScrollView::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QScrollArea(parent);
-    live->setObjectName(MakeWidgetName("ScrollView", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("ScrollView", name, WidgetTypes::NameCounter(ScrollView), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowScrollBars();

@@ -11,10 +11,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgSlider::DlgSlider() : DlgSlider(Slider) {}
 
 DlgSlider::DlgSlider(int type) : DlgWidget(type)
@@ -44,7 +40,7 @@ void DlgSlider::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgSlider::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(Slider));
     if (range.Restore(key, value))
         ShowSlider();
     else if (key == "Tickmarks")
@@ -77,7 +73,7 @@ void DlgSlider::GenerateProperties(QTextStream& s, const QString& prefix, const 
 void DlgSlider::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QSlider(Qt::Horizontal, parent);
-    live->setObjectName(MakeWidgetName("Slider", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("Slider", name, WidgetTypes::NameCounter(Slider), parent));
     SetLiveWidget(live, parent);
     ShowSlider();
 }

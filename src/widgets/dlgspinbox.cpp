@@ -10,10 +10,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgSpinBox::DlgSpinBox() : DlgSpinBox(SpinBox) {}
 
 DlgSpinBox::DlgSpinBox(int type) : DlgFrame(type)
@@ -47,7 +43,7 @@ void DlgSpinBox::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgSpinBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(SpinBox));
     if (key == "MinValue")
         SetRange(ToInt(value), maxValue);
     else if (key == "MaxValue")
@@ -91,7 +87,7 @@ void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText, c
 void DlgSpinBox::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QSpinBox(parent);
-    live->setObjectName(MakeWidgetName("SpinBox", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("SpinBox", name, WidgetTypes::NameCounter(SpinBox), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowSpinBox();

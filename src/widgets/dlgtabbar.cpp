@@ -9,10 +9,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgTabBar::DlgTabBar() : DlgTabBar(TabBar) {}
 
 DlgTabBar::DlgTabBar(int type) : DlgWidget(type)
@@ -41,7 +37,7 @@ void DlgTabBar::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgTabBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(TabBar));
     if (key == "Tab")
         tabLabels.append(value);
     else if (key == "Shape")
@@ -80,7 +76,7 @@ void DlgTabBar::GenerateProperties(QTextStream& s, const QString& prefix, const 
 void DlgTabBar::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QTabBar(parent);
-    live->setObjectName(MakeWidgetName("TabBar", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("TabBar", name, WidgetTypes::NameCounter(TabBar), parent));
     live->setDrawBase(false);
     live->addTab("Tab 1");
     live->addTab("Tab 2");

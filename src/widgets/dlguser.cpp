@@ -8,10 +8,6 @@
 
 using namespace DlgText;
 
-namespace {
-int counter = 1;
-}
-
 DlgUser::DlgUser() : DlgUser(User) {}
 
 DlgUser::DlgUser(int type) : DlgWidget(type) {}
@@ -36,7 +32,7 @@ void DlgUser::SaveProperties(QTextStream& s, bool withHeader)
 bool DlgUser::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
     if (mostDerived && key == "Name")
-        UpdateNameCounter(value, &counter);
+        UpdateNameCounter(value, WidgetTypes::NameCounter(User));
     if (key == "UserClassHeader")
         SetUserClassHeader(value);
     else if (key == "UserClassName")
@@ -59,7 +55,7 @@ QString DlgUser::GetWidgetClassName()
 void DlgUser::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QLabel(parent);
-    live->setObjectName(MakeWidgetName("User", name, &counter, parent));
+    live->setObjectName(MakeWidgetName("User", name, WidgetTypes::NameCounter(User), parent));
     live->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     live->setAlignment(Qt::AlignCenter);
     live->setTextFormat(Qt::PlainText);
