@@ -6,6 +6,7 @@
 #include "project/project.h"
 #include "shell/icontable.h"
 #include "shell/objectlist.h"
+#include "shell/preferencesdialog.h"
 #include "shell/prompt.h"
 
 #include <QApplication>
@@ -275,7 +276,11 @@ void ProjectWnd::ProjectOpen()
     OpenObjectOfType(1);
 }
 
-void ProjectWnd::EditPreferences() {}
+void ProjectWnd::EditPreferences()
+{
+    PreferencesDialog dialog(this);
+    Prompt::exec(&dialog);
+}
 
 void ProjectWnd::ClipBoardChanged()
 {

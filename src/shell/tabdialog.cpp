@@ -1,0 +1,62 @@
+#include "shell/tabdialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TabDialog::TabDialog(QWidget* parent, const QString& name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setObjectName(name);
+    setModal(modal);
+
+    m_tabs = new QTabWidget(this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_apply = new QPushButton(this);
+    m_cancel = new QPushButton(this);
+    m_ok->setDefault(true);
+    m_apply->hide();
+    m_cancel->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_apply);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        emit applyButtonPressed();
+        accept();
+    });
+    connect(m_apply, &QPushButton::clicked, this, &TabDialog::applyButtonPressed);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        emit cancelButtonPressed();
+        reject();
+    });
+}
+
+void TabDialog::addTab(QWidget* page, const QString& label)
+{
+    m_tabs->addTab(page, label);
+}
+
+void TabDialog::setOkButton(const QString& text)
+{
+    m_ok->setText(text);
+}
+
+void TabDialog::setApplyButton(const QString& text)
+{
+    m_apply->setText(text);
+    m_apply->setVisible(!text.isEmpty());
+}
+
+void TabDialog::setCancelButton(const QString& text)
+{
+    m_cancel->setText(text);
+    m_cancel->setVisible(!text.isEmpty());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTabWidget;
+
+// A dialog of tabbed pages with OK, Apply and Cancel buttons, as the old
+// toolkit's tab dialog offered: OK and Apply both report applyButtonPressed()
+// (OK then accepts), Cancel reports cancelButtonPressed() and rejects. OK is
+// always there; Apply and Cancel appear once they are given a text.
+class TabDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TabDialog(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
+                       Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void addTab(QWidget* page, const QString& label);
+    void setOkButton(const QString& text = QStringLiteral("OK"));
+    void setApplyButton(const QString& text = QStringLiteral("Apply"));
+    void setCancelButton(const QString& text = QStringLiteral("Cancel"));
+
+    QTabWidget* tabWidget() const { return m_tabs; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* applyButton() const { return m_apply; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+signals:
+    void applyButtonPressed();
+    void cancelButtonPressed();
+
+private:
+    QTabWidget* m_tabs;
+    QPushButton* m_ok;
+    QPushButton* m_apply;
+    QPushButton* m_cancel;
+};
