@@ -1,0 +1,349 @@
+#include "documents/dialog.h"
+
+#include "documents/dlgparser.h"
+#include "documents/propertyforms.h"
+#include "documents/widgetsetblock.h"
+#include "shell/prompt.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+struct BaseClassEntry
+{
+    const char* name;
+    const char* header;
+};
+
+const BaseClassEntry baseClasses[] = {{"QDialog", "<qdialog.h>"},
+                                      {"QTabDialog", "<qtabdlg.h>"},
+                                      {"QWidget", "<qwidget.h>"},
+                                      {"QFrame", "<qframe.h>"},
+                                      {"Custom", nullptr}};
+
+// Turns a window-system close of the stand-in window into the document's Hide().
+class CloseWatcher : public QObject
+{
+public:
+    CloseWatcher(QObject* parent, std::function<void()> onClose) : QObject(parent), onClose(std::move(onClose))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            onClose();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClose;
+};
+
+}  // namespace
+
+Dialog::Dialog(ProjectWnd* owner, const QString& name) : DlgObject(owner, name)
+{
+    CreateWindow();
+    if (!window)
+        qFatal("Failed to new a Dialog...");
+    BuildMenus();
+    status = StatusNone;
+}
+
+Dialog::~Dialog()
+{
+    delete window;
+}
+
+// The editing window and its widget set. Until the dialog editor exists a
+// plain window stands in, and the widget set keeps the WidgetLayout block as read.
+void Dialog::CreateWindow()
+{
+    window = new QMainWindow(nullptr);
+    window->setWindowTitle(QStringLiteral("Paneforge"));
+    window->setWindowIconText(window->windowTitle());
+    window->resize(420, 320);
+    window->installEventFilter(new CloseWatcher(window, [this] { Hide(); }));
+    WidgetSet = new WidgetSetBlock(window);
+}
+
+void Dialog::BuildMenus()
+{
+    menuOutside = new QMenu();
+    menuOutside->addAction(QStringLiteral("Save"), this, &Dialog::Save);
+    menuOutside->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
+    menuOutside->addAction(QStringLiteral("Close"), this, &Dialog::Hide);
+    menuOutside->addSeparator();
+    menuOutside->addAction(QStringLiteral("Raise"), this, &Dialog::Raise);
+
+    menuOutsideHidden = new QMenu();
+    menuOutsideHidden->addAction(QStringLiteral("Show"), this, &Dialog::Show);
+
+    menuInProject = new QMenu();
+    menuInProject->addAction(QStringLiteral("Save"), this, &Dialog::Save);
+    menuInProject->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
+    menuInProject->addSeparator();
+    menuInProject->addAction(QStringLiteral("Raise"), this, &Dialog::Raise);
+    menuInProject->addSeparator();
+    menuInProject->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
+
+    menuInProjectHidden = new QMenu();
+    menuInProjectHidden->addAction(QStringLiteral("Show"), this, &Dialog::Show);
+    menuInProjectHidden->addSeparator();
+    menuInProjectHidden->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
+}
+
+void Dialog::SetName(const QString& name, bool changed)
+{
+    DlgObject::SetName(name, changed);
+    window->setWindowTitle(QStringLiteral("Paneforge: ") + name);
+    window->setWindowIconText(window->windowTitle());
+    WidgetSet->SetLayoutCaption(name);
+}
+
+void Dialog::GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders)
+{
+    sources = ClassSource + QLatin1Char(' ') + DataSource;
+    headers = ClassHeader + QLatin1Char(' ') + DataHeader;
+    mocHeaders = headers;
+}
+
+QString Dialog::BaseClassName(int type)
+{
+    if (type < 0 || type >= int(std::size(baseClasses)))
+        return QString();
+    return QString::fromLatin1(baseClasses[type].name);
+}
+
+QString Dialog::BaseClassHeader(int type, const QString& customBaseHeader)
+{
+    if (type == BaseCustom)
+        return QLatin1Char('"') + customBaseHeader + QLatin1Char('"');
+    if (type < 0 || type >= int(std::size(baseClasses)))
+        return QString();
+    return QString::fromLatin1(baseClasses[type].header);
+}
+
+int Dialog::BaseClassFromName(const QString& name)
+{
+    for (int i = 0; i < int(std::size(baseClasses)); ++i)
+        if (name == QLatin1String(baseClasses[i].name))
+            return i;
+    return -1;
+}
+
+QString Dialog::GetBaseClassName() const
+{
+    return BaseClassName(WindowBaseClass);
+}
+
+QString Dialog::GetBaseClassHeader() const
+{
+    return BaseClassHeader(WindowBaseClass, CustomBaseHeader);
+}
+
+bool Dialog::Load()
+{
+    if (fileName.isEmpty()) {
+        status = StatusLoaded;
+        return true;
+    }
+    parser = new DlgParser(fileName);
+    if (!parser->IsOk()) {
+        delete parser;
+        parser = nullptr;
+        return false;
+    }
+    connect(parser, &DlgParser::DlgKeyValue, this, &Dialog::RestoreDialog);
+    connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
+    parser->Parse();
+    delete parser;
+    parser = nullptr;
+    WidgetSet->ApplyRestoredSize();
+    status = StatusLoaded;
+    return true;
+}
+
+void Dialog::RestoreDialog(QString& key, QString& value)
+{
+    struct TextField
+    {
+        const char* key;
+        QString Dialog::*field;
+    };
+    static const TextField textFields[] = {{"ClassHeader", &Dialog::ClassHeader},
+                                           {"ClassSource", &Dialog::ClassSource},
+                                           {"ClassName", &Dialog::ClassName},
+                                           {"DataHeader", &Dialog::DataHeader},
+                                           {"DataSource", &Dialog::DataSource},
+                                           {"DataName", &Dialog::DataName},
+                                           {"WindowCaption", &Dialog::WindowCaption},
+                                           {"CustomBase", &Dialog::CustomBase},
+                                           {"CustomBaseHeader", &Dialog::CustomBaseHeader}};
+    for (const TextField& f : textFields) {
+        if (key == QLatin1String(f.key)) {
+            this->*f.field = value;
+            return;
+        }
+    }
+    if (key == QLatin1String("WindowBaseClass")) {
+        const int type = BaseClassFromName(value);
+        if (type >= 0)
+            WindowBaseClass = type;
+    } else if (key == QLatin1String("IsModal")) {
+        IsModal = value == QLatin1String("TRUE");
+    } else if (key == QLatin1String("WindowFlags")) {
+        WindowFlags = value.toInt();
+    }
+}
+
+void Dialog::RestoreLayout()
+{
+    if (parser)
+        WidgetSet->RestoreContents(parser);
+}
+
+void Dialog::WriteDialogBlock(QTextStream& s) const
+{
+    s << "Wendlet:v1.2:Dialog:\n";
+    s << "Dialog {\n";
+    s << "\tClassHeader {" << ClassHeader << "}\n";
+    s << "\tClassSource {" << ClassSource << "}\n";
+    s << "\tClassName {" << ClassName << "}\n";
+    s << "\tDataHeader {" << DataHeader << "}\n";
+    s << "\tDataSource {" << DataSource << "}\n";
+    s << "\tDataName {" << DataName << "}\n";
+    s << "\tWindowBaseClass {" << GetBaseClassName() << "}\n";
+    if (WindowBaseClass == BaseQDialog || WindowBaseClass == BaseQTabDialog) {
+        s << "\tIsModal {";
+        WriteBool(s, IsModal) << "}\n";
+    }
+    if (WindowBaseClass == BaseCustom) {
+        s << "\tCustomBase {" << CustomBase << "}\n";
+        s << "\tCustomBaseHeader {" << CustomBaseHeader << "}\n";
+    }
+    if (!WindowCaption.isEmpty())
+        s << "\tWindowCaption {" << WindowCaption << "}\n";
+    s << "\tWindowFlags {" << WindowFlags << "}\n";
+    s << "}\n";
+}
+
+QString Dialog::UnstorableField() const
+{
+    const struct
+    {
+        const QString& value;
+        const char* description;
+    } fields[] = {{ClassHeader, "The class header file name"},
+                  {ClassSource, "The class source file name"},
+                  {ClassName, "The class name"},
+                  {DataHeader, "The data class header file name"},
+                  {DataSource, "The data class source file name"},
+                  {DataName, "The data class name"},
+                  {CustomBase, "The custom base class"},
+                  {CustomBaseHeader, "The custom base class header"},
+                  {WindowCaption, "The window caption"}};
+    for (const auto& f : fields)
+        if (!IsStorableValue(f.value))
+            return QString::fromLatin1(f.description);
+    return QString();
+}
+
+bool Dialog::Save()
+{
+    // A value holding "}" would be read back wrongly; refuse rather than damage the file.
+    const QString field = UnstorableField();
+    if (!field.isEmpty()) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         UnstorableValueMessage(field) + QStringLiteral(" ") + fileName +
+                             QStringLiteral(" was not saved."),
+                         fileName);
+        return false;
+    }
+
+    // Written to a temporary file and renamed over the old one, so that a
+    // failed write leaves the old file intact.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for writing: ") +
+                             file.errorString(),
+                         fileName);
+        return false;
+    }
+    QTextStream s(&file);
+    WriteDialogBlock(s);
+    WidgetSet->SaveContents(s);
+    s.flush();
+    if (s.status() != QTextStream::Ok || !file.commit()) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + file.errorString(),
+                         fileName);
+        return false;
+    }
+    status = StatusSaved;
+    emit Saved(this);
+    return true;
+}
+
+// Generating the dialog's classes is the code generator's (hooked in here).
+bool Dialog::Generate(bool force)
+{
+    Q_UNUSED(force);
+    status = StatusGenerated;
+    return false;
+}
+
+void Dialog::Hide()
+{
+    window->hide();
+    status = StatusHidden;
+}
+
+void Dialog::Show()
+{
+    window->show();
+    status = StatusShown;
+}
+
+void Dialog::Raise()
+{
+    window->raise();
+}
+
+bool Dialog::EnterProject(const Project* project)
+{
+    return DlgObject::EnterProject(project);
+}
+
+bool Dialog::LeaveProject(const Project* project)
+{
+    return DlgObject::LeaveProject(project);
+}
+
+// The clipboard commands and the paste state belong to the dialog editor's
+// widget set; without one there is nothing to cut, copy or paste.
+void Dialog::CPAvailable(bool available)
+{
+    Q_UNUSED(available);
+}
+
+void Dialog::CutSelectedWidgets() {}
+
+void Dialog::CopySelectedWidgets() {}
+
+void Dialog::PasteSelectedWidgets() {}
+
+void Dialog::LayoutChanged()
+{
+    emit Changed(this);
+    status = StatusChanged;
+}

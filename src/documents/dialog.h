@@ -1,0 +1,114 @@
+#pragma once
+
+#include "documents/dlgobject.h"
+
+#include <QString>
+
+class QMainWindow;
+class QTextStream;
+class WidgetSetBlock;
+
+// Base class of a generated dialog, as the file names it.
+enum BaseClassType { BaseQDialog = 0, BaseQTabDialog = 1, BaseQWidget = 2, BaseQFrame = 3, BaseCustom = 4 };
+
+// The document of one dialog being designed: the names of its generated
+// classes and files, its base class, modality, caption and window flags, and
+// the dialog file ("Wendlet:v1.2:Dialog:", the Dialog block, the WidgetLayout
+// block).
+class Dialog : public DlgObject
+{
+    Q_OBJECT
+
+public:
+    Dialog(ProjectWnd* owner, const QString& name);
+    ~Dialog() override;
+
+    QString TypeName() const override { return QStringLiteral("Dialog"); }
+    int Type() const override { return 0; }
+    void SetName(const QString& name, bool changed) override;
+    void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
+
+    using DlgObject::Generate;
+
+    // The two columns of the base class table for WindowBaseClass.
+    QString GetBaseClassName() const;
+    QString GetBaseClassHeader() const;
+    static QString BaseClassName(int type);
+    static QString BaseClassHeader(int type, const QString& customBaseHeader);
+    // The type of a base class name, -1 for none.
+    static int BaseClassFromName(const QString& name);
+
+    // The Dialog block exactly as the file carries it, header line first.
+    void WriteDialogBlock(QTextStream& stream) const;
+    // The first text field that holds a character the file cannot carry, as
+    // its description ("The class name"); empty when every field can be saved.
+    QString UnstorableField() const;
+
+    QMainWindow* GetWindow() const { return window; }
+    WidgetSetBlock* GetWidgetSet() const { return WidgetSet; }
+
+    const QString& GetWindowCaption() const { return WindowCaption; }
+    void SetWindowCaption(const QString& text) { WindowCaption = text; }
+    const QString& GetClassName() const { return ClassName; }
+    void SetClassName(const QString& text) { ClassName = text; }
+    const QString& GetClassHeader() const { return ClassHeader; }
+    void SetClassHeader(const QString& text) { ClassHeader = text; }
+    const QString& GetClassSource() const { return ClassSource; }
+    void SetClassSource(const QString& text) { ClassSource = text; }
+    const QString& GetDataName() const { return DataName; }
+    void SetDataName(const QString& text) { DataName = text; }
+    const QString& GetDataHeader() const { return DataHeader; }
+    void SetDataHeader(const QString& text) { DataHeader = text; }
+    const QString& GetDataSource() const { return DataSource; }
+    void SetDataSource(const QString& text) { DataSource = text; }
+    int GetWindowBaseClass() const { return WindowBaseClass; }
+    void SetWindowBaseClass(int type) { WindowBaseClass = type; }
+    bool GetIsModal() const { return IsModal; }
+    void SetIsModal(bool modal) { IsModal = modal; }
+    const QString& GetCustomBase() const { return CustomBase; }
+    void SetCustomBase(const QString& text) { CustomBase = text; }
+    const QString& GetCustomBaseHeader() const { return CustomBaseHeader; }
+    void SetCustomBaseHeader(const QString& text) { CustomBaseHeader = text; }
+    int GetWindowFlags() const { return WindowFlags; }
+    void SetWindowFlags(int flags) { WindowFlags = flags; }
+
+public slots:
+    bool Load() override;
+    bool Save() override;
+    bool Generate(bool force) override;
+    void Hide() override;
+    void Show() override;
+    void Raise() override;
+    bool EnterProject(const Project* project) override;
+    bool LeaveProject(const Project* project) override;
+    void CPAvailable(bool available) override;
+    void CutSelectedWidgets();
+    void CopySelectedWidgets();
+    void PasteSelectedWidgets();
+    void LayoutChanged();
+    void RestoreDialog(QString& key, QString& value);
+    void RestoreLayout();
+
+private:
+    void CreateWindow();
+    void BuildMenus();
+
+    QMainWindow* window = nullptr;
+
+public:
+    // Plain fields: the dialog property pages and the generator read and
+    // write them directly; the names are the Dialog block's keys.
+    WidgetSetBlock* WidgetSet = nullptr;  // owned by the window
+    QString WindowCaption;
+    QString ClassName;
+    QString ClassHeader;
+    QString ClassSource;
+    QString DataName;
+    QString DataHeader;
+    QString DataSource;
+    int WindowBaseClass = BaseQDialog;
+    bool IsModal = true;
+    QString CustomBase;
+    QString CustomBaseHeader;
+    int WindowFlags = 0;
+};

@@ -1,0 +1,436 @@
+#include "documents/dialog.h"
+#include "documents/dlgparser.h"
+#include "documents/widgetsetblock.h"
+#include "project/project.h"
+#include "outputcapture.h"
+#include "shell/prompt.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray emptyWidgetSet = "WidgetLayout {\n"
+                                  "InitialPos {-1 -1}\n"
+                                  "Size {400 300}\n"
+                                  "MinSize {0 0}\n"
+                                  "MaxSize {32767 32767}\n"
+                                  "Grid {10}\n"
+                                  "\n"
+                                  "\n"
+                                  "}\n";
+
+// Every signal of a parse of the file, one line each.
+QStringList parseTrace(const QString& path)
+{
+    QStringList trace;
+    DlgParser parser(path);
+    auto pair = [&trace](const char* name) {
+        return [&trace, name](QString& k, QString& v) { trace << QString("%1 %2=[%3]").arg(name, k, v); };
+    };
+    QObject::connect(&parser, &DlgParser::NewDialog, [&] { trace << "NewDialog"; });
+    QObject::connect(&parser, &DlgParser::DlgKeyValue, pair("DlgKeyValue"));
+    QObject::connect(&parser, &DlgParser::EndDialog, [&] { trace << "EndDialog"; });
+    QObject::connect(&parser, &DlgParser::NewLayout, [&] { trace << "NewLayout"; });
+    QObject::connect(&parser, &DlgParser::LayoutKeyValue, pair("LayoutKeyValue"));
+    QObject::connect(&parser, &DlgParser::EndLayout, [&] { trace << "EndLayout"; });
+    QObject::connect(&parser, &DlgParser::NewWidget, [&](QString& t) { trace << "NewWidget " + t; });
+    QObject::connect(&parser, &DlgParser::WidgetKeyValue, pair("WidgetKeyValue"));
+    QObject::connect(&parser, &DlgParser::EndWidget, [&] { trace << "EndWidget"; });
+    QObject::connect(&parser, &DlgParser::NewLayoutItem, [&](QString& t) { trace << "NewLayoutItem " + t; });
+    QObject::connect(&parser, &DlgParser::LayoutItemKeyValue, pair("LayoutItemKeyValue"));
+    QObject::connect(&parser, &DlgParser::EndLayoutItem, [&] { trace << "EndLayoutItem"; });
+    OutputCapture quiet;
+    parser.Parse();
+    return trace;
+}
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+
+}  // namespace
+
+class TestDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const QString& name) { return dir.filePath(name); }
+
+    QByteArray saveNew(Dialog& dialog, const QString& name)
+    {
+        dialog.SetName(path(name), false);
+        if (!dialog.Save())
+            return "save failed";
+        return TestSupport::readFile(path(name));
+    }
+
+private slots:
+    void newDialogSavesTheDefaultBlock()
+    {
+        Dialog dialog(nullptr, QString());
+        QCOMPARE(dialog.GetStatus(), int(StatusNone));
+        QSignalSpy saved(&dialog, &DlgObject::Saved);
+        const QByteArray expected = "Wendlet:v1.2:Dialog:\n"
+                                    "Dialog {\n"
+                                    "\tClassHeader {}\n"
+                                    "\tClassSource {}\n"
+                                    "\tClassName {}\n"
+                                    "\tDataHeader {}\n"
+                                    "\tDataSource {}\n"
+                                    "\tDataName {}\n"
+                                    "\tWindowBaseClass {QDialog}\n"
+                                    "\tIsModal {TRUE}\n"
+                                    "\tWindowFlags {0}\n"
+                                    "}\n" +
+                                    emptyWidgetSet;
+        QCOMPARE(saveNew(dialog, "new.dlg"), expected);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(dialog.GetStatus(), int(StatusSaved));
+    }
+
+    void dialogBlock_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("lines");  // between DataName and "}"
+        QTest::newRow("tab dialog, not modal")
+            << 1 << false << "" << 0 << QByteArray("\tWindowBaseClass {QTabDialog}\n\tIsModal {FALSE}\n\tWindowFlags {0}\n");
+        QTest::newRow("widget has no modal line")
+            << 2 << false << "" << 0 << QByteArray("\tWindowBaseClass {QWidget}\n\tWindowFlags {0}\n");
+        QTest::newRow("frame with caption and flags")
+            << 3 << true << "My window" << 40960
+            << QByteArray("\tWindowBaseClass {QFrame}\n\tWindowCaption {My window}\n\tWindowFlags {40960}\n");
+        QTest::newRow("custom writes both custom lines")
+            << 4 << true << "" << 0
+            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {}\n\tCustomBaseHeader {}\n\tWindowFlags {0}\n");
+        QTest::newRow("unknown base") << 9 << true << "" << 0 << QByteArray("\tWindowBaseClass {}\n\tWindowFlags {0}\n");
+        QTest::newRow("caption with line end")
+            << 0 << true << "two\nlines" << 0
+            << QByteArray("\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowCaption {two\nlines}\n\tWindowFlags {0}\n");
+    }
+
+    void dialogBlock()
+    {
+        QFETCH(int, base);
+        QFETCH(bool, modal);
+        QFETCH(QString, caption);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, lines);
+        Dialog dialog(nullptr, QString());
+        dialog.ClassHeader = "c.h";
+        dialog.ClassSource = "c.cpp";
+        dialog.ClassName = "C";
+        dialog.DataHeader = "cd.h";
+        dialog.DataSource = "cd.cpp";
+        dialog.DataName = "CData";
+        dialog.WindowBaseClass = base;
+        dialog.IsModal = modal;
+        dialog.WindowCaption = caption;
+        dialog.WindowFlags = flags;
+        const QByteArray expected = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {c.h}\n\tClassSource {c.cpp}\n"
+                                    "\tClassName {C}\n\tDataHeader {cd.h}\n\tDataSource {cd.cpp}\n\tDataName {CData}\n" +
+                                    lines + "}\n" + emptyWidgetSet;
+        QCOMPARE(saveNew(dialog, QString("block%1.dlg").arg(QTest::currentDataTag())), expected);
+    }
+
+    void restoreDialog_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("customBase");
+        QTest::newRow("defaults") << QByteArray("") << 0 << true << 0 << "" << "";
+        QTest::newRow("frame") << QByteArray("WindowBaseClass {QFrame}\n") << 3 << true << 0 << "" << "";
+        QTest::newRow("unknown base keeps QDialog") << QByteArray("WindowBaseClass {QMainWindow}\n") << 0 << true << 0
+                                                    << "" << "";
+        QTest::newRow("base names are exact") << QByteArray("WindowBaseClass {qwidget}\n") << 0 << true << 0 << ""
+                                              << "";
+        QTest::newRow("lower-case modal is false") << QByteArray("IsModal {true}\n") << 0 << false << 0 << "" << "";
+        QTest::newRow("modal TRUE") << QByteArray("IsModal {FALSE}\nIsModal {TRUE}\n") << 0 << true << 0 << "" << "";
+        QTest::newRow("flags") << QByteArray("WindowFlags {12288}\n") << 0 << true << 12288 << "" << "";
+        QTest::newRow("flags not a number") << QByteArray("WindowFlags {abc}\n") << 0 << true << 0 << "" << "";
+        QTest::newRow("custom lines read for any base")
+            << QByteArray("WindowBaseClass {QWidget}\nCustomBase {MyBase}\n") << 2 << true << 0 << "" << "MyBase";
+        QTest::newRow("caption line end becomes a blank") << QByteArray("WindowCaption {two\nlines}\n") << 0 << true
+                                                          << 0 << "two lines" << "";
+        QTest::newRow("unknown keys and case") << QByteArray("classname {x}\nWhatever {y}\n") << 0 << true << 0 << ""
+                                               << "";
+    }
+
+    void restoreDialog()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(int, base);
+        QFETCH(bool, modal);
+        QFETCH(int, flags);
+        QFETCH(QString, caption);
+        QFETCH(QString, customBase);
+        const QString file = path(QString("restore-%1.dlg").arg(QTest::currentDataTag()).replace(' ', '_'));
+        TestSupport::writeFile(file, "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {Name with blank}\n" + block + "}\n");
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, false);
+        OutputCapture quiet;
+        QVERIFY(dialog.Load());
+        quiet.finish();
+        QCOMPARE(dialog.GetStatus(), int(StatusLoaded));
+        QCOMPARE(dialog.ClassName, QString("Name with blank"));
+        QCOMPARE(dialog.WindowBaseClass, base);
+        QCOMPARE(dialog.IsModal, modal);
+        QCOMPARE(dialog.WindowFlags, flags);
+        QCOMPARE(dialog.WindowCaption, caption);
+        QCOMPARE(dialog.CustomBase, customBase);
+        QVERIFY(quiet.err.isEmpty());
+    }
+
+    void roundTripKeepsTheWholeFile()
+    {
+        // Widgets, a module widget and layout items come back byte for byte.
+        const QByteArray original = TestSupport::readFile(TestSupport::fixture("documents/widgets.dlg"));
+        QVERIFY(!original.isEmpty());
+        const QString file = path("widgets.dlg");
+        TestSupport::writeFile(file, original);
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, false);
+        QVERIFY(dialog.Load());
+        QCOMPARE(dialog.ClassName, QString("MyDialog"));
+        QCOMPARE(dialog.IsModal, false);
+        QCOMPARE(dialog.WindowFlags, 40960);
+        QCOMPARE(dialog.GetWidgetSet()->WidgetCount(), 3);
+        QCOMPARE(dialog.GetWidgetSet()->LayoutItemCount(), 3);
+        TestSupport::writeFile(file, "overwritten");
+        QVERIFY(dialog.Save());
+        QCOMPARE(TestSupport::readFile(file), original);
+    }
+
+    void roundTripOfAnUntidyFile()
+    {
+        // CRLF line ends, tabs and line ends in values, keys apart from their braces, a
+        // file that ends inside a widget block: what a second reading sees is unchanged.
+        const QByteArray untidy = "Wendlet:v1.2:Dialog:\r\nDialog {\r\n\tClassName\r\n{Mine}\r\n\tWindowCaption {a\tb\r\nc}\r\n}\r\n"
+                                  "WidgetLayout {\r\nSize {200 100}\r\nLabel {\r\n\t\tText {x\ty}\r\n\t\tName {Label_1}\r\n}\r\n"
+                                  "Grid_Layout-1{\r\n\tRows {2}\r\n}\r\nLabel {\r\n\t\tName {Label_2}\r\n";
+        const QString file = path("untidy.dlg");
+        TestSupport::writeFile(file, untidy);
+        const QStringList before = parseTrace(file);
+        QVERIFY(before.contains("WidgetKeyValue Name=[Label_2]"));
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, false);
+        QVERIFY(dialog.Load());
+        QCOMPARE(dialog.WindowCaption, QString("a b c"));
+        QVERIFY(dialog.Save());
+        const QStringList after = parseTrace(file);
+        // The blocks come back closed, widgets before layout items.
+        const QStringList widgetSet = {"NewLayout",
+                                       "LayoutKeyValue Size=[200 100]",
+                                       "NewWidget Label",
+                                       "WidgetKeyValue Text=[x y]",
+                                       "WidgetKeyValue Name=[Label_1]",
+                                       "EndWidget",
+                                       "NewWidget Label",
+                                       "WidgetKeyValue Name=[Label_2]",
+                                       "EndWidget",
+                                       "NewLayoutItem Grid_Layout-1",
+                                       "LayoutItemKeyValue Rows=[2]",
+                                       "EndLayoutItem",
+                                       "EndLayout"};
+        QCOMPARE(after.mid(after.indexOf("NewLayout")), widgetSet);
+        for (const QString& line : before.mid(0, before.indexOf("NewLayout")))
+            QVERIFY2(after.contains(line), qPrintable(line));
+        Dialog again(nullptr, QString());
+        again.SetName(file, false);
+        QVERIFY(again.Load());
+        QCOMPARE(again.ClassName, QString("Mine"));
+        QCOMPARE(again.WindowCaption, QString("a b c"));
+        QVERIFY(!TestSupport::readFile(file).contains('\r'));
+    }
+
+    void loadWithoutFileName()
+    {
+        Dialog dialog(nullptr, QString());
+        QVERIFY(dialog.Load());
+        QCOMPARE(dialog.GetStatus(), int(StatusLoaded));
+    }
+
+    void loadWithBadHeader()
+    {
+        const QString file = path("bad.dlg");
+        TestSupport::writeFile(file, "Wendlet:v1.2\n");
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, false);
+        ScriptedPrompt prompt;
+        QVERIFY(!dialog.Load());
+        QCOMPARE(prompt.messageTexts(), QStringList{"Header mismatch, No version or type information"});
+        QCOMPARE(prompt.requests.at(0).caption, QString("Error..."));
+        QCOMPARE(dialog.GetStatus(), int(StatusChanged));
+    }
+
+    void saveFailureIsReportedAndKeepsTheMark()
+    {
+        Dialog dialog(nullptr, QString());
+        QSignalSpy saved(&dialog, &DlgObject::Saved);
+        dialog.SetName(dir.path(), true);  // a directory cannot be written as a file
+        ScriptedPrompt prompt;
+        QVERIFY(!dialog.Save());
+        QCOMPARE(prompt.requests.size(), 1);
+        QCOMPARE(prompt.requests.at(0).caption, QString("Error..."));
+        QCOMPARE(prompt.requests.at(0).file, dir.path());
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(dialog.GetStatus(), int(StatusChanged));
+
+        dialog.SetName(path("missing-dir/x.dlg"), true);
+        QVERIFY(!dialog.Save());
+        QCOMPARE(prompt.requests.size(), 2);
+        QCOMPARE(saved.count(), 0);
+    }
+
+    void unstorableValueIsRefused()
+    {
+        const QString file = path("kept.dlg");
+        TestSupport::writeFile(file, "old content");
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, true);
+        dialog.WindowCaption = "a}b";
+        ScriptedPrompt prompt;
+        QVERIFY(!dialog.Save());
+        QCOMPARE(prompt.requests.size(), 1);
+        QVERIFY(prompt.requests.at(0).text.startsWith("The window caption"));
+        QCOMPARE(TestSupport::readFile(file), QByteArray("old content"));
+        QCOMPARE(dialog.GetStatus(), int(StatusChanged));
+        dialog.WindowCaption = "a{b";
+        QVERIFY(dialog.Save());
+        dialog.WindowCaption.clear();
+        QVERIFY(dialog.Load());
+        QCOMPARE(dialog.WindowCaption, QString("a{b"));
+    }
+
+    void generatedFiles()
+    {
+        Dialog dialog(nullptr, QString());
+        QString sources, headers, moc;
+        dialog.GetGeneratedFiles(sources, headers, moc);
+        QCOMPARE(sources, QString(" "));
+        QCOMPARE(headers, QString(" "));
+        QCOMPARE(moc, QString(" "));
+        dialog.ClassSource = "a.cpp";
+        dialog.DataSource = "ad.cpp";
+        dialog.ClassHeader = "a.h";
+        dialog.DataHeader = "ad.h";
+        dialog.GetGeneratedFiles(sources, headers, moc);
+        QCOMPARE(sources, QString("a.cpp ad.cpp"));
+        QCOMPARE(headers, QString("a.h ad.h"));
+        QCOMPARE(moc, QString("a.h ad.h"));
+    }
+
+    void baseClassTable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("0") << 0 << "QDialog" << "<qdialog.h>";
+        QTest::newRow("1") << 1 << "QTabDialog" << "<qtabdlg.h>";
+        QTest::newRow("2") << 2 << "QWidget" << "<qwidget.h>";
+        QTest::newRow("3") << 3 << "QFrame" << "<qframe.h>";
+        QTest::newRow("4") << 4 << "Custom" << "\"mybase.h\"";
+        QTest::newRow("5") << 5 << "" << "";
+        QTest::newRow("-1") << -1 << "" << "";
+    }
+
+    void baseClassTable()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QString, header);
+        Dialog dialog(nullptr, QString());
+        dialog.WindowBaseClass = type;
+        dialog.CustomBaseHeader = "mybase.h";
+        QCOMPARE(dialog.GetBaseClassName(), name);
+        QCOMPARE(dialog.GetBaseClassHeader(), header);
+        if (!name.isEmpty())
+            QCOMPARE(Dialog::BaseClassFromName(name), type);
+    }
+
+    void namingAndStatus()
+    {
+        Dialog dialog(nullptr, QString());
+        QSignalSpy changed(&dialog, &DlgObject::Changed);
+        dialog.SetName("x.dlg", false);
+        QCOMPARE(dialog.GetName(), QString("x.dlg"));
+        QCOMPARE(dialog.GetWindow()->windowTitle(), QString("Paneforge: x.dlg"));
+        QCOMPARE(dialog.GetWindow()->windowIconText(), QString("Paneforge: x.dlg"));
+        QCOMPARE(dialog.GetStatus(), int(StatusChanged));
+        QCOMPARE(changed.count(), 0);
+        dialog.SetName("y.dlg", true);
+        QCOMPARE(changed.count(), 1);
+        dialog.Show();
+        QCOMPARE(dialog.GetStatus(), int(StatusShown));
+        QVERIFY(dialog.GetWindow()->isVisible());
+        dialog.Raise();
+        QCOMPARE(dialog.GetStatus(), int(StatusShown));
+        dialog.GetWindow()->close();
+        QCOMPARE(dialog.GetStatus(), int(StatusHidden));
+        QVERIFY(!dialog.GetWindow()->isVisible());
+        dialog.Show();
+        dialog.Hide();
+        QCOMPARE(dialog.GetStatus(), int(StatusHidden));
+        dialog.LayoutChanged();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(dialog.GetStatus(), int(StatusChanged));
+        QCOMPARE(changed.last().at(0).value<DlgObject*>(), &dialog);
+    }
+
+    void contextMenus()
+    {
+        Dialog dialog(nullptr, QString());
+        QCOMPARE(menuTexts(dialog.GetMenu()), (QStringList{"Save", "Save As...", "Close", "-", "Raise"}));
+        dialog.Hide();
+        QCOMPARE(menuTexts(dialog.GetMenu()), QStringList{"Show"});
+        Project owningProject(nullptr, QString());
+        const Project* project = &owningProject;
+        QVERIFY(dialog.EnterProject(project));
+        QVERIFY(!dialog.EnterProject(project));
+        QCOMPARE(menuTexts(dialog.GetMenu()), (QStringList{"Show", "-", "Remove"}));
+        dialog.Show();
+        QCOMPARE(menuTexts(dialog.GetMenu()),
+                 (QStringList{"Save", "Save As...", "-", "Raise", "-", "Remove"}));
+        QVERIFY(dialog.LeaveProject(project));
+        QVERIFY(!dialog.InProject());
+        dialog.GetMenu()->actions().at(2)->trigger();  // Close
+        QCOMPARE(dialog.GetStatus(), int(StatusHidden));
+    }
+
+    void metaObject()
+    {
+        const QMetaObject& mo = Dialog::staticMetaObject;
+        QCOMPARE(QString(mo.className()), QString("Dialog"));
+        QCOMPARE(QString(mo.superClass()->className()), QString("DlgObject"));
+        QStringList slotList;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            QVERIFY(mo.method(i).methodType() != QMetaMethod::Signal);
+            slotList << QString(mo.method(i).methodSignature());
+        }
+        QCOMPARE(slotList, (QStringList{"Load()", "Save()", "Generate(bool)", "Hide()", "Show()", "Raise()",
+                                        "EnterProject(const Project*)", "LeaveProject(const Project*)",
+                                        "CPAvailable(bool)", "CutSelectedWidgets()", "CopySelectedWidgets()",
+                                        "PasteSelectedWidgets()", "LayoutChanged()",
+                                        "RestoreDialog(QString&,QString&)", "RestoreLayout()"}));
+    }
+};
+
+QTEST_MAIN(TestDialog)
+#include "tst_dialog.moc"
