@@ -2,6 +2,7 @@
 
 #include "config/appconf.h"
 #include "shell/widgetmodule.h"
+#include "widgets/dlgwidget.h"
 
 #include <QFile>
 
@@ -28,9 +29,7 @@ void reportError(const QString& text)
 // Gives a module's widget object its live widget and generated name.
 void createLiveWidget(DlgWidget* widget, QWidget* parent)
 {
-    // The widget base class is not part of the program yet.
-    Q_UNUSED(widget);
-    Q_UNUSED(parent);
+    widget->CreateWidget(parent);
 }
 
 QString loaderError()

@@ -2,8 +2,12 @@
 // library decide which exports it has and what they answer.
 
 #include "shell/widgetmodule.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QApplication>
+#include <QDial>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -13,6 +17,55 @@
 
 namespace {
 
+// The module's one widget type: a dial with a key of its own ("Notches"),
+// written as "<module>::Dial" blocks and generated as a QDial.
+class ModuleDial : public DlgWidget
+{
+public:
+    ModuleDial() : DlgWidget(100) {}
+
+    void SaveProperties(QTextStream& s, bool withHeader) override
+    {
+        if (withHeader)
+            s << MODULE_NAME "::Dial {" << Qt::endl;
+        DlgText::WriteBoolKey(s, "Notches {", notches);
+        DlgWidget::SaveProperties(s, false);
+        if (withHeader)
+            s << "}" << Qt::endl;
+    }
+
+    bool RestoreKeyValue(const QString& key, const QString& value, bool mostDerived) override
+    {
+        if (mostDerived && key == QLatin1String("Name"))
+            UpdateNameCounter(value, &counter);
+        if (key != QLatin1String("Notches"))
+            return DlgWidget::RestoreKeyValue(key, value, false);
+        notches = DlgText::IsTrue(value);
+        return true;
+    }
+
+    QString GetHeaderFile() override { return QStringLiteral("<qdial.h>"); }
+    QString GetWidgetClassName() override { return QStringLiteral("QDial"); }
+
+    void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override
+    {
+        DlgWidget::GenerateProperties(s, prefix, widgets);
+        DlgText::Statement(s, prefix, "setNotchesVisible( " + DlgText::Bool(notches) + " );");
+    }
+
+    void CreateWidget(QWidget* parent, const QString& name) override
+    {
+        auto* live = new QDial(parent);
+        live->setObjectName(MakeWidgetName(QStringLiteral("Dial"), name, &counter, parent));
+        SetLiveWidget(live, parent);
+    }
+
+    bool notches = false;
+    static int counter;
+};
+
+int ModuleDial::counter = 1;
+
 class TestModule : public WidgetModule
 {
 public:
@@ -20,8 +73,12 @@ public:
     bool UseToolBar() override { return true; }
     QStringList GetWidgetNames() override { return {QStringLiteral("Dial"), QStringLiteral("Gauge")}; }
     QPixmap GetWidgetPixmap(const QString&) override { return QPixmap(); }
-    DlgWidget* NewWidget(int) override { return nullptr; }
-    DlgWidget* NewWidget(const QString&) override { return nullptr; }
+    // "Gauge" is listed but has no implementation: creating it yields null.
+    DlgWidget* NewWidget(int number) override { return number == 0 ? new ModuleDial : nullptr; }
+    DlgWidget* NewWidget(const QString& name) override
+    {
+        return name == QLatin1String("Dial") ? new ModuleDial : nullptr;
+    }
 };
 
 }  // namespace

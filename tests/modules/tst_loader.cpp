@@ -1,9 +1,12 @@
 #include "config/appconf.h"
 #include "shell/modulemanager.h"
 #include "shell/widgetmodule.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include "../config/stdcapture.h"
 
+#include <QDial>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -212,6 +215,56 @@ private slots:
         StdCapture capture(STDERR_FILENO);
         QCOMPARE(manager.GetQApplication(argc, argv), static_cast<QApplication*>(nullptr));
         compareLines(capture.lines(), err);
+    }
+
+    void widgetCreation()
+    {
+        ModuleManager manager(&configure({"minor3", "good"}));
+        {
+            StdCapture quiet(STDOUT_FILENO);
+            StdCapture quietErr(STDERR_FILENO);
+            manager.LoadModules();
+        }
+        QCOMPARE(manager.GetModules().size(), 2);
+        WidgetModule* module = manager.GetModules().at(1);
+        QCOMPARE(module->GetWidgetNames(), (QStringList{"Dial", "Gauge"}));
+        QVERIFY(module->UseToolBar());
+
+        QWidget frame;
+        StdCapture capture(STDERR_FILENO);
+        std::unique_ptr<DlgWidget> byIndex(manager.NewWidget(1, 0, &frame));
+        std::unique_ptr<DlgWidget> byName(manager.NewWidget("TestWidgets", "Dial", &frame));
+        QVERIFY(!manager.NewWidget(1, 1, &frame));  // listed, but the module makes none
+        QCOMPARE(capture.lines(), QStringList());
+        QVERIFY(byIndex && byName);
+
+        // Each has its live widget on the given parent and a generated name.
+        QVERIFY(qobject_cast<QDial*>(byIndex->GetWidget()));
+        QCOMPARE(byIndex->GetWidget()->parentWidget(), &frame);
+        QCOMPARE(byIndex->GetEditingWidget(), &frame);
+        const QString first = byIndex->GetWidget()->objectName();
+        QVERIFY2(QRegularExpression("^Dial_\\d+$").match(first).hasMatch(), qPrintable(first));
+        QVERIFY(byName->GetWidget()->objectName() != first);
+        QCOMPARE(byIndex->GetWidgetClassName(), QString("QDial"));
+
+        // Its block is named by module and widget and carries its own key first.
+        QVERIFY(byIndex->RestoreKeyValue("Notches", "TRUE", true));
+        QString block;
+        QTextStream stream(&block);
+        byIndex->SaveProperties(stream, true);
+        stream.flush();
+        QVERIFY2(block.startsWith("TestWidgets::Dial {\n\t\tNotches {TRUE}\n"), qPrintable(block));
+        QVERIFY(block.endsWith("\n}\n"));
+        QVERIFY(block.contains("\t\tName {" + first + "}\n"));
+
+        byIndex.reset();
+        byName.reset();
+        manager.UnloadModules();
+        QVERIFY(!isOpen("good"));
+        // The test itself uses the helpers the module needs from the program.
+        int counter = 1;
+        QCOMPARE(MakeWidgetName("X", QString(), &counter), QString("X_1"));
+        QCOMPARE(DlgText::Bool(true), QString("TRUE"));
     }
 
     void widgetCreationFailures()
