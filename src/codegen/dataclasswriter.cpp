@@ -1,0 +1,245 @@
+#include "codegen/dataclasswriter.h"
+
+#include "documents/enumnames.h"
+#include "widgets/dlgwidget.h"
+
+#include <QSet>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+
+// Keeps the first occurrence of each text.
+class OrderedSet
+{
+public:
+    bool insert(const QString& text)
+    {
+        if (seen.contains(text))
+            return false;
+        seen.insert(text);
+        items.append(text);
+        return true;
+    }
+    bool contains(const QString& text) const { return seen.contains(text); }
+    const QStringList& list() const { return items; }
+
+private:
+    QSet<QString> seen;
+    QStringList items;
+};
+
+void writeSlotDeclarations(QTextStream& s, const QStringList& signatures)
+{
+    for (const QString& signature : signatures)
+        s << "    virtual void " << signature << ";\n";
+}
+
+} // namespace
+
+DataClassWriter::DataClassWriter(const QList<DlgWidget*>& zOrder, QWidget* frame)
+    : widgets(zOrder), frame(frame)
+{
+    byLiveWidget.reserve(widgets.size());
+    for (DlgWidget* w : widgets)
+        if (w->GetWidget())
+            byLiveWidget.insert(w->GetWidget(), w);
+    if (frame)
+        size = frame->size();
+}
+
+void DataClassWriter::SetGeometry(const QPoint& pos, const QSize& dialogSize, const QSize& min,
+                                  const QSize& max)
+{
+    initialPos = pos;
+    size = dialogSize;
+    minSize = min;
+    maxSize = max;
+}
+
+bool DataClassWriter::OwnSlot(int access, const QString& signature, const QString& baseClass)
+{
+    if (access == BaseClass)
+        return false;
+    // Only a base named exactly QDialog is known to have these.
+    return baseClass != QLatin1String("QDialog") || !DialogSlotList().contains(signature);
+}
+
+void DataClassWriter::CollectSlots(const QString& baseClass, QStringList& publicSlots,
+                                   QStringList& protectedSlots) const
+{
+    OrderedSet publics, protecteds;
+    for (const DlgWidget* w : widgets)
+        for (const SignalConnection* c : w->GetConnections()) {
+            const QString signature = c->GetSlot();
+            if (!OwnSlot(c->access, signature, baseClass))
+                continue;
+            if (c->access == Public)
+                publics.insert(signature);
+            else if (c->access == Protected)
+                protecteds.insert(signature);
+        }
+    publicSlots = publics.list();
+    protectedSlots.clear();
+    for (const QString& signature : protecteds.list())
+        if (!publics.contains(signature))
+            protectedSlots << signature;
+}
+
+QStringList DataClassWriter::SlotBodies(const QString& baseClass) const
+{
+    OrderedSet bodies;
+    for (const DlgWidget* w : widgets)
+        for (const SignalConnection* c : w->GetConnections())
+            if ((c->access == Public || c->access == Protected) &&
+                OwnSlot(c->access, c->GetSlot(), baseClass))
+                bodies.insert(c->GetSlot());
+    return bodies.list();
+}
+
+QStringList DataClassWriter::Includes(bool members) const
+{
+    OrderedSet includes;
+    for (DlgWidget* w : widgets)
+        if (w->HasVariable() == members)
+            includes.insert(w->GetHeaderFile());
+    return includes.list();
+}
+
+void DataClassWriter::WriteHeader(QTextStream& s, const QString& dataName, const QString& baseClass,
+                                  const QString& baseInclude) const
+{
+    s << "#ifndef " << dataName << "_included\n";
+    s << "#define " << dataName << "_included\n";
+    s << "\n";
+    s << "#include " << baseInclude << "\n";
+    for (const QString& include : Includes(true))
+        s << "#include " << include << "\n";
+    s << "\n";
+    s << "class " << dataName << " : public " << baseClass << "\n";
+    s << "{\n";
+    s << "    Q_OBJECT\n";
+    s << "\n";
+    s << "public:\n";
+    s << "\n";
+    s << "    " << dataName << "\n";
+    s << "    (\n";
+    s << "        QWidget* parent = NULL,\n";
+    s << "        const char* name = NULL\n";
+    s << "    );\n";
+    s << "\n";
+    s << "    virtual ~" << dataName << "();\n";
+    s << "\n";
+    QStringList publicSlots, protectedSlots;
+    CollectSlots(baseClass, publicSlots, protectedSlots);
+    s << "public slots:\n\n";
+    writeSlotDeclarations(s, publicSlots);
+    s << "\n";
+    s << "protected slots:\n\n";
+    writeSlotDeclarations(s, protectedSlots);
+    s << "\n";
+    s << "protected:\n";
+    for (DlgWidget* w : widgets)
+        if (w->HasVariable())
+            s << "    " << w->GetWidgetClassName() << "* " << w->GetVariable() << ";\n";
+    s << "\n";
+    s << "};\n";
+    s << "\n";
+    s << "#endif // " << dataName << "_included\n";
+}
+
+void DataClassWriter::WriteSource(QTextStream& s, const QString& dataHeader, const QString& dataName,
+                                  const QString& baseClass, bool isDialog, bool isModal,
+                                  int windowFlags) const
+{
+    s << "#include <qpixmap.h>\n";
+    s << "#include <qlayout.h>\n";
+    s << "#include \"" << dataHeader << "\"\n";
+    s << "\n";
+    s << "#define Inherited " << baseClass << "\n";
+    s << "\n";
+    for (const QString& include : Includes(false))
+        s << "#include " << include << "\n";
+    s << "\n";
+    s << dataName << "::" << dataName << "\n";
+    s << "(\n";
+    s << "\tQWidget* parent,\n";
+    s << "\tconst char* name\n";
+    s << ")\n";
+    s << "\t:\n";
+    if (isDialog)
+        s << "\tInherited( parent, name, " << (isModal ? "TRUE" : "FALSE") << ", " << windowFlags << " )\n";
+    else
+        s << "\tInherited( parent, name, " << windowFlags << " )\n";
+    s << "{\n";
+    for (DlgWidget* w : CreationOrder())
+        GenerateWidgetCode(w, s);
+    for (DlgWidget* w : widgets)
+        GenerateWidgetPostCode(w, s);
+    if (layoutWriter)
+        layoutWriter(s);
+    if (initialPos.x() >= 0 && initialPos.y() >= 0)
+        s << "\tsetGeometry( " << initialPos.x() << "," << initialPos.y() << ", " << size.width() << ","
+          << size.height() << " );\n";
+    else
+        s << "\tresize( " << size.width() << "," << size.height() << " );\n";
+    s << "\tsetMinimumSize( " << minSize.width() << ", " << minSize.height() << " );\n";
+    s << "\tsetMaximumSize( " << maxSize.width() << ", " << maxSize.height() << " );\n";
+    s << "}\n";
+    s << "\n\n";
+    s << dataName << "::~" << dataName << "()\n";
+    s << "{\n";
+    s << "}\n";
+    for (const QString& signature : SlotBodies(baseClass))
+        s << "void " << dataName << "::" << signature << "\n{\n}\n";
+}
+
+DlgWidget* DataClassWriter::Container(const DlgWidget* widget) const
+{
+    const QWidget* live = widget->GetWidget();
+    if (!live)
+        return nullptr;
+    // Walk up past widgets of the toolkit's own (viewports and the like)
+    // to the frame or the nearest registered widget.
+    for (const QWidget* p = live->parentWidget(); p && p != frame; p = p->parentWidget())
+        if (DlgWidget* container = byLiveWidget.value(p))
+            return container;
+    return nullptr;
+}
+
+QList<DlgWidget*> DataClassWriter::CreationOrder() const
+{
+    QList<DlgWidget*> order;
+    order.reserve(widgets.size());
+    QSet<const DlgWidget*> placed;
+    placed.reserve(widgets.size());
+    QList<DlgWidget*> chain;
+    for (DlgWidget* w : widgets) {
+        // The widget and those of its containers not placed yet, outermost last.
+        chain.clear();
+        for (DlgWidget* c = w; c && !placed.contains(c); c = Container(c)) {
+            chain.append(c);
+            placed.insert(c);
+        }
+        for (auto it = chain.crbegin(); it != chain.crend(); ++it)
+            order.append(*it);
+    }
+    return order;
+}
+
+void DataClassWriter::GenerateWidgetCode(DlgWidget* widget, QTextStream& s) const
+{
+    const QString variable = widget->GetVariableName();
+    if (!widget->HasVariable())
+        s << "\t" << widget->GetWidgetClassName() << "* " << variable << ";\n";
+    const DlgWidget* container = Container(widget);
+    const QString parent = container ? container->GetVariableName() : QStringLiteral("this");
+    widget->GenerateCreation(s, variable, parent);
+    widget->GenerateProperties(s, "\t" + variable + widget->GetMemberOperator(), widgets);
+    s << "\n";
+}
+
+void DataClassWriter::GenerateWidgetPostCode(DlgWidget* widget, QTextStream& s) const
+{
+    widget->GeneratePostCreation(s, "\t" + widget->GetVariableName() + widget->GetMemberOperator(), widgets);
+}
