@@ -1,10 +1,10 @@
 #include "documents/dlgobject.h"
 
+#include "documents/dlgparser.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
 #include "shell/prompt.h"
 
-#include <QFile>
 #include <QHash>
 #include <QMenu>
 
@@ -12,40 +12,6 @@
 #include "documents/dialog.h"
 #define PANEFORGE_HAVE_DIALOG 1
 #endif
-
-namespace {
-
-// Header check of the system's files: "Wendlet:<version>:<type>:" where runs
-// of colons count as one separator.
-bool readHeaderType(const QString& fileName, QString* type)
-{
-    auto fail = [&](const QString& text) {
-        Prompt::critical(nullptr, QStringLiteral("Error..."), text, fileName);
-        return false;
-    };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
-    const QString line = QString::fromUtf8(file.readLine(254));
-    const QStringList fields = line.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (fields.isEmpty())
-        return fail(QStringLiteral("Please update this input file using WendletUpd"));
-    if (fields.at(0) != QLatin1String("Wendlet"))
-        return fail(QStringLiteral("Unknown header"));
-    if (fields.size() < 3)
-        return fail(QStringLiteral("Header mismatch, No version or type information"));
-    *type = fields.at(2);
-    return true;
-}
-
-QString headerType(const QString& fileName, bool* ok)
-{
-    QString type;
-    *ok = readHeaderType(fileName, &type);
-    return type;
-}
-
-} // namespace
 
 DlgObject::DlgObject(ProjectWnd* owner, const QString& name) : QObject(nullptr), owner(owner)
 {
@@ -135,8 +101,11 @@ bool DlgObject::InProject(const Project* project) const
 
 DlgObject* DlgObject::CreateFromFile(ProjectWnd* owner, const QString& fileName)
 {
-    bool ok = false;
-    const QString type = headerType(fileName, &ok);
+    // The parser checks the header line and reports a bad one itself.
+    DlgParser* parser = new DlgParser(fileName);
+    const bool ok = parser->IsOk();
+    const QString type = parser->Type();
+    delete parser;
     if (!ok)
         return nullptr;
 #ifdef PANEFORGE_HAVE_DIALOG

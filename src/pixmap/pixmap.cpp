@@ -1,5 +1,7 @@
 #include "pixmap/pixmap.h"
 
+#include "documents/dlgparser.h"
+
 #include <QMenu>
 
 Pixmap::Pixmap(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
@@ -46,7 +48,15 @@ void Pixmap::GetGeneratedFiles(QString& sources, QString& headers, QString& mocH
 
 bool Pixmap::Load()
 {
-    return !fileName.isEmpty();
+    if (fileName.isEmpty())
+        return false;
+    parser = new DlgParser(fileName);
+    connect(parser, &DlgParser::PixmapKeyValue, this, &Pixmap::RestorePixmap);
+    parser->Parse();
+    delete parser;
+    parser = nullptr;
+    status = StatusLoaded;
+    return true;
 }
 
 bool Pixmap::Save()

@@ -1,11 +1,19 @@
 #include "project/project.h"
 
+#include "documents/dlgparser.h"
+#include "pixmap/pixmap.h"
 #include "shell/objectlist.h"
+#include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 
 #include <QMenu>
 #include <QSaveFile>
+
+#if __has_include("documents/dialog.h")
+#include "documents/dialog.h"
+#define PANEFORGE_HAVE_DIALOG 1
+#endif
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
@@ -24,6 +32,23 @@ Project::~Project() = default;
 
 bool Project::Load()
 {
+    if (fileName.isEmpty())
+        return true;
+    parser = new DlgParser(fileName);
+    if (!parser->IsOk()) {
+        delete parser;
+        parser = nullptr;
+        return false;
+    }
+    connect(parser, &DlgParser::ProjectKeyValue, this, &Project::RestoreProject);
+    parser->Parse();
+    delete parser;
+    parser = nullptr;
+    for (DlgObject* member : std::as_const(members)) {
+        if (!owner || !owner->IsBatchMode())
+            member->Show();
+        member->Load();
+    }
     return true;
 }
 
@@ -116,13 +141,32 @@ void Project::Rename() {}
 
 void Project::RestoreProject(QString& key, QString& value)
 {
-    Q_UNUSED(key);
-    Q_UNUSED(value);
+    if (key == QLatin1String("Name")) {
+        projectName = value;
+        return;
+    }
+    DlgObject* member = nullptr;
+#ifdef PANEFORGE_HAVE_DIALOG
+    if (key == QLatin1String("Dialog"))
+        member = new Dialog(owner, QString());
+#endif
+    if (key == QLatin1String("Pixmap"))
+        member = new Pixmap(owner, QString());
+    if (!member)
+        return;
+    member->SetName(value, true);
+    member->EnterProject(this);
+    members.append(member);
+    if (owner)
+        ConnectMember(member);
 }
 
 void Project::ObjClosed(DlgObject* member)
 {
-    Q_UNUSED(member);
+    if (!owner)
+        return;
+    if (ObjectListItem* item = owner->GetObjectList()->FindObjectItem(member, this))
+        item->closedMark = true;
 }
 
 void Project::AddObject()

@@ -1,0 +1,222 @@
+#include "documents/dlgobject.h"
+#include "pixmap/pixmap.h"
+#include "project/project.h"
+#include "shell/objectlist.h"
+#include "shell/objectlistitem.h"
+#include "shell/projectwnd.h"
+#include "shell/prompt.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The project document as far as the main window and the object list use it.
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadCreatesMembersInFileOrder();
+    void openedProjectListsItsMembers();
+    void badHeaderLoadsNothing();
+    void saveWritesTheFileAndItsMembers();
+    void saveFailureIsReported();
+    void membershipChangesMarkTheProject();
+    void closeHidesEveryMember();
+    void objClosedMarksTheMembersEntry();
+    void generateGeneratesMembers();
+};
+
+void TestProject::loadCreatesMembersInFileOrder()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt; // the member files do not exist
+    Project project(&window, QString());
+    project.SetName(TestSupport::fixture(QStringLiteral("project/two-members.prj")), false);
+    QVERIFY(project.Load());
+    QCOMPARE(project.GetProjectName(), QStringLiteral("  two words  ")); // the second Name wins
+    QCOMPARE(project.GetMembers().size(), 2);
+    QCOMPARE(project.GetMembers().at(0)->GetName(), QStringLiteral("art/a.pix"));
+    QCOMPARE(project.GetMembers().at(1)->GetName(), QStringLiteral("b.pix"));
+    for (DlgObject* member : project.GetMembers()) {
+        QCOMPARE(member->Type(), 2);
+        QCOMPARE(member->GetProjects(), QList<Project*>{&project});
+        // Shown (not in batch mode), then loaded.
+        QCOMPARE(member->GetStatus(), int(StatusLoaded));
+    }
+    QCOMPARE(project.GetStatus(), int(StatusChanged)); // from SetName; Load sets none
+    QVERIFY(window.GetObjects().isEmpty());
+    // Each missing member file is reported by the reader, once.
+    QCOMPARE(prompt.messageTexts(),
+             (QStringList{"Couldn't open art/a.pix for reading", "Couldn't open b.pix for reading"}));
+}
+
+void TestProject::openedProjectListsItsMembers()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    DlgObject* opened =
+        window.OpenObject(TestSupport::fixture(QStringLiteral("project/two-members.prj")), nullptr);
+    QVERIFY(opened);
+    QCOMPARE(window.GetObjects(), QList<DlgObject*>{opened});
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->EntryAt(0)->DisplayName(), QStringLiteral("two-members.prj"));
+    QCOMPARE(list->EntryAt(1)->DisplayName(), QStringLiteral("a.pix"));
+    QCOMPARE(list->EntryAt(2)->DisplayName(), QStringLiteral("b.pix"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!list->EntryAt(i)->changedMark);
+    // Members report to the object list.
+    Pixmap* member = static_cast<Pixmap*>(static_cast<Project*>(opened)->GetMembers().at(1));
+    member->PixmapChanged();
+    QVERIFY(list->EntryAt(2)->changedMark);
+}
+
+void TestProject::badHeaderLoadsNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bad.prj"));
+    QVERIFY(TestSupport::writeFile(file, "Project {\nPixmap {a.pix}\n}\n"));
+    ScriptedPrompt prompt;
+    Project project(nullptr, QString());
+    project.SetName(file, false);
+    QVERIFY(!project.Load());
+    QVERIFY(project.GetMembers().isEmpty());
+    QCOMPARE(prompt.messageTexts(), QStringList{"Unknown header"});
+    // No file name: nothing to read.
+    Project unnamed(nullptr, QString());
+    QVERIFY(unnamed.Load());
+}
+
+void TestProject::saveWritesTheFileAndItsMembers()
+{
+    QTemporaryDir dir;
+    Project project(nullptr, QString());
+    QSignalSpy saved(&project, &DlgObject::Saved);
+    const QString file = dir.filePath(QStringLiteral("demo.prj"));
+    project.SetName(file, false);
+    QVERIFY(project.Save());
+    QCOMPARE(TestSupport::readFile(file), QByteArray("Wendlet:v1.2:Project:\nProject {\nName {}\n}\n"));
+
+    Pixmap logo(nullptr, QString());
+    logo.SetName(QStringLiteral("logo.pix"), false);
+    Pixmap art(nullptr, QString());
+    art.SetName(QStringLiteral("/work/art/x y.pix"), false);
+    for (Pixmap* member : {&logo, &art}) {
+        member->EnterProject(&project);
+        project.AddToProject(member);
+    }
+    project.SetProjectName(QStringLiteral("demo"));
+    QVERIFY(project.Save());
+    QCOMPARE(TestSupport::readFile(file), QByteArray("Wendlet:v1.2:Project:\n"
+                                                     "Project {\n"
+                                                     "Name {demo}\n"
+                                                     "Pixmap {logo.pix}\n"
+                                                     "Pixmap {/work/art/x y.pix}\n"
+                                                     "}\n"));
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(project.GetStatus(), int(StatusSaved));
+
+    // Read back: the same members in the same order.
+    ScriptedPrompt prompt;
+    Project again(nullptr, QString());
+    again.SetName(file, false);
+    QVERIFY(again.Load());
+    QCOMPARE(again.GetProjectName(), QStringLiteral("demo"));
+    QCOMPARE(again.GetMembers().size(), 2);
+    QCOMPARE(again.GetMembers().at(1)->GetName(), QStringLiteral("/work/art/x y.pix"));
+}
+
+void TestProject::saveFailureIsReported()
+{
+    // A name that cannot be written (a directory is in the way).
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    Project project(nullptr, QString());
+    Pixmap member(nullptr, QString());
+    member.SetName(dir.filePath(QStringLiteral("member.pix")), false);
+    project.GetMembers() << &member;
+    QSignalSpy saved(&project, &DlgObject::Saved);
+    project.SetName(dir.path(), false);
+    QVERIFY(!project.Save());
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(project.GetStatus(), int(StatusChanged));
+    QCOMPARE(prompt.requests.size(), 1);
+    QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error..."));
+    QCOMPARE(prompt.requests.first().file, dir.path());
+    QVERIFY(!QFile::exists(member.GetName())); // members are not saved either
+}
+
+void TestProject::membershipChangesMarkTheProject()
+{
+    Project project(nullptr, QString());
+    Pixmap member(nullptr, QString());
+    QSignalSpy changed(&project, &DlgObject::Changed);
+    member.Show();
+    project.AddToProject(&member);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(project.GetStatus(), int(StatusChanged));
+    QVERIFY(!member.InProject()); // the caller keeps the member's own list
+    project.SetStatus(StatusSaved);
+    project.RemoveFromProject(&member);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(project.GetStatus(), int(StatusChanged));
+    QCOMPARE(member.GetStatus(), int(StatusHidden));
+    QVERIFY(project.GetMembers().isEmpty());
+}
+
+void TestProject::closeHidesEveryMember()
+{
+    Project project(nullptr, QString());
+    Pixmap a(nullptr, QString());
+    Pixmap b(nullptr, QString());
+    project.GetMembers() << &a << &b;
+    a.Show();
+    b.Show();
+    project.SetStatus(StatusSaved);
+    project.Hide();
+    QCOMPARE(a.GetStatus(), int(StatusHidden));
+    QCOMPARE(b.GetStatus(), int(StatusHidden));
+    QCOMPARE(project.GetStatus(), int(StatusSaved));
+}
+
+void TestProject::objClosedMarksTheMembersEntry()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    DlgObject* opened =
+        window.OpenObject(TestSupport::fixture(QStringLiteral("project/two-members.prj")), nullptr);
+    Project* project = static_cast<Project*>(opened);
+    DlgObject* member = project->GetMembers().at(0);
+    emit member->Closed(member);
+    QVERIFY(window.GetObjectList()->EntryAt(1)->closedMark);
+    QVERIFY(!window.GetObjectList()->EntryAt(2)->closedMark);
+}
+
+void TestProject::generateGeneratesMembers()
+{
+    // A member that records what it was asked.
+    class Member : public Pixmap
+    {
+    public:
+        Member() : Pixmap(nullptr, QString()) {}
+        bool Generate(bool force) override
+        {
+            forces.append(force);
+            return true;
+        }
+        QList<bool> forces;
+    };
+    Project project(nullptr, QString());
+    Member a, b;
+    project.GetMembers() << &a << &b;
+    QVERIFY(project.Generate(true));
+    QVERIFY(project.Generate());
+    QCOMPARE(a.forces, (QList<bool>{true, false}));
+    QCOMPARE(b.forces, (QList<bool>{true, false}));
+}
+
+QTEST_MAIN(TestProject)
+#include "tst_project.moc"
