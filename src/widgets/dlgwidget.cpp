@@ -360,6 +360,10 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 {
     liveWidget = live;
     editingWidget = parent;
+    // A child never resized would take its Qt 6 size hint when first shown;
+    // the old toolkit kept the default size, and so does the model.
+    if (live && !live->testAttribute(Qt::WA_Resized))
+        live->resize(live->size());
     for (QWidget* widget : GetLiveWidgets())
         widget->setFocusPolicy(Qt::NoFocus);
     ShowBackgroundMode();
