@@ -5,6 +5,7 @@
 #include "documents/widgetsetblock.h"
 #include "shell/prompt.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -167,6 +168,8 @@ bool Dialog::Load()
     parser->Parse();
     delete parser;
     parser = nullptr;
+    // The frame takes its restored size once the pending layout events are done.
+    QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
     status = StatusLoaded;
     return true;

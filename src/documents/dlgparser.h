@@ -22,6 +22,10 @@ public:
     // Ends Parse() once the current signal has been delivered.
     void StopParsing();
 
+    // Whether the word opens a widget or layout item block where it stands
+    // inside a "WidgetLayout" block (so it cannot be a key there).
+    static bool OpensBlock(const QString& word);
+
     QString Type() const { return type; }
     QString Version() const { return version; }
     bool IsOk() const { return ok; }

@@ -30,9 +30,13 @@ void WidgetSetBlock::ContentsRestored()
     open = nullptr;
 }
 
+// A braced value with no key before it carries the scanner's last key, which
+// may be none or a block word of another block. Such a pair cannot be read
+// back under that key; it is dropped.
 void WidgetSetBlock::RestoreLayoutKeyValue(QString& key, QString& value)
 {
-    keys.append({key, value});
+    if (!key.isEmpty() && !DlgParser::OpensBlock(key))
+        keys.append({key, value});
 }
 
 void WidgetSetBlock::RestoreNewWidget(QString& type)
@@ -43,7 +47,7 @@ void WidgetSetBlock::RestoreNewWidget(QString& type)
 
 void WidgetSetBlock::RestoreWidgetKeyValue(QString& key, QString& value)
 {
-    if (open == &widgets && !widgets.isEmpty())
+    if (open == &widgets && !widgets.isEmpty() && !key.isEmpty())
         widgets.last().pairs.append({key, value});
 }
 
@@ -60,7 +64,7 @@ void WidgetSetBlock::RestoreNewLayoutItem(QString& name)
 
 void WidgetSetBlock::RestoreLayoutItemKeyValue(QString& key, QString& value)
 {
-    if (open == &items && !items.isEmpty())
+    if (open == &items && !items.isEmpty() && !key.isEmpty())
         items.last().pairs.append({key, value});
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -258,6 +259,44 @@ private slots:
         QCOMPARE(again.ClassName, QString("Mine"));
         QCOMPARE(again.WindowCaption, QString("a b c"));
         QVERIFY(!TestSupport::readFile(file).contains('\r'));
+    }
+
+    void randomFilesSaveStably()
+    {
+        // Whatever a file holds, the first save keeps all that was read: saving what
+        // that save wrote gives the same bytes again.
+        const char* pieces[] = {"Dialog {", "WidgetLayout {", "Label {", "mod::W {", "Box_Layout-1.2{", "}", "{",
+                                "\n", "\r\n", "\t", " ", "ClassName", "WindowBaseClass {QFrame}",
+                                "IsModal {FALSE}", "Size {1 2}", "Key", "Text {a\tb\nc}", "Name {x}", "9", ";",
+                                "\xc3\xa4", "WindowCaption"};
+        // FUZZ_SEED and FUZZ_ROUNDS run longer searches by hand.
+        const int seed = qEnvironmentVariableIntValue("FUZZ_SEED");
+        const int rounds = qEnvironmentVariableIntValue("FUZZ_ROUNDS");
+        QRandomGenerator random(seed ? seed : 4711);
+        ScriptedPrompt prompt;
+        const QString first = path("fuzz1.dlg");
+        const QString second = path("fuzz2.dlg");
+        for (int round = 0; round < (rounds ? rounds : 200); ++round) {
+            QByteArray text = "Wendlet:v1.2:Dialog:\n";
+            const int count = int(random.bounded(40));
+            for (int i = 0; i < count; ++i)
+                text += pieces[random.bounded(int(std::size(pieces)))];
+            TestSupport::writeFile(first, text);
+            OutputCapture quiet;
+            Dialog one(nullptr, QString());
+            one.SetName(first, false);
+            QVERIFY(one.Load());
+            QVERIFY(one.Save());
+            const QByteArray saved = TestSupport::readFile(first);
+            TestSupport::writeFile(second, saved);
+            Dialog two(nullptr, QString());
+            two.SetName(second, false);
+            QVERIFY(two.Load());
+            QVERIFY(two.Save());
+            quiet.finish();
+            QVERIFY2(TestSupport::readFile(second) == saved, text.toPercentEncoding().constData());
+        }
+        QVERIFY(prompt.requests.isEmpty());
     }
 
     void loadWithoutFileName()
