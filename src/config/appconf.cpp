@@ -29,8 +29,8 @@ bool isWhite(QChar c)
 bool isNameChar(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '/' ||
-           u == '-' || u == '!' || u == '.' || u == '*' || u == '%';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+           u == '/' || u == '-' || u == '!' || u == '.' || u == '*' || u == '%';
 }
 
 int skipWhite(const QString& text, int pos)
@@ -44,8 +44,9 @@ int skipWhite(const QString& text, int pos)
 // with tab, line end and backslash (and, when quoted, the quote) escaped.
 QString writtenForm(const QString& value)
 {
-    const bool quoted = !value.isEmpty() && (value.at(0) == u'"' || (isWhite(value.at(0)) &&
-                                                                       value.at(0) != u'\t' && value.at(0) != u'\n'));
+    const bool quoted =
+        !value.isEmpty() &&
+        (value.at(0) == u'"' || (isWhite(value.at(0)) && value.at(0) != u'\t' && value.at(0) != u'\n'));
     QString out;
     if (quoted)
         out += u'"';
@@ -98,7 +99,7 @@ QString readForm(const QString& raw)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -192,8 +193,10 @@ AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory)
 {
 }
 
-AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory, const QString& globalDirectory)
-    : m_name(name), m_localOnly(localOnly), m_useSubdirectory(useSubdirectory), m_globalDirectory(globalDirectory)
+AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory,
+                     const QString& globalDirectory)
+    : m_name(name), m_localOnly(localOnly), m_useSubdirectory(useSubdirectory),
+      m_globalDirectory(globalDirectory)
 {
     Load();
 }
@@ -312,8 +315,9 @@ bool AppConfig::ParseLine(const QString& line)
         while (pos < line.size() && isNameChar(line.at(pos)))
             ++pos;
         if (pos >= line.size() || line.at(pos) != u']') {
-            report(QStringLiteral("file '") + m_fileName + QStringLiteral("': unexpected character at line ") +
-                   QString::number(m_lineNumber) + QStringLiteral(" (missing ']'?)"));
+            report(QStringLiteral("file '") + m_fileName +
+                   QStringLiteral("': unexpected character at line ") + QString::number(m_lineNumber) +
+                   QStringLiteral(" (missing ']'?)"));
             // The entries up to the next header belong to a group that cannot be
             // named: leave them out rather than put them into the previous group.
             m_skipSection = true;

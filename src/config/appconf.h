@@ -49,7 +49,10 @@ public:
     long ReadEntry(const QString& key, int def) { return ReadEntry(key, long(def)); }
     bool WriteEntry(const QString& key, long value);
     bool WriteEntry(const QString& key, int value) { return WriteEntry(key, long(value)); }
-    bool WriteEntry(const QString& key, const char* value) { return WriteEntry(key, QString::fromUtf8(value)); }
+    bool WriteEntry(const QString& key, const char* value)
+    {
+        return WriteEntry(key, QString::fromUtf8(value));
+    }
 
     // The current path: empty for the root, parts joined by "/", no leading slash.
     QString GetPath() const { return m_path; }
@@ -63,22 +66,22 @@ struct ConfigGroup;
 struct ConfigEntry
 {
     ConfigGroup* group = nullptr;
-    QString name;       // without the "!" that marks it immutable in a file
+    QString name; // without the "!" that marks it immutable in a file
     QString value;
     bool hasValue = false;
-    QString m_szComment;  // comment lines that preceded it, each with its line end; empty: none
+    QString m_szComment; // comment lines that preceded it, each with its line end; empty: none
     bool changed = false;
-    bool user = false;  // set from the user's file or by a caller
+    bool user = false; // set from the user's file or by a caller
     bool immutable = false;
 };
 
 struct ConfigGroup
 {
     ConfigGroup* parent = nullptr;
-    QString name;  // empty for the root
+    QString name; // empty for the root
     QString m_szComment;
     bool changed = false;
-    std::vector<std::unique_ptr<ConfigEntry>> entries;  // file order
+    std::vector<std::unique_ptr<ConfigEntry>> entries; // file order
     std::vector<std::unique_ptr<ConfigGroup>> subgroups;
 
     ConfigEntry* Entry(const QString& name) const;
@@ -142,7 +145,7 @@ private:
     QString m_fileName;
     int m_lineNumber = 0;
     bool m_readingUserFile = false;
-    bool m_skipSection = false;  // entries after a header that could not be read
+    bool m_skipSection = false; // entries after a header that could not be read
     bool m_userFileFailed = false;
     QString m_pendingComment;
     std::unique_ptr<ConfigGroup> m_root;

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-GridPrefPage::GridPrefPage(AppConfig& config, QWidget* parent, const char* name) : GridPrefPageData(parent, name)
+GridPrefPage::GridPrefPage(AppConfig& config, QWidget* parent, const char* name)
+    : GridPrefPageData(parent, name)
 {
     LineEdit_1->setText(QString::number(config.ReadEntry(QStringLiteral("GridSize"), 10L)));
 }

@@ -38,11 +38,9 @@ QString loaderError()
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-}  // namespace
+} // namespace
 
-ModuleManager::ModuleManager(AppConfig* config) : m_config(config)
-{
-}
+ModuleManager::ModuleManager(AppConfig* config) : m_config(config) {}
 
 ModuleManager::~ModuleManager()
 {
@@ -74,7 +72,7 @@ void ModuleManager::LoadModules()
             continue;
         WidgetModule* module = GetWidgetModule(handle);
         if (!module)
-            continue;  // the library stays open, unused, until the process ends
+            continue; // the library stays open, unused, until the process ends
         handles.append(handle);
         modules.append(module);
         const QString name = module->GetName();
@@ -166,7 +164,8 @@ QApplication* ModuleManager::GetQApplication(int& argc, char** argv)
         reportError(QStringLiteral("No handle for QApp module: ") + QString::number(index));
         return nullptr;
     }
-    auto create = reinterpret_cast<GetQApplicationFunction>(LoadFunction(handles.at(index), "GetQApplication"));
+    auto create =
+        reinterpret_cast<GetQApplicationFunction>(LoadFunction(handles.at(index), "GetQApplication"));
     if (!create)
         return nullptr;
     return create(argc, argv);

@@ -24,7 +24,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
-}  // namespace
+} // namespace
 
 ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -35,7 +35,8 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     connect(addModuleButton, &QPushButton::clicked, this, &ModulesPrefPageData::addModule);
     addModuleButton->setEnabled(false);
 
-    updateModuleButton = makeButton(this, "updateModule", QStringLiteral("Update ..."), QRect(137, 230, 126, 30));
+    updateModuleButton =
+        makeButton(this, "updateModule", QStringLiteral("Update ..."), QRect(137, 230, 126, 30));
     connect(updateModuleButton, &QPushButton::clicked, this, &ModulesPrefPageData::updateModule);
 
     removeModuleButton = makeButton(this, "removeModule", QStringLiteral("Remove"), QRect(268, 230, 127, 30));
@@ -45,8 +46,8 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     label->setObjectName(QStringLiteral("Label_1"));
     label->setGeometry(5, 265, 390, 30);
     label->setFixedHeight(30);
-    label->setText(
-        QStringLiteral("Check the item to supply the QApplication. Restart Paneforge for changes to take effect."));
+    label->setText(QStringLiteral(
+        "Check the item to supply the QApplication. Restart Paneforge for changes to take effect."));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
     label->setFrameStyle(QFrame::NoFrame);
@@ -88,14 +89,8 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     setMaximumSize(32767, 32767);
 }
 
-void ModulesPrefPageData::updateModule()
-{
-}
+void ModulesPrefPageData::updateModule() {}
 
-void ModulesPrefPageData::removeModule()
-{
-}
+void ModulesPrefPageData::removeModule() {}
 
-void ModulesPrefPageData::addModule()
-{
-}
+void ModulesPrefPageData::addModule() {}

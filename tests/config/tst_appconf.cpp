@@ -75,7 +75,7 @@ private slots:
             QCOMPARE(names->Count(), 0);
             store->SetPath("/");
         }
-        QVERIFY(!QFile::exists(userFile()));  // nothing changed, nothing written at exit
+        QVERIFY(!QFile::exists(userFile())); // nothing changed, nothing written at exit
     }
 
     // Each user's file is read and then flushed: the messages printed while
@@ -86,106 +86,133 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");  // null: no such entry
+        QTest::addColumn<QString>("value"); // null: no such entry
         QTest::addColumn<QByteArray>("written");
         const QString f = "file '" + userFile() + "'";
 
-        QTest::newRow("plain entry") << QByteArray("GridSize = 5\n") << QStringList() << "/" << "GridSize"
+        QTest::newRow("plain entry") << QByteArray("GridSize = 5\n") << QStringList() << "/"
+                                     << "GridSize"
                                      << "5" << QByteArray("GridSize = 5\n");
         QTest::newRow("blanks around name and =")
-            << QByteArray("  GridSize\t=\t  7\n") << QStringList() << "/" << "GridSize" << "7"
-            << QByteArray("GridSize = 7\n");
-        QTest::newRow("trailing blanks kept") << QByteArray("a = x  \n") << QStringList() << "/" << "a"
+            << QByteArray("  GridSize\t=\t  7\n") << QStringList() << "/"
+            << "GridSize"
+            << "7" << QByteArray("GridSize = 7\n");
+        QTest::newRow("trailing blanks kept") << QByteArray("a = x  \n") << QStringList() << "/"
+                                              << "a"
                                               << "x  " << QByteArray("a = x  \n");
-        QTest::newRow("empty value") << QByteArray("a =\n") << QStringList() << "/" << "a" << ""
-                                     << QByteArray("a = \n");
-        QTest::newRow("no line end on last line") << QByteArray("a = 1\nb = 2") << QStringList() << "/" << "b"
+        QTest::newRow("empty value") << QByteArray("a =\n") << QStringList() << "/"
+                                     << "a"
+                                     << "" << QByteArray("a = \n");
+        QTest::newRow("no line end on last line") << QByteArray("a = 1\nb = 2") << QStringList() << "/"
+                                                  << "b"
                                                   << "2" << QByteArray("a = 1\nb = 2\n");
         QTest::newRow("name characters") << QByteArray("x_-!.*%9 = v\n") << QStringList() << "/"
-                                         << "x_-!.*%9" << "v" << QByteArray("x_-!.*%9 = v\n");
-        QTest::newRow("case-insensitive lookup")
-            << QByteArray("gridsize = 5\n") << QStringList() << "/" << "GRIDSIZE" << "5"
-            << QByteArray("gridsize = 5\n");
-        QTest::newRow("second occurrence overrides")
-            << QByteArray("a = 1\nA = 2\n") << QStringList() << "/" << "a" << "2" << QByteArray("a = 2\n");
-        QTest::newRow("nested group")
-            << QByteArray("[a/b]\nx = 1\n") << QStringList() << "a/b" << "x" << "1"
-            << QByteArray("[a/b]\nx = 1\n");
+                                         << "x_-!.*%9"
+                                         << "v" << QByteArray("x_-!.*%9 = v\n");
+        QTest::newRow("case-insensitive lookup") << QByteArray("gridsize = 5\n") << QStringList() << "/"
+                                                 << "GRIDSIZE"
+                                                 << "5" << QByteArray("gridsize = 5\n");
+        QTest::newRow("second occurrence overrides") << QByteArray("a = 1\nA = 2\n") << QStringList() << "/"
+                                                     << "a"
+                                                     << "2" << QByteArray("a = 2\n");
+        QTest::newRow("nested group") << QByteArray("[a/b]\nx = 1\n") << QStringList() << "a/b"
+                                      << "x"
+                                      << "1" << QByteArray("[a/b]\nx = 1\n");
         QTest::newRow("group case-insensitive, first spelling kept")
-            << QByteArray("[Mods]\nx = 1\n[MODS]\ny = 2\n") << QStringList() << "mods" << "y" << "2"
-            << QByteArray("[Mods]\nx = 1\ny = 2\n");
+            << QByteArray("[Mods]\nx = 1\n[MODS]\ny = 2\n") << QStringList() << "mods"
+            << "y"
+            << "2" << QByteArray("[Mods]\nx = 1\ny = 2\n");
         QTest::newRow("entries after a header belong to its group")
-            << QByteArray("[g]\nx = 1\n") << QStringList() << "/" << "x" << QString()
-            << QByteArray("[g]\nx = 1\n");
+            << QByteArray("[g]\nx = 1\n") << QStringList() << "/"
+            << "x" << QString() << QByteArray("[g]\nx = 1\n");
         QTest::newRow("empty header is the root")
-            << QByteArray("[g]\nx = 1\n[]\ny = 2\n") << QStringList() << "/" << "y" << "2"
-            << QByteArray("y = 2\n[g]\nx = 1\n");
-        QTest::newRow("dot-dot in a header")
-            << QByteArray("[a/../b]\nx = 1\n") << QStringList() << "b" << "x" << "1"
-            << QByteArray("[b]\nx = 1\n");
+            << QByteArray("[g]\nx = 1\n[]\ny = 2\n") << QStringList() << "/"
+            << "y"
+            << "2" << QByteArray("y = 2\n[g]\nx = 1\n");
+        QTest::newRow("dot-dot in a header") << QByteArray("[a/../b]\nx = 1\n") << QStringList() << "b"
+                                             << "x"
+                                             << "1" << QByteArray("[b]\nx = 1\n");
         QTest::newRow("dot-dot above the root")
-            << QByteArray("[../c]\nx = 1\n") << QStringList{"extra '..' in the path '../c'."} << "c" << "x"
+            << QByteArray("[../c]\nx = 1\n") << QStringList{"extra '..' in the path '../c'."} << "c"
+            << "x"
             << "1" << QByteArray("[c]\nx = 1\n");
 
         // Values: quoting and escapes.
-        QTest::newRow("quoted leading blank")
-            << QByteArray("a = \" x\"\n") << QStringList() << "/" << "a" << " x" << QByteArray("a = \" x\"\n");
-        QTest::newRow("escapes") << QByteArray("a = 1\\t2\\n3\\\\4\\q\n") << QStringList() << "/" << "a"
+        QTest::newRow("quoted leading blank") << QByteArray("a = \" x\"\n") << QStringList() << "/"
+                                              << "a"
+                                              << " x" << QByteArray("a = \" x\"\n");
+        QTest::newRow("escapes") << QByteArray("a = 1\\t2\\n3\\\\4\\q\n") << QStringList() << "/"
+                                 << "a"
                                  << "1\t2\n3\\4q" << QByteArray("a = 1\\t2\\n3\\\\4q\n");
         QTest::newRow("escaped quote inside quotes")
-            << QByteArray("a = \"say \\\"hi\\\"\"\n") << QStringList() << "/" << "a" << "say \"hi\""
-            << QByteArray("a = say \"hi\"\n");
-        QTest::newRow("quote not first is plain") << QByteArray("a = x\"y\n") << QStringList() << "/" << "a"
+            << QByteArray("a = \"say \\\"hi\\\"\"\n") << QStringList() << "/"
+            << "a"
+            << "say \"hi\"" << QByteArray("a = say \"hi\"\n");
+        QTest::newRow("quote not first is plain") << QByteArray("a = x\"y\n") << QStringList() << "/"
+                                                  << "a"
                                                   << "x\"y" << QByteArray("a = x\"y\n");
-        QTest::newRow("value starting with a quote")
-            << QByteArray("a = \"\\\"q\"\n") << QStringList() << "/" << "a" << "\"q"
-            << QByteArray("a = \"\\\"q\"\n");
-        QTest::newRow("unclosed quote") << QByteArray("a = \"abc\n") << QStringList() << "/" << "a" << "abc"
-                                        << QByteArray("a = abc\n");
-        QTest::newRow("trailing backslash kept") << QByteArray("a = abc\\\n") << QStringList() << "/" << "a"
+        QTest::newRow("value starting with a quote") << QByteArray("a = \"\\\"q\"\n") << QStringList() << "/"
+                                                     << "a"
+                                                     << "\"q" << QByteArray("a = \"\\\"q\"\n");
+        QTest::newRow("unclosed quote") << QByteArray("a = \"abc\n") << QStringList() << "/"
+                                        << "a"
+                                        << "abc" << QByteArray("a = abc\n");
+        QTest::newRow("trailing backslash kept") << QByteArray("a = abc\\\n") << QStringList() << "/"
+                                                 << "a"
                                                  << "abc\\" << QByteArray("a = abc\\\\\n");
         QTest::newRow("quote inside quotes is invalid")
             << QByteArray("a = \"abc\" # note\n")
-            << QStringList{"invalid string '\"abc\" # note' in configuration file."} << "/" << "a"
+            << QStringList{"invalid string '\"abc\" # note' in configuration file."} << "/"
+            << "a"
             << "abc # note" << QByteArray("a = abc # note\n");
 
         // Immutable entries: the mark works for the run and is not written back.
-        QTest::newRow("immutable mark dropped") << QByteArray("!x = 1\n") << QStringList() << "/" << "x" << "1"
-                                                << QByteArray("x = 1\n");
+        QTest::newRow("immutable mark dropped") << QByteArray("!x = 1\n") << QStringList() << "/"
+                                                << "x"
+                                                << "1" << QByteArray("x = 1\n");
         QTest::newRow("immutable keeps first value")
-            << QByteArray("!x = 1\nx = 2\n") << QStringList{"attempt to change an immutable entry 'x' ignored."}
-            << "/" << "x" << "1" << QByteArray("x = 1\n");
+            << QByteArray("!x = 1\nx = 2\n")
+            << QStringList{"attempt to change an immutable entry 'x' ignored."} << "/"
+            << "x"
+            << "1" << QByteArray("x = 1\n");
 
         // Warnings that do not stop the line.
         QTest::newRow("text after header")
             << QByteArray("[WidgetModules] extra\n0 = a\n")
-            << QStringList{f + ", line 1: 'extra' ignored after group header."} << "WidgetModules" << "0" << "a"
-            << QByteArray("[WidgetModules]\n0 = a\n");
+            << QStringList{f + ", line 1: 'extra' ignored after group header."} << "WidgetModules"
+            << "0"
+            << "a" << QByteArray("[WidgetModules]\n0 = a\n");
         QTest::newRow("text then comment after header")
             << QByteArray("x = 1\n[g]\tjunk # c\ny = 2\n")
-            << QStringList{f + ", line 2: 'junk # c' ignored after group header."} << "g" << "y" << "2"
-            << QByteArray("x = 1\n[g]\ny = 2\n");
+            << QStringList{f + ", line 2: 'junk # c' ignored after group header."} << "g"
+            << "y"
+            << "2" << QByteArray("x = 1\n[g]\ny = 2\n");
 
         // Lines that fail are reported, skipped, and reading goes on.
         QTest::newRow("blank in header")
             << QByteArray("a = 1\n[my group]\nb = 2\n[g]\nc = 3\n")
-            << QStringList{f + ": unexpected character at line 2 (missing ']'?)"} << "g" << "c" << "3"
-            << QByteArray("a = 1\n[g]\nc = 3\n");
+            << QStringList{f + ": unexpected character at line 2 (missing ']'?)"} << "g"
+            << "c"
+            << "3" << QByteArray("a = 1\n[g]\nc = 3\n");
         QTest::newRow("entries of a bad header's section are left out")
-            << QByteArray("a = 1\n[my group]\nb = 2\n") << QStringList{f + ": unexpected character at line 2 (missing ']'?)"}
-            << "/" << "b" << QString() << QByteArray("a = 1\n");
+            << QByteArray("a = 1\n[my group]\nb = 2\n")
+            << QStringList{f + ": unexpected character at line 2 (missing ']'?)"} << "/"
+            << "b" << QString() << QByteArray("a = 1\n");
         QTest::newRow("missing bracket")
             << QByteArray("[g\nx = 1\n") << QStringList{f + ": unexpected character at line 1 (missing ']'?)"}
-            << "/" << "x" << QString() << QByteArray();
-        QTest::newRow("name only")
-            << QByteArray("a = 1\nGridSize\nb = 2\n") << QStringList{f + ": expected '=' at line 2."} << "/"
-            << "b" << "2" << QByteArray("a = 1\nb = 2\n");
+            << "/"
+            << "x" << QString() << QByteArray();
+        QTest::newRow("name only") << QByteArray("a = 1\nGridSize\nb = 2\n")
+                                   << QStringList{f + ": expected '=' at line 2."} << "/"
+                                   << "b"
+                                   << "2" << QByteArray("a = 1\nb = 2\n");
         QTest::newRow("blank in name")
-            << QByteArray("my key = 1\nb = 2\n") << QStringList{f + ": expected '=' at line 1."} << "/" << "b"
+            << QByteArray("my key = 1\nb = 2\n") << QStringList{f + ": expected '=' at line 1."} << "/"
+            << "b"
             << "2" << QByteArray("b = 2\n");
         QTest::newRow("line numbers count every line")
-            << QByteArray("# c\n\n  \nx\n") << QStringList{f + ": expected '=' at line 4."} << "/" << "x"
-            << QString() << QByteArray();
+            << QByteArray("# c\n\n  \nx\n") << QStringList{f + ": expected '=' at line 4."} << "/"
+            << "x" << QString() << QByteArray();
     }
 
     void grammar()
@@ -206,7 +233,7 @@ private slots:
         QCOMPARE(read.isNull(), value.isNull());
         QCOMPARE(read, value);
         if (written.isNull()) {
-            QCOMPARE(flushed(*store), file);  // nothing to write: the file stays
+            QCOMPARE(flushed(*store), file); // nothing to write: the file stays
         } else {
             QCOMPARE(flushed(*store), written);
         }
@@ -324,7 +351,8 @@ private slots:
         QTest::newRow("inner quote unquoted") << "a\"b" << QByteArray("x = a\"b\n");
         QTest::newRow("quoted with backslash") << " \\" << QByteArray("x = \" \\\\\"\n");
         QTest::newRow("empty") << "" << QByteArray("x = \n");
-        QTest::newRow("non-ASCII") << QString::fromUtf8("/m/\xc3\xa9.so") << QByteArray("x = /m/\xc3\xa9.so\n");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("/m/\xc3\xa9.so")
+                                   << QByteArray("x = /m/\xc3\xa9.so\n");
     }
 
     void writtenForms()
@@ -350,7 +378,8 @@ private slots:
         store->WriteEntry("0", "/opt/mods/libm.so");
         store->SetPath("/");
         store->WriteEntry("QAppModule", 0);
-        QCOMPARE(flushed(*store), QByteArray("GridSize = 10\nQAppModule = 0\n[WidgetModules]\n0 = /opt/mods/libm.so\n"));
+        QCOMPARE(flushed(*store),
+                 QByteArray("GridSize = 10\nQAppModule = 0\n[WidgetModules]\n0 = /opt/mods/libm.so\n"));
 
         // Rewriting an existing entry keeps its place and its spelling.
         store.reset();
@@ -381,7 +410,7 @@ private slots:
         store->WriteEntry("k", "v");
         store->ChangePath("/a//b/D");
         QCOMPARE(store->ReadEntry("K"), QString("v"));
-        store->SetPath("b");  // SetPath is always from the root
+        store->SetPath("b"); // SetPath is always from the root
         QCOMPARE(store->GetPath(), QString("b"));
         store->SetPath("/");
         QCOMPARE(store->GetPath(), QString());
@@ -441,8 +470,8 @@ private slots:
         QTest::newRow("bad header") << QByteArray("a = 1\n[bad group]\nb = 2\n[g]\nc = 3\n")
                                     << QByteArray("a = 1\n[g]\nc = 3\n");
         QTest::newRow("missing =") << QByteArray("a = 1\noops\nb = 2\n") << QByteArray("a = 1\nb = 2\n");
-        QTest::newRow("overlong line") << QByteArray("a = 1\nb = " + QByteArray(1100, 'x') + "\nc = 3\n")
-                                       << QByteArray("a = 1\n");
+        QTest::newRow("overlong line")
+            << QByteArray("a = 1\nb = " + QByteArray(1100, 'x') + "\nc = 3\n") << QByteArray("a = 1\n");
     }
 
     void exitFlushKeepsFileWithFailedLines()
@@ -463,7 +492,7 @@ private slots:
 
     void lineLengthLimit()
     {
-        const QByteArray longest = "a = " + QByteArray(1019, 'x');  // 1023 characters
+        const QByteArray longest = "a = " + QByteArray(1019, 'x'); // 1023 characters
         auto store = open(longest + "\nb = 2\n");
         QCOMPARE(store->ReadEntry("a").size(), 1019);
         QCOMPARE(store->ReadEntry("b"), QString("2"));
@@ -487,7 +516,7 @@ private slots:
             store.WriteEntry("b", "2");
         }
         const QString message = "can't find user's HOME, looking for config file in current directory.";
-        QCOMPARE(capture.lines(), (QStringList{message, message}));  // reading, then the exit flush
+        QCOMPARE(capture.lines(), (QStringList{message, message})); // reading, then the exit flush
         qputenv("HOME", home().toLocal8Bit());
         QDir::setCurrent(cwd);
         QCOMPARE(readFile(userFile()), QByteArray("a = 1\nb = 2\n"));

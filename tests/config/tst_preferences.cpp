@@ -147,19 +147,19 @@ private slots:
             << QByteArray() << "10" << QStringList{"/m/a.so", "/m/b.so", "/m/c.so"} << QList<int>{2, 1}
             << QByteArray("QAppModule = 1\nGridSize = 10\n[WidgetModules]\n0 = /m/a.so\n1 = /m/b.so\n"
                           "2 = /m/c.so\n");
-        QTest::newRow("grid size not a number") << QByteArray() << "abc" << QStringList() << QList<int>()
-                                                << QByteArray("GridSize = 0\n");
-        QTest::newRow("empty grid size") << QByteArray("GridSize = 8\n") << "" << QStringList() << QList<int>()
-                                         << QByteArray("GridSize = 0\n");
+        QTest::newRow("grid size not a number")
+            << QByteArray() << "abc" << QStringList() << QList<int>() << QByteArray("GridSize = 0\n");
+        QTest::newRow("empty grid size") << QByteArray("GridSize = 8\n") << "" << QStringList()
+                                         << QList<int>() << QByteArray("GridSize = 0\n");
         // The module entries are made anew, so their comments go; the others' stay.
         QTest::newRow("added after the listed ones")
-            << QByteArray("# mine\nGridSize = 8\nQAppModule = 0\n[WidgetModules] # libs\n0 = /m/a.so\n") << "8"
-            << QStringList{"/m/new.so"} << QList<int>{1}
+            << QByteArray("# mine\nGridSize = 8\nQAppModule = 0\n[WidgetModules] # libs\n0 = /m/a.so\n")
+            << "8" << QStringList{"/m/new.so"} << QList<int>{1}
             << QByteArray("# mine\nGridSize = 8\nQAppModule = 1\n[WidgetModules]\n0 = /m/a.so\n"
                           "1 = /m/new.so\n");
         QTest::newRow("no check deletes QAppModule")
-            << QByteArray("GridSize = 8\nQAppModule = 0\n[WidgetModules]\n0 = /m/a.so\n") << "8" << QStringList()
-            << QList<int>() << QByteArray("GridSize = 8\n[WidgetModules]\n0 = /m/a.so\n");
+            << QByteArray("GridSize = 8\nQAppModule = 0\n[WidgetModules]\n0 = /m/a.so\n") << "8"
+            << QStringList() << QList<int>() << QByteArray("GridSize = 8\n[WidgetModules]\n0 = /m/a.so\n");
     }
 
     void editAndApply()

@@ -81,7 +81,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" {
 

@@ -48,7 +48,7 @@ void compareLines(const QStringList& actual, const QStringList& expected)
     }
 }
 
-}  // namespace
+} // namespace
 
 class TestLoader : public QObject
 {
@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<QStringList>("out");
         QTest::addColumn<QStringList>("err");
         QTest::addColumn<QStringList>("accepted");
-        QTest::addColumn<QStringList>("closed");  // libraries that must not stay open
-        QTest::addColumn<QStringList>("open");    // libraries that must stay open
+        QTest::addColumn<QStringList>("closed"); // libraries that must not stay open
+        QTest::addColumn<QStringList>("open");   // libraries that must stay open
 
         QTest::newRow("well-formed") << QStringList{"good"} << QStringList{"Module TestWidgets loaded"}
                                      << QStringList() << QStringList{"TestWidgets"} << QStringList()
@@ -99,29 +99,32 @@ private slots:
         QTest::newRow("missing file") << QStringList{"/nonexistent/libnone.so"} << QStringList()
                                       << QStringList{"Failed to load module /nonexistent/libnone.so: %e"}
                                       << QStringList() << QStringList() << QStringList();
-        QTest::newRow("empty file name") << QStringList{""} << QStringList()
-                                         << QStringList{"Failed to load module : no file name"} << QStringList()
-                                         << QStringList() << QStringList();
+        QTest::newRow("empty file name")
+            << QStringList{""} << QStringList() << QStringList{"Failed to load module : no file name"}
+            << QStringList() << QStringList() << QStringList();
         QTest::newRow("no version") << QStringList{"noversion"} << QStringList{"Module NoVersion loaded"}
                                     << QStringList{"Failed to load function GetModuleVersion: %e",
                                                    "Failed to load function GetModuleVersion"}
                                     << QStringList{"NoVersion"} << QStringList() << QStringList{"noversion"};
-        QTest::newRow("major 2") << QStringList{"major2"} << QStringList()
-                                 << QStringList{"Error: Module major versions do not match. Paneforge: 1, module: 2"}
-                                 << QStringList() << QStringList{"major2"} << QStringList();
-        QTest::newRow("minor 3") << QStringList{"minor3"} << QStringList{"Module Minor3 loaded"}
-                                 << QStringList{"Warning: Module minor versions do not match. Paneforge: 0, module: 3"}
-                                 << QStringList{"Minor3"} << QStringList() << QStringList{"minor3"};
-        QTest::newRow("2.3") << QStringList{"major2minor3"} << QStringList()
-                             << QStringList{"Error: Module major versions do not match. Paneforge: 1, module: 2",
-                                            "Warning: Module minor versions do not match. Paneforge: 0, module: 3"}
-                             << QStringList() << QStringList{"major2minor3"} << QStringList();
-        QTest::newRow("no GetWidgetModule")
-            << QStringList{"noobject"} << QStringList() << QStringList{"Failed to load function GetWidgetModule: %e"}
-            << QStringList() << QStringList() << QStringList{"noobject"};
-        QTest::newRow("null module object") << QStringList{"nullobject"} << QStringList()
-                                            << QStringList{"No widget module returned"} << QStringList()
-                                            << QStringList() << QStringList();
+        QTest::newRow("major 2")
+            << QStringList{"major2"} << QStringList()
+            << QStringList{"Error: Module major versions do not match. Paneforge: 1, module: 2"}
+            << QStringList() << QStringList{"major2"} << QStringList();
+        QTest::newRow("minor 3")
+            << QStringList{"minor3"} << QStringList{"Module Minor3 loaded"}
+            << QStringList{"Warning: Module minor versions do not match. Paneforge: 0, module: 3"}
+            << QStringList{"Minor3"} << QStringList() << QStringList{"minor3"};
+        QTest::newRow("2.3")
+            << QStringList{"major2minor3"} << QStringList()
+            << QStringList{"Error: Module major versions do not match. Paneforge: 1, module: 2",
+                           "Warning: Module minor versions do not match. Paneforge: 0, module: 3"}
+            << QStringList() << QStringList{"major2minor3"} << QStringList();
+        QTest::newRow("no GetWidgetModule") << QStringList{"noobject"} << QStringList()
+                                            << QStringList{"Failed to load function GetWidgetModule: %e"}
+                                            << QStringList() << QStringList() << QStringList{"noobject"};
+        QTest::newRow("null module object")
+            << QStringList{"nullobject"} << QStringList() << QStringList{"No widget module returned"}
+            << QStringList() << QStringList() << QStringList();
         QTest::newRow("failures are skipped")
             << QStringList{"/nonexistent/a.so", "good", "major2", "minor3"}
             << QStringList{"Module TestWidgets loaded", "Module Minor3 loaded"}
@@ -159,7 +162,7 @@ private slots:
             QVERIFY2(!isOpen(library), qPrintable(library));
         for (const QString& library : open)
             QVERIFY2(isOpen(library), qPrintable(library));
-        QCOMPARE(m_store->GetPath(), QString());  // the store is left at the root
+        QCOMPARE(m_store->GetPath(), QString()); // the store is left at the root
 
         manager.UnloadModules();
         QVERIFY(manager.GetModules().isEmpty());
@@ -174,9 +177,9 @@ private slots:
         QCOMPARE(out.lines(), (QStringList{"Module TestWidgets loaded", "Module TestWidgets loaded"}));
         QCOMPARE(manager.GetModules().size(), 2);
         QVERIFY(manager.GetModules().at(0) != manager.GetModules().at(1));
-        QCOMPARE(manager.GetModule("TestWidgets"), manager.GetModules().at(1));  // the last one loaded
+        QCOMPARE(manager.GetModule("TestWidgets"), manager.GetModules().at(1)); // the last one loaded
         manager.UnloadModules();
-        QVERIFY(!isOpen("good"));  // both references are closed
+        QVERIFY(!isOpen("good")); // both references are closed
     }
 
     // QAppModule counts accepted modules only; the function itself is only
@@ -189,8 +192,8 @@ private slots:
         QTest::newRow("no key") << QStringList{"good"} << -2 << QStringList();
         QTest::newRow("minus one") << QStringList{"good"} << -1 << QStringList();
         QTest::newRow("below minus one") << QStringList{"good"} << -5 << QStringList();
-        QTest::newRow("index of the count") << QStringList{"good"} << 1
-                                            << QStringList{"No handle for QApp module: 1"};
+        QTest::newRow("index of the count")
+            << QStringList{"good"} << 1 << QStringList{"No handle for QApp module: 1"};
         QTest::newRow("failed modules are not counted")
             << QStringList{"/nonexistent/a.so", "good"} << 1 << QStringList{"No handle for QApp module: 1"};
         QTest::newRow("module without the function")
@@ -234,7 +237,7 @@ private slots:
         StdCapture capture(STDERR_FILENO);
         std::unique_ptr<DlgWidget> byIndex(manager.NewWidget(1, 0, &frame));
         std::unique_ptr<DlgWidget> byName(manager.NewWidget("TestWidgets", "Dial", &frame));
-        QVERIFY(!manager.NewWidget(1, 1, &frame));  // listed, but the module makes none
+        QVERIFY(!manager.NewWidget(1, 1, &frame)); // listed, but the module makes none
         QCOMPARE(capture.lines(), QStringList());
         QVERIFY(byIndex && byName);
 
@@ -278,9 +281,9 @@ private slots:
         StdCapture capture(STDERR_FILENO);
         QVERIFY(!manager.NewWidget(1, 0, &parent));
         QVERIFY(!manager.NewWidget(-1, 0, &parent));
-        QVERIFY(!manager.NewWidget(0, 99, &parent));  // the module has none: no message
+        QVERIFY(!manager.NewWidget(0, 99, &parent)); // the module has none: no message
         QVERIFY(!manager.NewWidget("Nope", "Dial", &parent));
-        QVERIFY(!manager.NewWidget("testwidgets", "Dial", &parent));  // names are case-sensitive
+        QVERIFY(!manager.NewWidget("testwidgets", "Dial", &parent)); // names are case-sensitive
         QVERIFY(!manager.NewWidget("TestWidgets", "Nothing", &parent));
         QCOMPARE(capture.lines(), (QStringList{"No module for index: 1", "No module for index: -1",
                                                "No module for name: Nope", "No module for name: testwidgets",

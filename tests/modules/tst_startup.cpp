@@ -32,12 +32,13 @@ void compareLines(const QStringList& actual, const QStringList& expected)
         QStringList pieces = expected.at(i).split(QLatin1String("%e"));
         for (QString& piece : pieces)
             piece = QRegularExpression::escape(piece);
-        QVERIFY2(QRegularExpression("^" + pieces.join(QLatin1String(".+")) + "$").match(actual.at(i)).hasMatch(),
-                 qPrintable(actual.at(i) + " does not match " + expected.at(i)));
+        QVERIFY2(
+            QRegularExpression("^" + pieces.join(QLatin1String(".+")) + "$").match(actual.at(i)).hasMatch(),
+            qPrintable(actual.at(i) + " does not match " + expected.at(i)));
     }
 }
 
-}  // namespace
+} // namespace
 
 // The program run as "paneforge -g" with a temporary HOME: it loads the
 // modules its configuration names and rewrites the user's file at exit.
@@ -51,16 +52,19 @@ private:
     QString home() const { return m_dir.filePath("home"); }
     QString userFile() const { return home() + "/.Paneforge"; }
 
-    int run(QByteArray* out, QByteArray* err)
+    int run(QByteArray* out, QByteArray* err, bool withHome = true)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home());
+        if (withHome)
+            env.insert("HOME", home());
+        else
+            env.remove("HOME");
         env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("WENDLET", m_dir.path());
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(m_dir.path());
+        process.setWorkingDirectory(withHome ? m_dir.path() : home());
         process.start(QStringLiteral(PANEFORGE_BINARY), {"-g"});
         if (!process.waitForFinished(30000))
             return -1;
@@ -75,7 +79,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(home()));
         QVERIFY(QDir().mkpath(m_dir.filePath("runtime")));
-        QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void batchRun_data()
@@ -83,7 +88,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("out");
         QTest::addColumn<QStringList>("err");
-        QTest::addColumn<QByteArray>("written");  // null: the file must stay as it was
+        QTest::addColumn<QByteArray>("written"); // null: the file must stay as it was
         const QByteArray good = modulePath("good").toLocal8Bit();
         const QByteArray minor3 = modulePath("minor3").toLocal8Bit();
         const QByteArray major2 = modulePath("major2").toLocal8Bit();
@@ -92,21 +97,23 @@ private slots:
         // The first file fails, so the module at index 0 is the second one.
         QTest::newRow("application from the first accepted module")
             << QByteArray("# my settings\nGridSize=12\nQAppModule = 0\n\n[WidgetModules]   ; libraries\n"
-                          "0 = /nonexistent/libgone.so\n1 = " + good + "\n  # last\n2 = \"" + minor3 +
-                          "\"\n")
-            << QStringList{"Module TestWidgets loaded", "Module Minor3 loaded", "Application object from TestWidgets"}
+                          "0 = /nonexistent/libgone.so\n1 = " +
+                          good + "\n  # last\n2 = \"" + minor3 + "\"\n")
+            << QStringList{"Module TestWidgets loaded", "Module Minor3 loaded",
+                           "Application object from TestWidgets"}
             << QStringList{"Failed to load module /nonexistent/libgone.so: %e",
                            "Warning: Module minor versions do not match. Paneforge: 0, module: 3"}
             << QByteArray("# my settings\nGridSize = 12\nQAppModule = 0\n[WidgetModules]   ; libraries\n"
-                          "0 = /nonexistent/libgone.so\n1 = " + good + "\n  # last\n2 = " + minor3 + "\n");
+                          "0 = /nonexistent/libgone.so\n1 = " +
+                          good + "\n  # last\n2 = " + minor3 + "\n");
         QTest::newRow("index beyond the accepted modules")
-            << QByteArray("QAppModule = 1\n[WidgetModules]\n0 = " + major2 + "\n1 = " + good + "\n2 = " + noobject +
-                          "\n")
+            << QByteArray("QAppModule = 1\n[WidgetModules]\n0 = " + major2 + "\n1 = " + good +
+                          "\n2 = " + noobject + "\n")
             << QStringList{"Module TestWidgets loaded"}
             << QStringList{"Error: Module major versions do not match. Paneforge: 1, module: 2",
                            "Failed to load function GetWidgetModule: %e", "No handle for QApp module: 1"}
-            << QByteArray("QAppModule = 1\n[WidgetModules]\n0 = " + major2 + "\n1 = " + good + "\n2 = " + noobject +
-                          "\n");
+            << QByteArray("QAppModule = 1\n[WidgetModules]\n0 = " + major2 + "\n1 = " + good +
+                          "\n2 = " + noobject + "\n");
         QTest::newRow("module without the application function")
             << QByteArray("[WidgetModules]\n0 = " + minor3 + "\n[]\nQAppModule = 0\n")
             << QStringList{"Module Minor3 loaded"}
@@ -115,18 +122,16 @@ private slots:
             << QByteArray("QAppModule = 0\n[WidgetModules]\n0 = " + minor3 + "\n");
         // Lines that fail are reported and skipped; the file is not rewritten.
         QTest::newRow("failed lines keep the file")
-            << QByteArray("GridSize = 4\n[Widget Modules]\n0 = " + good + "\nbroken\n[WidgetModules]\n0 = " + good +
-                          "\n")
+            << QByteArray("GridSize = 4\n[Widget Modules]\n0 = " + good +
+                          "\nbroken\n[WidgetModules]\n0 = " + good + "\n")
             << QStringList{"Module TestWidgets loaded"}
             << QStringList{"file '" + userFile() + "': unexpected character at line 2 (missing ']'?)",
                            "file '" + userFile() + "': expected '=' at line 4."}
             << QByteArray();
         QTest::newRow("no modules, messages of the store")
-            << QByteArray("[WidgetModules] extra\nx = \"a\"b\"\n")
-            << QStringList()
+            << QByteArray("[WidgetModules] extra\nx = \"a\"b\"\n") << QStringList()
             << QStringList{"file '" + userFile() + "', line 1: 'extra' ignored after group header.",
-                           "invalid string '\"a\"b\"' in configuration file.",
-                           "Failed to load module ab: %e"}
+                           "invalid string '\"a\"b\"' in configuration file.", "Failed to load module ab: %e"}
             << QByteArray("[WidgetModules]\nx = ab\n");
     }
 
@@ -143,6 +148,19 @@ private slots:
         compareLines(lines(stdOut), out);
         compareLines(lines(stdErr), err);
         QCOMPARE(readFile(userFile()), written.isNull() ? file : written);
+    }
+
+    // Without HOME the file is looked for in the current directory, with a
+    // message each time its name is worked out: reading and the exit flush.
+    void homeUnset()
+    {
+        QVERIFY(writeFile(userFile(), "GridSize=3\n"));
+        QByteArray stdOut;
+        QByteArray stdErr;
+        QCOMPARE(run(&stdOut, &stdErr, false), 0);
+        const QString message = "can't find user's HOME, looking for config file in current directory.";
+        QCOMPARE(lines(stdErr), (QStringList{message, message}));
+        QCOMPARE(readFile(userFile()), QByteArray("GridSize = 3\n"));
     }
 
     void noUserFile()
