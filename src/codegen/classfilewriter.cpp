@@ -38,16 +38,7 @@ void ClassFileWriter::WriteClassHeader(QTextStream& s, const QString& className,
     s << "{\n";
     s << "    Q_OBJECT\n";
     s << "\n";
-    s << "public:\n";
-    s << "\n";
-    s << "    " << className << "\n";
-    s << "    (\n";
-    s << "        QWidget* parent = NULL,\n";
-    s << "        const char* name = NULL\n";
-    s << "    );\n";
-    s << "\n";
-    s << "    virtual ~" << className << "();\n";
-    s << "\n";
+    WriteStructors(s, className);
     s << "};\n";
     s << "#endif // " << className << "_included\n";
 }
@@ -59,18 +50,42 @@ void ClassFileWriter::WriteClassSource(QTextStream& s, const QString& className,
     s << "\n";
     s << "#define Inherited " << dataName << "\n";
     s << "\n";
-    s << className << "::" << className << "\n";
-    s << "(\n";
-    s << "\tQWidget* parent,\n";
-    s << "\tconst char* name\n";
-    s << ")\n";
-    s << "\t:\n";
+    WriteConstructorHead(s, className);
     s << "\tInherited( parent, name )\n";
     s << "{\n";
     if (!caption.isEmpty())
         s << "\tsetCaption( \"" << CppLiteral::Escape(caption) << "\" );\n";
     s << "}\n";
     s << "\n\n";
+    WriteDestructor(s, className);
+}
+
+void ClassFileWriter::WriteStructors(QTextStream& s, const QString& className)
+{
+    s << "public:\n";
+    s << "\n";
+    s << "    " << className << "\n";
+    s << "    (\n";
+    s << "        QWidget* parent = NULL,\n";
+    s << "        const char* name = NULL\n";
+    s << "    );\n";
+    s << "\n";
+    s << "    virtual ~" << className << "();\n";
+    s << "\n";
+}
+
+void ClassFileWriter::WriteConstructorHead(QTextStream& s, const QString& className)
+{
+    s << className << "::" << className << "\n";
+    s << "(\n";
+    s << "\tQWidget* parent,\n";
+    s << "\tconst char* name\n";
+    s << ")\n";
+    s << "\t:\n";
+}
+
+void ClassFileWriter::WriteDestructor(QTextStream& s, const QString& className)
+{
     s << className << "::~" << className << "()\n";
     s << "{\n";
     s << "}\n";

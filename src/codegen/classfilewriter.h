@@ -22,6 +22,13 @@ public:
     static void WriteClassSource(QTextStream& stream, const QString& className, const QString& classHeader,
                                  const QString& dataName, const QString& caption);
 
+    // Pieces both generated classes share: the declarations of constructor
+    // and destructor (from "public:" on), the constructor's head down to
+    // "\t:" and the empty destructor body.
+    static void WriteStructors(QTextStream& stream, const QString& className);
+    static void WriteConstructorHead(QTextStream& stream, const QString& className);
+    static void WriteDestructor(QTextStream& stream, const QString& className);
+
     // The toolkit's standard text form of a local date and time, as the
     // banner writes it ("Sun Dec 27 12:05:09 2026").
     static QString BannerTime();

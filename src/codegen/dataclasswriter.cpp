@@ -1,5 +1,6 @@
 #include "codegen/dataclasswriter.h"
 
+#include "codegen/classfilewriter.h"
 #include "documents/enumnames.h"
 #include "widgets/dlgwidget.h"
 
@@ -120,16 +121,7 @@ void DataClassWriter::WriteHeader(QTextStream& s, const QString& dataName, const
     s << "{\n";
     s << "    Q_OBJECT\n";
     s << "\n";
-    s << "public:\n";
-    s << "\n";
-    s << "    " << dataName << "\n";
-    s << "    (\n";
-    s << "        QWidget* parent = NULL,\n";
-    s << "        const char* name = NULL\n";
-    s << "    );\n";
-    s << "\n";
-    s << "    virtual ~" << dataName << "();\n";
-    s << "\n";
+    ClassFileWriter::WriteStructors(s, dataName);
     QStringList publicSlots, protectedSlots;
     CollectSlots(baseClass, publicSlots, protectedSlots);
     s << "public slots:\n\n";
@@ -161,12 +153,7 @@ void DataClassWriter::WriteSource(QTextStream& s, const QString& dataHeader, con
     for (const QString& include : Includes(false))
         s << "#include " << include << "\n";
     s << "\n";
-    s << dataName << "::" << dataName << "\n";
-    s << "(\n";
-    s << "\tQWidget* parent,\n";
-    s << "\tconst char* name\n";
-    s << ")\n";
-    s << "\t:\n";
+    ClassFileWriter::WriteConstructorHead(s, dataName);
     if (isDialog)
         s << "\tInherited( parent, name, " << (isModal ? "TRUE" : "FALSE") << ", " << windowFlags << " )\n";
     else
@@ -187,9 +174,7 @@ void DataClassWriter::WriteSource(QTextStream& s, const QString& dataHeader, con
     s << "\tsetMaximumSize( " << maxSize.width() << ", " << maxSize.height() << " );\n";
     s << "}\n";
     s << "\n\n";
-    s << dataName << "::~" << dataName << "()\n";
-    s << "{\n";
-    s << "}\n";
+    ClassFileWriter::WriteDestructor(s, dataName);
     for (const QString& signature : SlotBodies(baseClass))
         s << "void " << dataName << "::" << signature << "\n{\n}\n";
 }
