@@ -32,7 +32,8 @@ const BaseClassEntry baseClasses[] = {{"QDialog", "<qdialog.h>"},
 class CloseWatcher : public QObject
 {
 public:
-    CloseWatcher(QObject* parent, std::function<void()> onClose) : QObject(parent), onClose(std::move(onClose))
+    CloseWatcher(QObject* parent, std::function<void()> onClose)
+        : QObject(parent), onClose(std::move(onClose))
     {
     }
 
@@ -48,7 +49,7 @@ private:
     std::function<void()> onClose;
 };
 
-}  // namespace
+} // namespace
 
 Dialog::Dialog(ProjectWnd* owner, const QString& name) : DlgObject(owner, name)
 {
@@ -288,7 +289,8 @@ bool Dialog::Save()
     s.flush();
     if (s.status() != QTextStream::Ok || !file.commit()) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + file.errorString(),
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") +
+                             file.errorString(),
                          fileName);
         return false;
     }

@@ -11,10 +11,10 @@ namespace {
 constexpr int MaxHeaderLength = 254;
 
 const char* const widgetTypeNames[] = {
-    "Button",      "ButtonGroup", "CheckBox",      "ComboBox",    "Frame",       "GroupBox",
-    "LCDNumber",   "Label",       "LineEdit",      "ListBox",     "ListView",    "MenuBar",
-    "MultiLineEdit", "ProgressBar", "PushButton",  "RadioButton", "ScrollBar",   "ScrollView",
-    "Slider",      "SpinBox",     "TabBar",        "User"};
+    "Button",        "ButtonGroup", "CheckBox",   "ComboBox",    "Frame",     "GroupBox",
+    "LCDNumber",     "Label",       "LineEdit",   "ListBox",     "ListView",  "MenuBar",
+    "MultiLineEdit", "ProgressBar", "PushButton", "RadioButton", "ScrollBar", "ScrollView",
+    "Slider",        "SpinBox",     "TabBar",     "User"};
 
 const char* const layoutItemNames[] = {"Box_Layout", "Box_Spacing", "Box_Stretch",   "Grid_Layout",
                                        "Grid_Row",   "Grid_Spacer", "Layout_Widget", "No_Layout"};
@@ -84,7 +84,7 @@ bool isLayoutItemName(const char* text, int length)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 DlgParser::DlgParser(const QString& fileName, const char* name)
 {
@@ -201,30 +201,68 @@ void DlgParser::Parse()
 void DlgParser::Deliver(Token token)
 {
     switch (token) {
-    case StartProject: emit NewProject(); break;
-    case StartDialog: emit NewDialog(); break;
-    case StartLayout: emit NewLayout(); break;
-    case StartPixmap: emit NewPixmap(); break;
-    case StartWidget: emit NewWidget(blockTypeName); break;
-    case StartLayoutItem: emit NewLayoutItem(blockTypeName); break;
-    case EndPixmapBlock: emit EndPixmap(); break;
-    case EndWidgetBlock: emit EndWidget(); break;
-    case EndLayoutItemBlock: emit EndLayoutItem(); break;
-    case EndLayoutBlock: emit EndLayout(); break;
-    case EndDialogBlock: emit EndDialog(); break;
-    case EndProjectBlock: emit EndProject(); break;
+    case StartProject:
+        emit NewProject();
+        break;
+    case StartDialog:
+        emit NewDialog();
+        break;
+    case StartLayout:
+        emit NewLayout();
+        break;
+    case StartPixmap:
+        emit NewPixmap();
+        break;
+    case StartWidget:
+        emit NewWidget(blockTypeName);
+        break;
+    case StartLayoutItem:
+        emit NewLayoutItem(blockTypeName);
+        break;
+    case EndPixmapBlock:
+        emit EndPixmap();
+        break;
+    case EndWidgetBlock:
+        emit EndWidget();
+        break;
+    case EndLayoutItemBlock:
+        emit EndLayoutItem();
+        break;
+    case EndLayoutBlock:
+        emit EndLayout();
+        break;
+    case EndDialogBlock:
+        emit EndDialog();
+        break;
+    case EndProjectBlock:
+        emit EndProject();
+        break;
     case Pair:
         switch (condition) {
-        case InProject: emit ProjectKeyValue(key, value); break;
-        case InDialog: emit DlgKeyValue(key, value); break;
-        case InPixmap: emit PixmapKeyValue(key, value); break;
-        case InWidgetLayout: emit LayoutKeyValue(key, value); break;
-        case InWidget: emit WidgetKeyValue(key, value); break;
-        case InLayoutItem: emit LayoutItemKeyValue(key, value); break;
-        case Outside: break;
+        case InProject:
+            emit ProjectKeyValue(key, value);
+            break;
+        case InDialog:
+            emit DlgKeyValue(key, value);
+            break;
+        case InPixmap:
+            emit PixmapKeyValue(key, value);
+            break;
+        case InWidgetLayout:
+            emit LayoutKeyValue(key, value);
+            break;
+        case InWidget:
+            emit WidgetKeyValue(key, value);
+            break;
+        case InLayoutItem:
+            emit LayoutItemKeyValue(key, value);
+            break;
+        case Outside:
+            break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -365,13 +403,26 @@ DlgParser::Token DlgParser::NextToken()
         if (c == '}' && condition != Outside) {
             ++position;
             switch (condition) {
-            case InPixmap: condition = Outside; return EndPixmapBlock;
-            case InWidget: condition = InWidgetLayout; return EndWidgetBlock;
-            case InLayoutItem: condition = InWidgetLayout; return EndLayoutItemBlock;
-            case InWidgetLayout: condition = Outside; return EndLayoutBlock;
-            case InDialog: condition = Outside; return EndDialogBlock;
-            case InProject: condition = Outside; return EndProjectBlock;
-            case Outside: break;
+            case InPixmap:
+                condition = Outside;
+                return EndPixmapBlock;
+            case InWidget:
+                condition = InWidgetLayout;
+                return EndWidgetBlock;
+            case InLayoutItem:
+                condition = InWidgetLayout;
+                return EndLayoutItemBlock;
+            case InWidgetLayout:
+                condition = Outside;
+                return EndLayoutBlock;
+            case InDialog:
+                condition = Outside;
+                return EndDialogBlock;
+            case InProject:
+                condition = Outside;
+                return EndProjectBlock;
+            case Outside:
+                break;
             }
         }
 

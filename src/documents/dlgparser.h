@@ -93,5 +93,5 @@ private:
     QByteArray input;
     int position = 0;
     Condition condition = Outside;
-    int nextClose = -1;  // index of the next "}" at or after the last query; -2: none left
+    int nextClose = -1; // index of the next "}" at or after the last query; -2: none left
 };

@@ -43,7 +43,8 @@ DlgPalette::DlgPalette()
     *this = standard();
 }
 
-DlgPalette::DlgPalette(const DlgColorGroup& normal, const DlgColorGroup& disabled, const DlgColorGroup& active)
+DlgPalette::DlgPalette(const DlgColorGroup& normal, const DlgColorGroup& disabled,
+                       const DlgColorGroup& active)
     : groups{normal, disabled, active}
 {
 }
@@ -90,8 +91,9 @@ void applyGroup(QPalette& palette, QPalette::ColorGroup target, const DlgColorGr
     palette.setColor(target, QPalette::Base, g.base());
     const QColor& bg = g.background();
     const QColor& li = g.light();
-    palette.setColor(target, QPalette::Midlight,
-                     QColor((bg.red() + li.red()) / 2, (bg.green() + li.green()) / 2, (bg.blue() + li.blue()) / 2));
+    palette.setColor(
+        target, QPalette::Midlight,
+        QColor((bg.red() + li.red()) / 2, (bg.green() + li.green()) / 2, (bg.blue() + li.blue()) / 2));
     palette.setColor(target, QPalette::Shadow, QColor(Qt::black));
 }
 
@@ -103,7 +105,7 @@ DlgColorGroup readGroup(const QPalette& palette, QPalette::ColorGroup source)
                          palette.color(source, QPalette::Base));
 }
 
-}  // namespace
+} // namespace
 
 QPalette DlgPalette::toQPalette() const
 {
@@ -150,7 +152,7 @@ int interpolate(int x, int x0, int x1, int y0, int y1)
     return y0 + ((x - x0) * (y1 - y0) * 2 + (x1 - x0)) / ((x1 - x0) * 2);
 }
 
-}  // namespace
+} // namespace
 
 int WeightToQt(int oldWeight)
 {
@@ -179,27 +181,42 @@ int WeightFromQt(int qtWeight)
 QFont::StyleHint StyleHintToQt(int hint)
 {
     switch (hint) {
-    case DlgFont::Times: return QFont::Times;
-    case DlgFont::Courier: return QFont::Courier;
-    case DlgFont::OldEnglish: return QFont::OldEnglish;
-    case DlgFont::System: return QFont::System;
-    case DlgFont::AnyStyle: return QFont::AnyStyle;
-    default: return QFont::Helvetica;
+    case DlgFont::Times:
+        return QFont::Times;
+    case DlgFont::Courier:
+        return QFont::Courier;
+    case DlgFont::OldEnglish:
+        return QFont::OldEnglish;
+    case DlgFont::System:
+        return QFont::System;
+    case DlgFont::AnyStyle:
+        return QFont::AnyStyle;
+    default:
+        return QFont::Helvetica;
     }
 }
 
 int StyleHintFromQt(QFont::StyleHint hint)
 {
     switch (hint) {
-    case QFont::Times: return DlgFont::Times;
-    case QFont::Courier: return DlgFont::Courier;
-    case QFont::Monospace: return DlgFont::Courier;
-    case QFont::OldEnglish: return DlgFont::OldEnglish;
-    case QFont::Cursive: return DlgFont::OldEnglish;
-    case QFont::Fantasy: return DlgFont::OldEnglish;
-    case QFont::System: return DlgFont::System;
-    case QFont::AnyStyle: return DlgFont::AnyStyle;
-    default: return DlgFont::Helvetica;
+    case QFont::Times:
+        return DlgFont::Times;
+    case QFont::Courier:
+        return DlgFont::Courier;
+    case QFont::Monospace:
+        return DlgFont::Courier;
+    case QFont::OldEnglish:
+        return DlgFont::OldEnglish;
+    case QFont::Cursive:
+        return DlgFont::OldEnglish;
+    case QFont::Fantasy:
+        return DlgFont::OldEnglish;
+    case QFont::System:
+        return DlgFont::System;
+    case QFont::AnyStyle:
+        return DlgFont::AnyStyle;
+    default:
+        return DlgFont::Helvetica;
     }
 }
 
@@ -251,11 +268,11 @@ struct AlignBit
     Qt::AlignmentFlag qtFlag;
 };
 
-const AlignBit alignBits[] = {{DlgAlign::Left, Qt::AlignLeft},     {DlgAlign::Right, Qt::AlignRight},
+const AlignBit alignBits[] = {{DlgAlign::Left, Qt::AlignLeft},       {DlgAlign::Right, Qt::AlignRight},
                               {DlgAlign::HCenter, Qt::AlignHCenter}, {DlgAlign::Top, Qt::AlignTop},
-                              {DlgAlign::Bottom, Qt::AlignBottom}, {DlgAlign::VCenter, Qt::AlignVCenter}};
+                              {DlgAlign::Bottom, Qt::AlignBottom},   {DlgAlign::VCenter, Qt::AlignVCenter}};
 
-}  // namespace
+} // namespace
 
 Qt::Alignment AlignmentToQt(int oldAlignment)
 {
@@ -285,99 +302,138 @@ int AlignmentFromQt(Qt::Alignment alignment, bool wordWrap)
 Qt::FocusPolicy FocusPolicyToQt(int oldPolicy)
 {
     switch (oldPolicy) {
-    case 1: return Qt::TabFocus;
-    case 2: return Qt::ClickFocus;
-    case 3: return Qt::StrongFocus;
-    default: return Qt::NoFocus;
+    case 1:
+        return Qt::TabFocus;
+    case 2:
+        return Qt::ClickFocus;
+    case 3:
+        return Qt::StrongFocus;
+    default:
+        return Qt::NoFocus;
     }
 }
 
 int FocusPolicyFromQt(Qt::FocusPolicy policy)
 {
     switch (policy) {
-    case Qt::TabFocus: return 1;
-    case Qt::ClickFocus: return 2;
-    case Qt::StrongFocus: return 3;
-    case Qt::WheelFocus: return 3;
-    default: return 0;
+    case Qt::TabFocus:
+        return 1;
+    case Qt::ClickFocus:
+        return 2;
+    case Qt::StrongFocus:
+        return 3;
+    case Qt::WheelFocus:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 QTabBar::Shape TabShapeToQt(int oldShape)
 {
     switch (oldShape) {
-    case 1: return QTabBar::RoundedSouth;
-    case 2: return QTabBar::TriangularNorth;
-    case 3: return QTabBar::TriangularSouth;
-    default: return QTabBar::RoundedNorth;
+    case 1:
+        return QTabBar::RoundedSouth;
+    case 2:
+        return QTabBar::TriangularNorth;
+    case 3:
+        return QTabBar::TriangularSouth;
+    default:
+        return QTabBar::RoundedNorth;
     }
 }
 
 int TabShapeFromQt(QTabBar::Shape shape)
 {
     switch (shape) {
-    case QTabBar::RoundedSouth: return 1;
-    case QTabBar::TriangularNorth: return 2;
-    case QTabBar::TriangularWest: return 2;
-    case QTabBar::TriangularEast: return 2;
-    case QTabBar::TriangularSouth: return 3;
-    default: return 0;
+    case QTabBar::RoundedSouth:
+        return 1;
+    case QTabBar::TriangularNorth:
+        return 2;
+    case QTabBar::TriangularWest:
+        return 2;
+    case QTabBar::TriangularEast:
+        return 2;
+    case QTabBar::TriangularSouth:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 QSlider::TickPosition TickSettingToQt(int oldTicks)
 {
     switch (oldTicks) {
-    case 1: return QSlider::TicksAbove;
-    case 2: return QSlider::TicksBelow;
-    case 3: return QSlider::TicksBothSides;
-    default: return QSlider::NoTicks;
+    case 1:
+        return QSlider::TicksAbove;
+    case 2:
+        return QSlider::TicksBelow;
+    case 3:
+        return QSlider::TicksBothSides;
+    default:
+        return QSlider::NoTicks;
     }
 }
 
 int TickSettingFromQt(QSlider::TickPosition ticks)
 {
     switch (ticks) {
-    case QSlider::TicksAbove: return 1;
-    case QSlider::TicksBelow: return 2;
-    case QSlider::TicksBothSides: return 3;
-    default: return 0;
+    case QSlider::TicksAbove:
+        return 1;
+    case QSlider::TicksBelow:
+        return 2;
+    case QSlider::TicksBothSides:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 Qt::ScrollBarPolicy ScrollBarModeToQt(int oldMode)
 {
     switch (oldMode) {
-    case 1: return Qt::ScrollBarAlwaysOff;
-    case 2: return Qt::ScrollBarAlwaysOn;
-    default: return Qt::ScrollBarAsNeeded;
+    case 1:
+        return Qt::ScrollBarAlwaysOff;
+    case 2:
+        return Qt::ScrollBarAlwaysOn;
+    default:
+        return Qt::ScrollBarAsNeeded;
     }
 }
 
 int ScrollBarModeFromQt(Qt::ScrollBarPolicy policy)
 {
     switch (policy) {
-    case Qt::ScrollBarAlwaysOff: return 1;
-    case Qt::ScrollBarAlwaysOn: return 2;
-    default: return 0;
+    case Qt::ScrollBarAlwaysOff:
+        return 1;
+    case Qt::ScrollBarAlwaysOn:
+        return 2;
+    default:
+        return 0;
     }
 }
 
 QLineEdit::EchoMode EchoModeToQt(int oldMode)
 {
     switch (oldMode) {
-    case 1: return QLineEdit::NoEcho;
-    case 2: return QLineEdit::Password;
-    default: return QLineEdit::Normal;
+    case 1:
+        return QLineEdit::NoEcho;
+    case 2:
+        return QLineEdit::Password;
+    default:
+        return QLineEdit::Normal;
     }
 }
 
 QLCDNumber::SegmentStyle SegmentStyleToQt(int oldStyle)
 {
     switch (oldStyle) {
-    case 1: return QLCDNumber::Filled;
-    case 2: return QLCDNumber::Flat;
-    default: return QLCDNumber::Outline;
+    case 1:
+        return QLCDNumber::Filled;
+    case 2:
+        return QLCDNumber::Flat;
+    default:
+        return QLCDNumber::Outline;
     }
 }
 

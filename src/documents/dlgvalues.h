@@ -6,11 +6,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
-#include <QString>
 #include <QLCDNumber>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSlider>
+#include <QString>
 #include <QTabBar>
 #include <Qt>
 
@@ -25,7 +25,7 @@ class DlgColorGroup
 public:
     enum Role { Foreground, Background, Light, Dark, Mid, Text, Base, RoleCount };
 
-    DlgColorGroup();  // all black
+    DlgColorGroup(); // all black
     DlgColorGroup(const QColor& foreground, const QColor& background, const QColor& light, const QColor& dark,
                   const QColor& mid, const QColor& text, const QColor& base);
 
@@ -53,7 +53,7 @@ class DlgPalette
 public:
     enum Group { Normal, Disabled, Active, GroupCount };
 
-    DlgPalette();  // the standard palette
+    DlgPalette(); // the standard palette
     DlgPalette(const DlgColorGroup& normal, const DlgColorGroup& disabled, const DlgColorGroup& active);
 
     // The old toolkit's default application palette (light grey).
@@ -89,10 +89,20 @@ public:
     enum StyleHint { Helvetica, Times, Courier, OldEnglish, System, AnyStyle };
     enum Weight { Light = 25, Normal = 50, DemiBold = 63, Bold = 75, Black = 87 };
     enum CharSet {
-        Latin1, AnyCharSet, Latin2, Latin3, Latin4, Latin5, Latin6, Latin7, Latin8, Latin9, KOI8R
+        Latin1,
+        AnyCharSet,
+        Latin2,
+        Latin3,
+        Latin4,
+        Latin5,
+        Latin6,
+        Latin7,
+        Latin8,
+        Latin9,
+        KOI8R
     };
 
-    DlgFont() = default;  // helvetica, 12 points, normal
+    DlgFont() = default; // helvetica, 12 points, normal
     DlgFont(const QString& family, int pointSize = 12, int weight = Normal, bool italic = false);
 
     QString family;

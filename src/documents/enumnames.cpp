@@ -46,8 +46,8 @@ const Table propagationModes = {{0, "NoChildren"}, {1, "AllChildren"}, {2, "Same
 
 // "Any Style" both ways, so that the font selector's list finds the name it
 // shows; "AnyStyle" stays unknown.
-const Table styleHints = {{0, "Helvetica"}, {1, "Times"},      {2, "Courier"},     {3, "Old English"},
-                          {4, "System"},    {5, "Any Style"},  {0, "Sans Serif"},  {1, "Serif"},
+const Table styleHints = {{0, "Helvetica"},   {1, "Times"},     {2, "Courier"},    {3, "Old English"},
+                          {4, "System"},      {5, "Any Style"}, {0, "Sans Serif"}, {1, "Serif"},
                           {2, "Type Writer"}, {3, "Decorative"}};
 
 const Table weights = {{25, "Light"}, {50, "Normal"}, {63, "DemiBold"}, {75, "Bold"}, {87, "Black"}};
@@ -63,24 +63,49 @@ const Table echoModes = {{0, "Normal"}, {1, "NoEcho"}, {2, "Password"}};
 const Table horizontalTicks = {{0, "NoMarks"}, {1, "Above"}, {2, "Below"}, {3, "Both"}};
 const Table verticalTicks = {{0, "NoMarks"}, {1, "Left"}, {2, "Right"}, {3, "Both"}};
 const Table tickNames = {{1, "Above"}, {1, "Left"}, {2, "Below"}, {2, "Right"}, {3, "Both"}};
-const Table tabShapes = {{0, "RoundedAbove"}, {1, "RoundedBelow"}, {2, "TriangularAbove"}, {3, "TriangularBelow"}};
+const Table tabShapes = {
+    {0, "RoundedAbove"}, {1, "RoundedBelow"}, {2, "TriangularAbove"}, {3, "TriangularBelow"}};
 const Table resizePolicies = {{0, "Default"}, {1, "Manual"}, {2, "AutoOne"}};
 const Table scrollBarModes = {{0, "Auto"}, {1, "AlwaysOff"}, {2, "AlwaysOn"}};
 const Table widthModes = {{0, "Manual"}, {1, "Maximum"}};
 
-}  // namespace
+} // namespace
 
-QString FocusPolicyToString(int policy) { return nameOf(focusPolicies, policy); }
-int StringToFocusPolicy(const QString& name) { return valueOf(focusPolicies, name); }
+QString FocusPolicyToString(int policy)
+{
+    return nameOf(focusPolicies, policy);
+}
+int StringToFocusPolicy(const QString& name)
+{
+    return valueOf(focusPolicies, name);
+}
 
-QString BackgroundModeToString(int mode) { return nameOf(backgroundModes, mode); }
-int StringToBackgroundMode(const QString& name) { return valueOf(backgroundModes, name, 4); }
+QString BackgroundModeToString(int mode)
+{
+    return nameOf(backgroundModes, mode);
+}
+int StringToBackgroundMode(const QString& name)
+{
+    return valueOf(backgroundModes, name, 4);
+}
 
-QString PropagationModeToString(int mode) { return nameOf(propagationModes, mode); }
-int StringToPropagationMode(const QString& name) { return valueOf(propagationModes, name); }
+QString PropagationModeToString(int mode)
+{
+    return nameOf(propagationModes, mode);
+}
+int StringToPropagationMode(const QString& name)
+{
+    return valueOf(propagationModes, name);
+}
 
-QString StyleHintToString(int hint) { return nameOf(styleHints, hint, "Helvetica"); }
-int StringToStyleHint(const QString& name) { return valueOf(styleHints, name); }
+QString StyleHintToString(int hint)
+{
+    return nameOf(styleHints, hint, "Helvetica");
+}
+int StringToStyleHint(const QString& name)
+{
+    return valueOf(styleHints, name);
+}
 
 QString WeightToString(int weight)
 {
@@ -88,14 +113,32 @@ QString WeightToString(int weight)
     return name.isEmpty() ? QString::number(weight) : name;
 }
 
-QString CharSetToString(int charSet) { return nameOf(charSets, charSet); }
-int StringToCharSet(const QString& name) { return valueOf(charSets, name); }
+QString CharSetToString(int charSet)
+{
+    return nameOf(charSets, charSet);
+}
+int StringToCharSet(const QString& name)
+{
+    return valueOf(charSets, name);
+}
 
-QString SegmentStyleToString(int style) { return nameOf(segmentStyles, style, "Outline"); }
-int StringToSegmentStyle(const QString& name) { return valueOf(segmentStyles, name); }
+QString SegmentStyleToString(int style)
+{
+    return nameOf(segmentStyles, style, "Outline");
+}
+int StringToSegmentStyle(const QString& name)
+{
+    return valueOf(segmentStyles, name);
+}
 
-QString EchoModeToString(int mode) { return nameOf(echoModes, mode, "Normal"); }
-int StringToEchoMode(const QString& name) { return valueOf(echoModes, name); }
+QString EchoModeToString(int mode)
+{
+    return nameOf(echoModes, mode, "Normal");
+}
+int StringToEchoMode(const QString& name)
+{
+    return valueOf(echoModes, name);
+}
 
 QString TickSettingToString(int orientation, int ticks)
 {
@@ -109,19 +152,46 @@ QString TickSettingToString(int orientation, int ticks)
     return nameOf(horizontalTicks, ticks, "NoMarks");
 }
 
-int StringToTickSetting(const QString& name) { return valueOf(tickNames, name); }
+int StringToTickSetting(const QString& name)
+{
+    return valueOf(tickNames, name);
+}
 
-QString TabShapeToString(int shape) { return nameOf(tabShapes, shape); }
-int StringToTabShape(const QString& name) { return valueOf(tabShapes, name); }
+QString TabShapeToString(int shape)
+{
+    return nameOf(tabShapes, shape);
+}
+int StringToTabShape(const QString& name)
+{
+    return valueOf(tabShapes, name);
+}
 
-QString ResizePolicyToString(int policy) { return nameOf(resizePolicies, policy); }
-int StringToResizePolicy(const QString& name) { return valueOf(resizePolicies, name); }
+QString ResizePolicyToString(int policy)
+{
+    return nameOf(resizePolicies, policy);
+}
+int StringToResizePolicy(const QString& name)
+{
+    return valueOf(resizePolicies, name);
+}
 
-QString ScrollBarModeToString(int mode) { return nameOf(scrollBarModes, mode); }
-int StringToScrollBarMode(const QString& name) { return valueOf(scrollBarModes, name); }
+QString ScrollBarModeToString(int mode)
+{
+    return nameOf(scrollBarModes, mode);
+}
+int StringToScrollBarMode(const QString& name)
+{
+    return valueOf(scrollBarModes, name);
+}
 
-QString WidthModeToString(int mode) { return nameOf(widthModes, mode); }
-int StringToWidthMode(const QString& name) { return valueOf(widthModes, name, 1); }
+QString WidthModeToString(int mode)
+{
+    return nameOf(widthModes, mode);
+}
+int StringToWidthMode(const QString& name)
+{
+    return valueOf(widthModes, name, 1);
+}
 
 QStringList& DialogSlotList()
 {

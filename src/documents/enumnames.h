@@ -19,7 +19,7 @@ QString FocusPolicyToString(int policy);
 int StringToFocusPolicy(const QString& name);
 
 QString BackgroundModeToString(int mode);
-int StringToBackgroundMode(const QString& name);  // unknown: 4 (PaletteBackground)
+int StringToBackgroundMode(const QString& name); // unknown: 4 (PaletteBackground)
 
 // Font and palette propagation alike.
 QString PropagationModeToString(int mode);
@@ -53,7 +53,7 @@ QString ScrollBarModeToString(int mode);
 int StringToScrollBarMode(const QString& name);
 
 QString WidthModeToString(int mode);
-int StringToWidthMode(const QString& name);  // unknown: 1 (Maximum)
+int StringToWidthMode(const QString& name); // unknown: 1 (Maximum)
 
 // "done(int)", "accept()", "reject()": the slots a dialog's base class has.
 QStringList& DialogSlotList();

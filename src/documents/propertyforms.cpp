@@ -25,7 +25,7 @@ int readInt(QTextStream& s)
     return int(std::clamp<qint64>(readNumber(s), INT_MIN, INT_MAX));
 }
 
-}  // namespace
+} // namespace
 
 QTextStream& operator<<(QTextStream& s, const QSize& size)
 {
@@ -157,7 +157,8 @@ bool IsStorableValue(const QString& value)
 
 QString UnstorableValueMessage(const QString& what)
 {
-    return what + QStringLiteral(" must not contain the character \"}\": the dialog file could not read it back.");
+    return what +
+           QStringLiteral(" must not contain the character \"}\": the dialog file could not read it back.");
 }
 
 bool CheckStorableValue(QWidget* parent, const QString& value, const QString& what)

@@ -51,7 +51,7 @@ private:
     };
     struct Block
     {
-        QString header;  // widget type name, or layout item kind and number path
+        QString header; // widget type name, or layout item kind and number path
         QList<Pair> pairs;
     };
 
@@ -60,5 +60,5 @@ private:
     QList<Pair> keys;
     QList<Block> widgets;
     QList<Block> items;
-    QList<Block>* open = nullptr;  // list whose last block is being read
+    QList<Block>* open = nullptr; // list whose last block is being read
 };

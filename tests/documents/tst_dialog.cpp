@@ -1,8 +1,8 @@
 #include "documents/dialog.h"
 #include "documents/dlgparser.h"
 #include "documents/widgetsetblock.h"
-#include "project/project.h"
 #include "outputcapture.h"
+#include "project/project.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 
@@ -59,7 +59,7 @@ QStringList menuTexts(QMenu* menu)
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 class TestDialog : public QObject
 {
@@ -107,9 +107,10 @@ private slots:
         QTest::addColumn<bool>("modal");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("flags");
-        QTest::addColumn<QByteArray>("lines");  // between DataName and "}"
+        QTest::addColumn<QByteArray>("lines"); // between DataName and "}"
         QTest::newRow("tab dialog, not modal")
-            << 1 << false << "" << 0 << QByteArray("\tWindowBaseClass {QTabDialog}\n\tIsModal {FALSE}\n\tWindowFlags {0}\n");
+            << 1 << false << "" << 0
+            << QByteArray("\tWindowBaseClass {QTabDialog}\n\tIsModal {FALSE}\n\tWindowFlags {0}\n");
         QTest::newRow("widget has no modal line")
             << 2 << false << "" << 0 << QByteArray("\tWindowBaseClass {QWidget}\n\tWindowFlags {0}\n");
         QTest::newRow("frame with caption and flags")
@@ -117,11 +118,14 @@ private slots:
             << QByteArray("\tWindowBaseClass {QFrame}\n\tWindowCaption {My window}\n\tWindowFlags {40960}\n");
         QTest::newRow("custom writes both custom lines")
             << 4 << true << "" << 0
-            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {}\n\tCustomBaseHeader {}\n\tWindowFlags {0}\n");
-        QTest::newRow("unknown base") << 9 << true << "" << 0 << QByteArray("\tWindowBaseClass {}\n\tWindowFlags {0}\n");
+            << QByteArray(
+                   "\tWindowBaseClass {Custom}\n\tCustomBase {}\n\tCustomBaseHeader {}\n\tWindowFlags {0}\n");
+        QTest::newRow("unknown base")
+            << 9 << true << "" << 0 << QByteArray("\tWindowBaseClass {}\n\tWindowFlags {0}\n");
         QTest::newRow("caption with line end")
             << 0 << true << "two\nlines" << 0
-            << QByteArray("\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowCaption {two\nlines}\n\tWindowFlags {0}\n");
+            << QByteArray("\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowCaption "
+                          "{two\nlines}\n\tWindowFlags {0}\n");
     }
 
     void dialogBlock()
@@ -142,9 +146,10 @@ private slots:
         dialog.IsModal = modal;
         dialog.WindowCaption = caption;
         dialog.WindowFlags = flags;
-        const QByteArray expected = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {c.h}\n\tClassSource {c.cpp}\n"
-                                    "\tClassName {C}\n\tDataHeader {cd.h}\n\tDataSource {cd.cpp}\n\tDataName {CData}\n" +
-                                    lines + "}\n" + emptyWidgetSet;
+        const QByteArray expected =
+            "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {c.h}\n\tClassSource {c.cpp}\n"
+            "\tClassName {C}\n\tDataHeader {cd.h}\n\tDataSource {cd.cpp}\n\tDataName {CData}\n" +
+            lines + "}\n" + emptyWidgetSet;
         QCOMPARE(saveNew(dialog, QString("block%1.dlg").arg(QTest::currentDataTag())), expected);
     }
 
@@ -156,22 +161,33 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("customBase");
-        QTest::newRow("defaults") << QByteArray("") << 0 << true << 0 << "" << "";
-        QTest::newRow("frame") << QByteArray("WindowBaseClass {QFrame}\n") << 3 << true << 0 << "" << "";
-        QTest::newRow("unknown base keeps QDialog") << QByteArray("WindowBaseClass {QMainWindow}\n") << 0 << true << 0
-                                                    << "" << "";
-        QTest::newRow("base names are exact") << QByteArray("WindowBaseClass {qwidget}\n") << 0 << true << 0 << ""
-                                              << "";
-        QTest::newRow("lower-case modal is false") << QByteArray("IsModal {true}\n") << 0 << false << 0 << "" << "";
-        QTest::newRow("modal TRUE") << QByteArray("IsModal {FALSE}\nIsModal {TRUE}\n") << 0 << true << 0 << "" << "";
-        QTest::newRow("flags") << QByteArray("WindowFlags {12288}\n") << 0 << true << 12288 << "" << "";
-        QTest::newRow("flags not a number") << QByteArray("WindowFlags {abc}\n") << 0 << true << 0 << "" << "";
+        QTest::newRow("defaults") << QByteArray("") << 0 << true << 0 << ""
+                                  << "";
+        QTest::newRow("frame") << QByteArray("WindowBaseClass {QFrame}\n") << 3 << true << 0 << ""
+                               << "";
+        QTest::newRow("unknown base keeps QDialog")
+            << QByteArray("WindowBaseClass {QMainWindow}\n") << 0 << true << 0 << ""
+            << "";
+        QTest::newRow("base names are exact")
+            << QByteArray("WindowBaseClass {qwidget}\n") << 0 << true << 0 << ""
+            << "";
+        QTest::newRow("lower-case modal is false") << QByteArray("IsModal {true}\n") << 0 << false << 0 << ""
+                                                   << "";
+        QTest::newRow("modal TRUE") << QByteArray("IsModal {FALSE}\nIsModal {TRUE}\n") << 0 << true << 0 << ""
+                                    << "";
+        QTest::newRow("flags") << QByteArray("WindowFlags {12288}\n") << 0 << true << 12288 << ""
+                               << "";
+        QTest::newRow("flags not a number") << QByteArray("WindowFlags {abc}\n") << 0 << true << 0 << ""
+                                            << "";
         QTest::newRow("custom lines read for any base")
-            << QByteArray("WindowBaseClass {QWidget}\nCustomBase {MyBase}\n") << 2 << true << 0 << "" << "MyBase";
-        QTest::newRow("caption line end becomes a blank") << QByteArray("WindowCaption {two\nlines}\n") << 0 << true
-                                                          << 0 << "two lines" << "";
-        QTest::newRow("unknown keys and case") << QByteArray("classname {x}\nWhatever {y}\n") << 0 << true << 0 << ""
-                                               << "";
+            << QByteArray("WindowBaseClass {QWidget}\nCustomBase {MyBase}\n") << 2 << true << 0 << ""
+            << "MyBase";
+        QTest::newRow("caption line end becomes a blank")
+            << QByteArray("WindowCaption {two\nlines}\n") << 0 << true << 0 << "two lines"
+            << "";
+        QTest::newRow("unknown keys and case")
+            << QByteArray("classname {x}\nWhatever {y}\n") << 0 << true << 0 << ""
+            << "";
     }
 
     void restoreDialog()
@@ -183,7 +199,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, customBase);
         const QString file = path(QString("restore-%1.dlg").arg(QTest::currentDataTag()).replace(' ', '_'));
-        TestSupport::writeFile(file, "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {Name with blank}\n" + block + "}\n");
+        TestSupport::writeFile(file, "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {Name with blank}\n" +
+                                         block + "}\n");
         Dialog dialog(nullptr, QString());
         dialog.SetName(file, false);
         OutputCapture quiet;
@@ -223,9 +240,11 @@ private slots:
     {
         // CRLF line ends, tabs and line ends in values, keys apart from their braces, a
         // file that ends inside a widget block: what a second reading sees is unchanged.
-        const QByteArray untidy = "Wendlet:v1.2:Dialog:\r\nDialog {\r\n\tClassName\r\n{Mine}\r\n\tWindowCaption {a\tb\r\nc}\r\n}\r\n"
-                                  "WidgetLayout {\r\nSize {200 100}\r\nLabel {\r\n\t\tText {x\ty}\r\n\t\tName {Label_1}\r\n}\r\n"
-                                  "Grid_Layout-1{\r\n\tRows {2}\r\n}\r\nLabel {\r\n\t\tName {Label_2}\r\n";
+        const QByteArray untidy =
+            "Wendlet:v1.2:Dialog:\r\nDialog {\r\n\tClassName\r\n{Mine}\r\n\tWindowCaption "
+            "{a\tb\r\nc}\r\n}\r\n"
+            "WidgetLayout {\r\nSize {200 100}\r\nLabel {\r\n\t\tText {x\ty}\r\n\t\tName {Label_1}\r\n}\r\n"
+            "Grid_Layout-1{\r\n\tRows {2}\r\n}\r\nLabel {\r\n\t\tName {Label_2}\r\n";
         const QString file = path("untidy.dlg");
         TestSupport::writeFile(file, untidy);
         const QStringList before = parseTrace(file);
@@ -265,10 +284,28 @@ private slots:
     {
         // Whatever a file holds, the first save keeps all that was read: saving what
         // that save wrote gives the same bytes again.
-        const char* pieces[] = {"Dialog {", "WidgetLayout {", "Label {", "mod::W {", "Box_Layout-1.2{", "}", "{",
-                                "\n", "\r\n", "\t", " ", "ClassName", "WindowBaseClass {QFrame}",
-                                "IsModal {FALSE}", "Size {1 2}", "Key", "Text {a\tb\nc}", "Name {x}", "9", ";",
-                                "\xc3\xa4", "WindowCaption"};
+        const char* pieces[] = {"Dialog {",
+                                "WidgetLayout {",
+                                "Label {",
+                                "mod::W {",
+                                "Box_Layout-1.2{",
+                                "}",
+                                "{",
+                                "\n",
+                                "\r\n",
+                                "\t",
+                                " ",
+                                "ClassName",
+                                "WindowBaseClass {QFrame}",
+                                "IsModal {FALSE}",
+                                "Size {1 2}",
+                                "Key",
+                                "Text {a\tb\nc}",
+                                "Name {x}",
+                                "9",
+                                ";",
+                                "\xc3\xa4",
+                                "WindowCaption"};
         // FUZZ_SEED and FUZZ_ROUNDS run longer searches by hand.
         const int seed = qEnvironmentVariableIntValue("FUZZ_SEED");
         const int rounds = qEnvironmentVariableIntValue("FUZZ_ROUNDS");
@@ -323,7 +360,7 @@ private slots:
     {
         Dialog dialog(nullptr, QString());
         QSignalSpy saved(&dialog, &DlgObject::Saved);
-        dialog.SetName(dir.path(), true);  // a directory cannot be written as a file
+        dialog.SetName(dir.path(), true); // a directory cannot be written as a file
         ScriptedPrompt prompt;
         QVERIFY(!dialog.Save());
         QCOMPARE(prompt.requests.size(), 1);
@@ -381,13 +418,20 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("header");
-        QTest::newRow("0") << 0 << "QDialog" << "<qdialog.h>";
-        QTest::newRow("1") << 1 << "QTabDialog" << "<qtabdlg.h>";
-        QTest::newRow("2") << 2 << "QWidget" << "<qwidget.h>";
-        QTest::newRow("3") << 3 << "QFrame" << "<qframe.h>";
-        QTest::newRow("4") << 4 << "Custom" << "\"mybase.h\"";
-        QTest::newRow("5") << 5 << "" << "";
-        QTest::newRow("-1") << -1 << "" << "";
+        QTest::newRow("0") << 0 << "QDialog"
+                           << "<qdialog.h>";
+        QTest::newRow("1") << 1 << "QTabDialog"
+                           << "<qtabdlg.h>";
+        QTest::newRow("2") << 2 << "QWidget"
+                           << "<qwidget.h>";
+        QTest::newRow("3") << 3 << "QFrame"
+                           << "<qframe.h>";
+        QTest::newRow("4") << 4 << "Custom"
+                           << "\"mybase.h\"";
+        QTest::newRow("5") << 5 << ""
+                           << "";
+        QTest::newRow("-1") << -1 << ""
+                            << "";
     }
 
     void baseClassTable()
@@ -449,7 +493,7 @@ private slots:
                  (QStringList{"Save", "Save As...", "-", "Raise", "-", "Remove"}));
         QVERIFY(dialog.LeaveProject(project));
         QVERIFY(!dialog.InProject());
-        dialog.GetMenu()->actions().at(2)->trigger();  // Close
+        dialog.GetMenu()->actions().at(2)->trigger(); // Close
         QCOMPARE(dialog.GetStatus(), int(StatusHidden));
     }
 

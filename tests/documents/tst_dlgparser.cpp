@@ -77,8 +77,9 @@ ParseResult parseFile(const QString& path, std::function<void(DlgParser*)> setup
 bool wellNested(const QStringList& trace)
 {
     static const QHash<QString, QString> pairOf = {
-        {"ProjectKeyValue", "Project"}, {"DlgKeyValue", "Dialog"},     {"LayoutKeyValue", "Layout"},
-        {"WidgetKeyValue", "Widget"},   {"LayoutItemKeyValue", "LayoutItem"}, {"PixmapKeyValue", "Pixmap"}};
+        {"ProjectKeyValue", "Project"},       {"DlgKeyValue", "Dialog"},
+        {"LayoutKeyValue", "Layout"},         {"WidgetKeyValue", "Widget"},
+        {"LayoutItemKeyValue", "LayoutItem"}, {"PixmapKeyValue", "Pixmap"}};
     QStringList open;
     for (const QString& line : trace) {
         const QString name = line.section(' ', 0, 0);
@@ -98,7 +99,7 @@ bool wellNested(const QStringList& trace)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 class TestDlgParser : public QObject
 {
@@ -122,30 +123,39 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
 
-        QTest::newRow("dialog block") << QByteArray("Dialog {\n\tClassName {My Dialog}\n\tText {a\tb\nc}\n}\n")
-                                      << QStringList{"NewDialog", "DlgKeyValue ClassName=[My Dialog]",
-                                                     "DlgKeyValue Text=[a b c]", "EndDialog"}
-                                      << QByteArray() << QByteArray();
+        QTest::newRow("dialog block")
+            << QByteArray("Dialog {\n\tClassName {My Dialog}\n\tText {a\tb\nc}\n}\n")
+            << QStringList{"NewDialog", "DlgKeyValue ClassName=[My Dialog]", "DlgKeyValue Text=[a b c]",
+                           "EndDialog"}
+            << QByteArray() << QByteArray();
         QTest::newRow("empty and blank values")
             << QByteArray("Dialog {\n\tA {}\n\tB { x }\n}\n")
-            << QStringList{"NewDialog", "DlgKeyValue A=[]", "DlgKeyValue B=[ x ]", "EndDialog"} << QByteArray()
-            << QByteArray();
-        QTest::newRow("utf-8 value") << QByteArray("Dialog {\n\tWindowCaption {Gr\xc3\xb6\xc3\x9f" "e}\n}\n")
-                                     << QStringList{"NewDialog", QString::fromUtf8("DlgKeyValue WindowCaption=[Größe]"),
+            << QStringList{"NewDialog", "DlgKeyValue A=[]", "DlgKeyValue B=[ x ]", "EndDialog"}
+            << QByteArray() << QByteArray();
+        QTest::newRow("utf-8 value") << QByteArray("Dialog {\n\tWindowCaption {Gr\xc3\xb6\xc3\x9f"
+                                                   "e}\n}\n")
+                                     << QStringList{"NewDialog",
+                                                    QString::fromUtf8("DlgKeyValue WindowCaption=[Größe]"),
                                                     "EndDialog"}
                                      << QByteArray() << QByteArray();
         QTest::newRow("block words are keys inside blocks")
             << QByteArray("Project {\n\tDialog {a.dlg}\n\tPixmap {b.pix}\n}\nDialog {\nPushButton {v}\n}\n")
-            << QStringList{"NewProject", "ProjectKeyValue Dialog=[a.dlg]", "ProjectKeyValue Pixmap=[b.pix]",
-                           "EndProject", "NewDialog", "DlgKeyValue PushButton=[v]", "EndDialog"}
+            << QStringList{"NewProject",
+                           "ProjectKeyValue Dialog=[a.dlg]",
+                           "ProjectKeyValue Pixmap=[b.pix]",
+                           "EndProject",
+                           "NewDialog",
+                           "DlgKeyValue PushButton=[v]",
+                           "EndDialog"}
             << QByteArray() << QByteArray();
         QTest::newRow("pixmap block") << QByteArray("Pixmap {\n\tFile {a.bmp}\n}\n")
                                       << QStringList{"NewPixmap", "PixmapKeyValue File=[a.bmp]", "EndPixmap"}
                                       << QByteArray() << QByteArray();
         QTest::newRow("widget set with widgets and layout items")
-            << QByteArray("WidgetLayout {\nSize {400 300}\nPushButton {\n\t\tRect {1 2 3 4}\n\t\tPushButton {x}\n}\n"
-                          "mymod::My_Widget2 {\n\t\tName {w}\n}\nBox_Layout-1.2{\n\tDirection {TopToBottom}\n}\n"
-                          "Grid_Row-3 {\n}\n}\n")
+            << QByteArray(
+                   "WidgetLayout {\nSize {400 300}\nPushButton {\n\t\tRect {1 2 3 4}\n\t\tPushButton {x}\n}\n"
+                   "mymod::My_Widget2 {\n\t\tName {w}\n}\nBox_Layout-1.2{\n\tDirection {TopToBottom}\n}\n"
+                   "Grid_Row-3 {\n}\n}\n")
             << QStringList{"NewLayout",
                            "LayoutKeyValue Size=[400 300]",
                            "NewWidget PushButton",
@@ -164,13 +174,20 @@ private slots:
             << QByteArray() << QByteArray();
         QTest::newRow("block words inside a widget block")
             << QByteArray("WidgetLayout {\nLabel {\n\tDialog {x}\n\tWidgetLayout {y}\n\tLabel {z}\n}\n}\n")
-            << QStringList{"NewLayout", "NewWidget Label", "WidgetKeyValue Dialog=[x]",
-                           "WidgetKeyValue WidgetLayout=[y]", "WidgetKeyValue Label=[z]", "EndWidget", "EndLayout"}
+            << QStringList{"NewLayout",
+                           "NewWidget Label",
+                           "WidgetKeyValue Dialog=[x]",
+                           "WidgetKeyValue WidgetLayout=[y]",
+                           "WidgetKeyValue Label=[z]",
+                           "EndWidget",
+                           "EndLayout"}
             << QByteArray() << QByteArray();
         QTest::newRow("longest match makes keys")
-            << QByteArray("DialogX {a}\nWidgetLayout {\nPushButtonX {v}\nBox_Layout-1.2. {w}\nBox_Layout- {u}\n}\n")
-            << QStringList{"NewLayout", "LayoutKeyValue PushButtonX=[v]", "LayoutKeyValue Box_Layout-1.2.=[w]",
-                           "LayoutKeyValue Box_Layout-=[u]", "EndLayout"}
+            << QByteArray(
+                   "DialogX {a}\nWidgetLayout {\nPushButtonX {v}\nBox_Layout-1.2. {w}\nBox_Layout- {u}\n}\n")
+            << QStringList{"NewLayout", "LayoutKeyValue PushButtonX=[v]",
+                           "LayoutKeyValue Box_Layout-1.2.=[w]", "LayoutKeyValue Box_Layout-=[u]",
+                           "EndLayout"}
             << QByteArray() << QByteArray();
         QTest::newRow("module name with a dash is a key")
             << QByteArray("WidgetLayout {\nmy-mod::W {\n\t\tName {x}\n}\n}\n")
@@ -189,12 +206,12 @@ private slots:
         QTest::newRow("lone brace on line 7") << QByteArray("\n\n\n\n\n{\n") << QStringList{} << QByteArray()
                                               << QByteArray("Error in line 7\n");
         QTest::newRow("line ends inside values count")
-            << QByteArray("Dialog {\nA {x\ny\nz}\n}\n{") << QStringList{"NewDialog", "DlgKeyValue A=[x y z]", "EndDialog"}
-            << QByteArray() << QByteArray("Error in line 7\n");
-        QTest::newRow("CRLF line ends")
-            << QByteArray("Dialog {\r\n\tA {x\r\ny}\r\n}\r\n{\r\n")
-            << QStringList{"NewDialog", "DlgKeyValue A=[x y]", "EndDialog"} << QByteArray()
-            << QByteArray("Error in line 6\n");
+            << QByteArray("Dialog {\nA {x\ny\nz}\n}\n{")
+            << QStringList{"NewDialog", "DlgKeyValue A=[x y z]", "EndDialog"} << QByteArray()
+            << QByteArray("Error in line 7\n");
+        QTest::newRow("CRLF line ends") << QByteArray("Dialog {\r\n\tA {x\r\ny}\r\n}\r\n{\r\n")
+                                        << QStringList{"NewDialog", "DlgKeyValue A=[x y]", "EndDialog"}
+                                        << QByteArray() << QByteArray("Error in line 6\n");
         QTest::newRow("braced text outside blocks is ignored")
             << QByteArray("{ junk }\nDialog {\n}\n") << QStringList{"NewDialog", "EndDialog"} << QByteArray()
             << QByteArray();
@@ -202,17 +219,17 @@ private slots:
             << QByteArray("Dialog junk 12 ;\n{\n\tA {1}\n}\n")
             << QStringList{"NewDialog", "DlgKeyValue A=[1]", "EndDialog"} << QByteArray() << QByteArray();
         QTest::newRow("stray characters go to standard output")
-            << QByteArray("123 } ;\nDialog {\n 42 ;\n\tA {x")
-            << QStringList{"NewDialog"} << QByteArray("123};42;{") << QByteArray();
-        QTest::newRow("keyword at the end of input") << QByteArray("Dialog") << QStringList{"NewDialog"}
-                                                     << QByteArray() << QByteArray();
+            << QByteArray("123 } ;\nDialog {\n 42 ;\n\tA {x") << QStringList{"NewDialog"}
+            << QByteArray("123};42;{") << QByteArray();
+        QTest::newRow("keyword at the end of input")
+            << QByteArray("Dialog") << QStringList{"NewDialog"} << QByteArray() << QByteArray();
         QTest::newRow("file ends inside a widget block")
             << QByteArray("WidgetLayout {\nLabel {\n\t\tText {abc}\n")
             << QStringList{"NewLayout", "NewWidget Label", "WidgetKeyValue Text=[abc]"} << QByteArray()
             << QByteArray();
         QTest::newRow("close brace of the widget set ends it")
-            << QByteArray("WidgetLayout {\n}\n}\nPushButton {x}\n")
-            << QStringList{"NewLayout", "EndLayout"} << QByteArray("}") << QByteArray();
+            << QByteArray("WidgetLayout {\n}\n}\nPushButton {x}\n") << QStringList{"NewLayout", "EndLayout"}
+            << QByteArray("}") << QByteArray();
         QTest::newRow("value without its key repeats the last key")
             << QByteArray("Dialog {\nA {1} {2}\n}\n")
             << QStringList{"NewDialog", "DlgKeyValue A=[1]", "DlgKeyValue A=[2]", "EndDialog"} << QByteArray()
@@ -238,34 +255,58 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("message");
-        QTest::newRow("dialog") << QByteArray("Wendlet:v1.2:Dialog:\n") << true << "v1.2" << "Dialog" << "";
-        QTest::newRow("other version") << QByteArray("Wendlet:v9:Pixmap:\n") << true << "v9" << "Pixmap" << "";
-        QTest::newRow("doubled colons") << QByteArray("Wendlet::v1.2::Project::\n") << true << "v1.2" << "Project"
+        QTest::newRow("dialog") << QByteArray("Wendlet:v1.2:Dialog:\n") << true << "v1.2"
+                                << "Dialog"
+                                << "";
+        QTest::newRow("other version") << QByteArray("Wendlet:v9:Pixmap:\n") << true << "v9"
+                                       << "Pixmap"
+                                       << "";
+        QTest::newRow("doubled colons") << QByteArray("Wendlet::v1.2::Project::\n") << true << "v1.2"
+                                        << "Project"
                                         << "";
-        QTest::newRow("leading colons") << QByteArray("::Wendlet:v1.2:Dialog:\n") << true << "v1.2" << "Dialog"
+        QTest::newRow("leading colons") << QByteArray("::Wendlet:v1.2:Dialog:\n") << true << "v1.2"
+                                        << "Dialog"
                                         << "";
-        QTest::newRow("CRLF") << QByteArray("Wendlet:v1.2:Dialog:\r\n") << true << "v1.2" << "Dialog" << "";
-        QTest::newRow("lower-case type") << QByteArray("Wendlet:v1.2:dialog:\n") << true << "v1.2" << "dialog"
+        QTest::newRow("CRLF") << QByteArray("Wendlet:v1.2:Dialog:\r\n") << true << "v1.2"
+                              << "Dialog"
+                              << "";
+        QTest::newRow("lower-case type") << QByteArray("Wendlet:v1.2:dialog:\n") << true << "v1.2"
+                                         << "dialog"
                                          << "";
-        QTest::newRow("no colon after type") << QByteArray("Wendlet:v1.2:Dialog\nDialog {\n}\n") << true << "v1.2"
-                                             << "Dialog\n" << "";
-        QTest::newRow("type only") << QByteArray("Wendlet:v1.2\n") << false << "" << ""
+        QTest::newRow("no colon after type")
+            << QByteArray("Wendlet:v1.2:Dialog\nDialog {\n}\n") << true << "v1.2"
+            << "Dialog\n"
+            << "";
+        QTest::newRow("type only") << QByteArray("Wendlet:v1.2\n") << false << ""
+                                   << ""
                                    << "Header mismatch, No version or type information";
-        QTest::newRow("tag only, no line end") << QByteArray("Wendlet") << false << "" << ""
+        QTest::newRow("tag only, no line end") << QByteArray("Wendlet") << false << ""
+                                               << ""
                                                << "Header mismatch, No version or type information";
-        QTest::newRow("tag with line end") << QByteArray("Wendlet\n") << false << "" << "" << "Unknown header";
-        QTest::newRow("old file without colon") << QByteArray("Dialog {\n}\n") << false << "" << ""
+        QTest::newRow("tag with line end") << QByteArray("Wendlet\n") << false << ""
+                                           << ""
+                                           << "Unknown header";
+        QTest::newRow("old file without colon") << QByteArray("Dialog {\n}\n") << false << ""
+                                                << ""
                                                 << "Unknown header";
-        QTest::newRow("lower-case tag") << QByteArray("wendlet:v1.2:Dialog:\n") << false << "" << ""
+        QTest::newRow("lower-case tag") << QByteArray("wendlet:v1.2:Dialog:\n") << false << ""
+                                        << ""
                                         << "Unknown header";
-        QTest::newRow("longer tag") << QByteArray("Wendlets:v1.2:Dialog:\n") << false << "" << ""
+        QTest::newRow("longer tag") << QByteArray("Wendlets:v1.2:Dialog:\n") << false << ""
+                                    << ""
                                     << "Unknown header";
-        QTest::newRow("only colons") << QByteArray(":::\n") << false << "" << "" << "Unknown header";
-        QTest::newRow("empty file") << QByteArray() << false << "" << ""
+        QTest::newRow("only colons") << QByteArray(":::\n") << false << ""
+                                     << ""
+                                     << "Unknown header";
+        QTest::newRow("empty file") << QByteArray() << false << ""
+                                    << ""
                                     << "Please update this input file using WendletUpd";
-        QTest::newRow("colons only, no line end") << QByteArray("::") << false << "" << ""
+        QTest::newRow("colons only, no line end") << QByteArray("::") << false << ""
+                                                  << ""
                                                   << "Please update this input file using WendletUpd";
-        QTest::newRow("binary") << QByteArray("\x00\x01\xff:\xfe", 5) << false << "" << "" << "Unknown header";
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff:\xfe", 5) << false << ""
+                                << ""
+                                << "Unknown header";
     }
 
     void header()
@@ -341,7 +382,8 @@ private slots:
         const QString path = writeInput("Wendlet:v1.2:Dialog:\nWidgetLayout {\nLabel {\n\tText {a}\n}\n"
                                         "PushButton {\n}\n}\n");
         const ParseResult stopped = parseFile(path, [](DlgParser* parser) {
-            QObject::connect(parser, &DlgParser::NewWidget, parser, [parser](QString&) { parser->StopParsing(); });
+            QObject::connect(parser, &DlgParser::NewWidget, parser,
+                             [parser](QString&) { parser->StopParsing(); });
         });
         QCOMPARE(stopped.trace, (QStringList{"NewLayout", "NewWidget Label"}));
         // Another parser of the same file is not affected.
@@ -383,7 +425,8 @@ private slots:
     void largeInputs()
     {
         // A 10 MB value, many repeated blocks, a long run of unmatched braces.
-        QByteArray big = "Wendlet:v1.2:Dialog:\nDialog {\n\tText {" + QByteArray(10 * 1024 * 1024, 'x') + "}\n}\n";
+        QByteArray big =
+            "Wendlet:v1.2:Dialog:\nDialog {\n\tText {" + QByteArray(10 * 1024 * 1024, 'x') + "}\n}\n";
         QElapsedTimer timer;
         timer.start();
         ParseResult result = parseFile(writeInput(big));
@@ -406,9 +449,13 @@ private slots:
     void fuzz()
     {
         // Random texts built from the format's own pieces and from raw bytes: no crash, no hang.
-        const char* pieces[] = {"Dialog",  "Project", "Pixmap", "WidgetLayout", "PushButton", "Label",
-                                "mod::W",  "Box_Layout-1.2", "Grid_Row-", "{", "}", " ", "\t", "\n", "\r\n",
-                                "Key",     "a.b-c",  "::", ":", "-", ".", "9", "\"", "\xc3\xa4", "\xff"};
+        const char* pieces[] = {"Dialog",     "Project", "Pixmap", "WidgetLayout",
+                                "PushButton", "Label",   "mod::W", "Box_Layout-1.2",
+                                "Grid_Row-",  "{",       "}",      " ",
+                                "\t",         "\n",      "\r\n",   "Key",
+                                "a.b-c",      "::",      ":",      "-",
+                                ".",          "9",       "\"",     "\xc3\xa4",
+                                "\xff"};
         QRandomGenerator random(20261227);
         ScriptedPrompt prompt;
         int parsed = 0;

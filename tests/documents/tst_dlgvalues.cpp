@@ -25,7 +25,8 @@ private slots:
         QTest::newRow("center 0x24") << 0x24 << Qt::Alignment(Qt::AlignCenter) << false;
         QTest::newRow("label default 0x121") << 0x121 << (Qt::AlignLeft | Qt::AlignVCenter) << false;
         QTest::newRow("wrapped 0x521") << 0x521 << (Qt::AlignLeft | Qt::AlignVCenter) << true;
-        QTest::newRow("right bottom wordbreak") << (2 | 16 | 1024) << (Qt::AlignRight | Qt::AlignBottom) << true;
+        QTest::newRow("right bottom wordbreak")
+            << (2 | 16 | 1024) << (Qt::AlignRight | Qt::AlignBottom) << true;
     }
 
     void alignmentToQt()
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(qt.fixedPitch());
         QCOMPARE(qt.styleHint(), QFont::Courier);
         DlgFont back = DlgFont::fromQFont(qt);
-        back.charSet = font.charSet;  // Qt 6 has no character sets
+        back.charSet = font.charSet; // Qt 6 has no character sets
         QCOMPARE(back, font);
         // Defaults are the old toolkit's: helvetica, 12 points, normal, Latin1.
         const DlgFont standard("helvetica");
@@ -159,9 +160,11 @@ private slots:
     void paletteToQt()
     {
         const DlgColorGroup normal(QColor(1, 2, 3), QColor(200, 200, 200), QColor(250, 250, 250),
-                                   QColor(100, 100, 100), QColor(150, 150, 150), QColor(4, 5, 6), QColor(7, 8, 9));
+                                   QColor(100, 100, 100), QColor(150, 150, 150), QColor(4, 5, 6),
+                                   QColor(7, 8, 9));
         const DlgColorGroup disabled(QColor(11, 12, 13), QColor(14, 15, 16), QColor(17, 18, 19),
-                                     QColor(20, 21, 22), QColor(23, 24, 25), QColor(26, 27, 28), QColor(29, 30, 31));
+                                     QColor(20, 21, 22), QColor(23, 24, 25), QColor(26, 27, 28),
+                                     QColor(29, 30, 31));
         const DlgPalette palette(normal, disabled, normal);
         const QPalette qt = palette.toQPalette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {

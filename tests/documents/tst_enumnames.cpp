@@ -40,7 +40,7 @@ const QHash<QString, EnumTable>& tables()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 class TestEnumNames : public QObject
 {
@@ -61,9 +61,9 @@ private slots:
         row("focus", 3, "StrongFocus");
         row("focus", 4, "");
         row("focus", -1, "");
-        const char* modes[] = {"FixedColor",  "FixedPixmap",  "NoBackground", "PaletteForeground",
+        const char* modes[] = {"FixedColor",        "FixedPixmap",  "NoBackground",    "PaletteForeground",
                                "PaletteBackground", "PaletteLight", "PaletteMidlight", "PaletteDark",
-                               "PaletteMid", "PaletteText", "PaletteBase"};
+                               "PaletteMid",        "PaletteText",  "PaletteBase"};
         for (int i = 0; i < 11; ++i)
             row("background", i, modes[i]);
         row("background", 11, "");

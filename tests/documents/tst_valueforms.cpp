@@ -28,7 +28,7 @@ DlgColorGroup uniformGroup(const QColor& c)
     return DlgColorGroup(c, c, c, c, c, c, c);
 }
 
-}  // namespace
+} // namespace
 
 class TestValueForms : public QObject
 {
@@ -147,8 +147,8 @@ private slots:
                                  << "\"courier\" 14 75 1 0 0 1 2 0";
         QTest::newRow("three words") << "new century schoolbook" << 12 << 50 << false << true << true << false
                                      << 1 << 10 << "\"new century schoolbook\" 12 50 0 1 1 0 1 10";
-        QTest::newRow("empty family") << "" << 10 << 25 << false << false << false << false << 0 << 2
-                                      << "\"\" 10 25 0 0 0 0 0 2";
+        QTest::newRow("empty family")
+            << "" << 10 << 25 << false << false << false << false << 0 << 2 << "\"\" 10 25 0 0 0 0 0 2";
     }
 
     void fontForm()
