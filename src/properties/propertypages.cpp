@@ -14,7 +14,7 @@ DialogRunner& dialogRunner()
     static DialogRunner runner;
     return runner;
 }
-}  // namespace
+} // namespace
 
 QWidget* CreatePage(int page, DlgWidget* widget, QWidget* parent, const char* name)
 {
@@ -44,4 +44,4 @@ DialogRunner SetDialogRunner(DialogRunner runner)
     return previous;
 }
 
-}  // namespace PropertyPages
+} // namespace PropertyPages

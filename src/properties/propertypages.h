@@ -11,8 +11,7 @@ class QWidget;
 namespace PropertyPages {
 
 // Every page a widget type contributes, by the class that builds it.
-enum Page
-{
+enum Page {
     WidgetBitmapPage,
     ButtonPage,
     CheckBoxPage,
@@ -54,4 +53,4 @@ int RunWidgetPropDialog(DlgWidget* widget);
 PageFactory SetPageFactory(PageFactory factory);
 DialogRunner SetDialogRunner(DialogRunner runner);
 
-}  // namespace PropertyPages
+} // namespace PropertyPages

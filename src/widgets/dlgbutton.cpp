@@ -39,7 +39,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 DlgButton::DlgButton() : DlgButton(Button) {}
 
@@ -110,7 +110,10 @@ void DlgButton::CreateWidget(QWidget* parent, const QString& name)
 void DlgButton::GetSignals(QStringList& list)
 {
     DlgWidget::GetSignals(list);
-    list << "pressed()" << "released()" << "clicked()" << "toggled(bool)";
+    list << "pressed()"
+         << "released()"
+         << "clicked()"
+         << "toggled(bool)";
 }
 
 void DlgButton::SetText(const QString& newText)

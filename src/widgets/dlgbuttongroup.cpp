@@ -16,7 +16,7 @@ bool isButtonType(int type)
     return type == Button || type == CheckBox || type == PushButton || type == RadioButton;
 }
 
-}  // namespace
+} // namespace
 
 DlgButtonGroup::DlgButtonGroup() : DlgButtonGroup(ButtonGroup) {}
 
@@ -59,13 +59,15 @@ QString DlgButtonGroup::GetWidgetClassName()
     return "QButtonGroup";
 }
 
-void DlgButtonGroup::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgButtonGroup::GenerateProperties(QTextStream& s, const QString& prefix,
+                                        const QList<DlgWidget*>& widgets)
 {
     DlgGroupBox::GenerateProperties(s, prefix, widgets);
     Statement(s, prefix, "setExclusive( " + Bool(exclusive) + " );");
 }
 
-void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
+                                          const QList<DlgWidget*>& widgets)
 {
     DlgGroupBox::GeneratePostCreation(s, prefix, widgets);
     if (liveWidget) {
@@ -88,5 +90,7 @@ void DlgButtonGroup::CreateWidget(QWidget* parent, const QString& name)
 void DlgButtonGroup::GetSignals(QStringList& list)
 {
     DlgGroupBox::GetSignals(list);
-    list << "pressed(int)" << "released(int)" << "clicked(int)";
+    list << "pressed(int)"
+         << "released(int)"
+         << "clicked(int)";
 }

@@ -16,7 +16,8 @@ public:
     QString GetHeaderFile() override;
     QString GetWidgetClassName() override;
     void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
-    void GeneratePostCreation(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
+    void GeneratePostCreation(QTextStream& s, const QString& prefix,
+                              const QList<DlgWidget*>& widgets) override;
     void CreateWidget(QWidget* parent, const QString& name = QString()) override;
     void GetSignals(QStringList& list) override;
 

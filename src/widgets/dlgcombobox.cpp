@@ -13,7 +13,8 @@ using namespace DlgText;
 namespace {
 
 const char* const styleNames[] = {"ReadOnly", "ReadWrite", "Motif1x"};
-const char* const policyNames[] = {"NoInsertion", "AtTop", "AtCurrent", "AtBottom", "AfterCurrent", "BeforeCurrent"};
+const char* const policyNames[] = {"NoInsertion", "AtTop",        "AtCurrent",
+                                   "AtBottom",    "AfterCurrent", "BeforeCurrent"};
 
 int nameIndex(const char* const* names, int count, const QString& value)
 {
@@ -24,7 +25,7 @@ int nameIndex(const char* const* names, int count, const QString& value)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 DlgComboBox::DlgComboBox() : DlgComboBox(ComboBox) {}
 
@@ -146,7 +147,10 @@ void DlgComboBox::CreateWidget(QWidget* parent, const QString& name)
 void DlgComboBox::GetSignals(QStringList& list)
 {
     DlgWidget::GetSignals(list);
-    list << "activated(int)" << "activated(const char*)" << "highlighted(int)" << "highlighted(const char*)";
+    list << "activated(int)"
+         << "activated(const char*)"
+         << "highlighted(int)"
+         << "highlighted(const char*)";
 }
 
 void DlgComboBox::SetItems(const QStringList& newItems)

@@ -16,7 +16,7 @@ namespace {
 const char* const modeWords[] = {"Hex", "Dec", "Oct", "Bin"};
 const char* const modeEnumerators[] = {"HEX", "DEC", "OCT", "BIN"};
 
-}  // namespace
+} // namespace
 
 DlgLCDNumber::DlgLCDNumber() : DlgLCDNumber(LCDNumber) {}
 

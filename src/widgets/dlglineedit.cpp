@@ -85,7 +85,8 @@ void DlgLineEdit::CreateWidget(QWidget* parent, const QString& name)
 void DlgLineEdit::GetSignals(QStringList& list)
 {
     DlgWidget::GetSignals(list);
-    list << "textChanged(const char*)" << "returnPressed()";
+    list << "textChanged(const char*)"
+         << "returnPressed()";
 }
 
 void DlgLineEdit::SetText(const QString& newText)

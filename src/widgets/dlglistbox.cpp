@@ -12,8 +12,8 @@ namespace {
 
 struct FlagName
 {
-    const char* key;   // key with its " {"
-    const char* name;  // key in a restored pair
+    const char* key;  // key with its " {"
+    const char* name; // key in a restored pair
     const char* setter;
 };
 
@@ -29,7 +29,7 @@ const FlagName flagNames[DlgListBox::FlagCount] = {
     {"AutoUpdate {", "AutoUpdate", "setAutoUpdate"},
 };
 
-}  // namespace
+} // namespace
 
 DlgListBox::DlgListBox() : DlgListBox(ListBox) {}
 
@@ -109,7 +109,10 @@ void DlgListBox::CreateWidget(QWidget* parent, const QString& name)
 void DlgListBox::GetSignals(QStringList& list)
 {
     DlgFrame::GetSignals(list);
-    list << "highlighted(int)" << "highlighted(const char*)" << "selected(int)" << "selected(const char*)"
+    list << "highlighted(int)"
+         << "highlighted(const char*)"
+         << "selected(int)"
+         << "selected(const char*)"
          << "selectionChanged()";
 }
 

@@ -8,8 +8,7 @@ class DlgListBox : public DlgFrame
 
 public:
     // The nine flags of a list box, in the order of its widget block.
-    enum Flag
-    {
+    enum Flag {
         DragSelect,
         AutoScroll,
         ScrollBar,

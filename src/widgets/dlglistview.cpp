@@ -23,7 +23,7 @@ QTreeWidgetItem* sampleItem(QTreeWidgetItem* parent, const QString& label)
     return item;
 }
 
-}  // namespace
+} // namespace
 
 DlgListView::DlgListView() : DlgListView(ListView) {}
 
@@ -68,7 +68,8 @@ void DlgListView::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 {
     DlgScrollView::AddPropertyPages(parent, pages, titles);
     AddPage(PropertyPages::ListViewPage, "ListView", "List View", parent, pages, titles);
-    AddPage(PropertyPages::ListViewColumnPage, "List View Columns", "List View Columns", parent, pages, titles);
+    AddPage(PropertyPages::ListViewColumnPage, "List View Columns", "List View Columns", parent, pages,
+            titles);
 }
 
 void DlgListView::SaveProperties(QTextStream& s, bool withHeader)
@@ -145,12 +146,14 @@ void DlgListView::GenerateProperties(QTextStream& s, const QString& prefix, cons
     for (int i = 0; i < int(columnCount) && i < columns.size(); ++i) {
         const Column& column = columns[i];
         const int width = column.widthMode == 1 ? -1 : column.width;
-        Statement(s, prefix, "addColumn( \"" + Literal(column.label) + "\", " + QString::number(width) + " );");
         Statement(s, prefix,
-                  "setColumnWidthMode( " + QString::number(i) + ", QListView::" + WidthModeToString(column.widthMode) +
+                  "addColumn( \"" + Literal(column.label) + "\", " + QString::number(width) + " );");
+        Statement(s, prefix,
+                  "setColumnWidthMode( " + QString::number(i) +
+                      ", QListView::" + WidthModeToString(column.widthMode) + " );");
+        Statement(s, prefix,
+                  "setColumnAlignment( " + QString::number(i) + ", " + QString::number(column.alignment) +
                       " );");
-        Statement(s, prefix,
-                  "setColumnAlignment( " + QString::number(i) + ", " + QString::number(column.alignment) + " );");
     }
 }
 
@@ -188,8 +191,11 @@ void DlgListView::CreateWidget(QWidget* parent, const QString& name)
 void DlgListView::GetSignals(QStringList& list)
 {
     DlgScrollView::GetSignals(list);
-    list << "selectionChanged()" << "selectionChanged(QListViewItem*)" << "currentChanged(QListViewItem*)"
-         << "doubleClicked(QListViewItem*)" << "returnPressed(QListViewItem*)"
+    list << "selectionChanged()"
+         << "selectionChanged(QListViewItem*)"
+         << "currentChanged(QListViewItem*)"
+         << "doubleClicked(QListViewItem*)"
+         << "returnPressed(QListViewItem*)"
          << "rightButtonClicked(QListViewItem*,const QPoint&,int)"
          << "rightButtonPressed(QListViewItem*,const QPoint&,int)";
 }
@@ -269,7 +275,8 @@ void DlgListView::ShowSettings()
     if (!tree)
         return;
     tree->setIndentation(std::clamp(treeStepSize, 0, 1000));
-    tree->setSelectionMode(multiSelection ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    tree->setSelectionMode(multiSelection ? QAbstractItemView::MultiSelection
+                                          : QAbstractItemView::SingleSelection);
     tree->setAllColumnsShowFocus(allColumnsShowFocus);
     tree->setRootIsDecorated(rootIsDecorated);
 }

@@ -13,8 +13,8 @@ public:
     {
         QString label;
         int width = 0;
-        int widthMode = 1;  // 0 Manual, 1 Maximum
-        int alignment = 1;  // old alignment flags
+        int widthMode = 1; // 0 Manual, 1 Maximum
+        int alignment = 1; // old alignment flags
     };
 
     DlgListView();

@@ -49,5 +49,6 @@ void DlgMenuBar::CreateWidget(QWidget* parent, const QString& name)
 void DlgMenuBar::GetSignals(QStringList& list)
 {
     DlgFrame::GetSignals(list);
-    list << "activated(int)" << "highlighted(int)";
+    list << "activated(int)"
+         << "highlighted(int)";
 }

@@ -66,7 +66,8 @@ QString DlgMultiLineEdit::GetWidgetClassName()
     return "QMultiLineEdit";
 }
 
-void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix,
+                                          const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
     for (const QString& line : lines)
@@ -79,7 +80,8 @@ void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix,
 void DlgMultiLineEdit::CreateWidget(QWidget* parent, const QString& name)
 {
     auto* live = new QPlainTextEdit(parent);
-    live->setObjectName(MakeWidgetName("MultiLineEdit", name, WidgetTypes::NameCounter(MultiLineEdit), parent));
+    live->setObjectName(
+        MakeWidgetName("MultiLineEdit", name, WidgetTypes::NameCounter(MultiLineEdit), parent));
     SetLiveWidget(live, parent);
     ShowFrame();
     ShowText();
@@ -88,7 +90,8 @@ void DlgMultiLineEdit::CreateWidget(QWidget* parent, const QString& name)
 void DlgMultiLineEdit::GetSignals(QStringList& list)
 {
     DlgFrame::GetSignals(list);
-    list << "textChanged()" << "returnPressed()";
+    list << "textChanged()"
+         << "returnPressed()";
 }
 
 void DlgMultiLineEdit::SetText(const QString& text)

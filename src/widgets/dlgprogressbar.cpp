@@ -57,7 +57,8 @@ QString DlgProgressBar::GetWidgetClassName()
     return "QProgressBar";
 }
 
-void DlgProgressBar::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgProgressBar::GenerateProperties(QTextStream& s, const QString& prefix,
+                                        const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
     Statement(s, prefix, "setProgress( " + QString::number(progress) + " );");

@@ -58,7 +58,8 @@ QString DlgPushButton::GetWidgetClassName()
     return "QPushButton";
 }
 
-void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix,
+                                       const QList<DlgWidget*>& widgets)
 {
     DlgButton::GenerateProperties(s, prefix, widgets);
     Statement(s, prefix, "setToggleButton( " + Bool(toggleButton) + " );");

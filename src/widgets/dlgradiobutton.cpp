@@ -49,7 +49,8 @@ QString DlgRadioButton::GetWidgetClassName()
     return "QRadioButton";
 }
 
-void DlgRadioButton::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgRadioButton::GenerateProperties(QTextStream& s, const QString& prefix,
+                                        const QList<DlgWidget*>& widgets)
 {
     DlgButton::GenerateProperties(s, prefix, widgets);
     Statement(s, prefix, "setChecked( " + Bool(checked) + " );");

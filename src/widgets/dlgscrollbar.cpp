@@ -66,8 +66,14 @@ void DlgScrollBar::CreateWidget(QWidget* parent, const QString& name)
 void DlgScrollBar::GetSignals(QStringList& list)
 {
     DlgWidget::GetSignals(list);
-    list << "valueChanged(int)" << "sliderPressed()" << "sliderMoved(int)" << "sliderReleased()" << "nextLine()"
-         << "prevLine()" << "nextPage()" << "prevPage()";
+    list << "valueChanged(int)"
+         << "sliderPressed()"
+         << "sliderMoved(int)"
+         << "sliderReleased()"
+         << "nextLine()"
+         << "prevLine()"
+         << "nextPage()"
+         << "prevPage()";
 }
 
 void DlgScrollBar::SetRange(const RangeSettings& newRange)

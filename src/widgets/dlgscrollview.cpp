@@ -56,7 +56,8 @@ QString DlgScrollView::GetWidgetClassName()
     return "QScrollView";
 }
 
-void DlgScrollView::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
+void DlgScrollView::GenerateProperties(QTextStream& s, const QString& prefix,
+                                       const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
     Statement(s, prefix, "setResizePolicy( QScrollView::" + ResizePolicyToString(resizePolicy) + " );");

@@ -66,7 +66,8 @@ void DlgSlider::GenerateProperties(QTextStream& s, const QString& prefix, const 
 {
     DlgWidget::GenerateProperties(s, prefix, widgets);
     range.Generate(s, prefix, "QSlider");
-    Statement(s, prefix, "setTickmarks( QSlider::" + TickSettingToString(range.orientation, tickmarks) + " );");
+    Statement(s, prefix,
+              "setTickmarks( QSlider::" + TickSettingToString(range.orientation, tickmarks) + " );");
     Statement(s, prefix, "setTickInterval( " + QString::number(tickInterval) + " );");
 }
 
@@ -81,7 +82,10 @@ void DlgSlider::CreateWidget(QWidget* parent, const QString& name)
 void DlgSlider::GetSignals(QStringList& list)
 {
     DlgWidget::GetSignals(list);
-    list << "valueChanged(int)" << "sliderPressed()" << "sliderMoved(int)" << "sliderReleased()";
+    list << "valueChanged(int)"
+         << "sliderPressed()"
+         << "sliderMoved(int)"
+         << "sliderReleased()";
 }
 
 void DlgSlider::SetRange(const RangeSettings& newRange)

@@ -73,10 +73,12 @@ QString DlgSpinBox::GetWidgetClassName()
     return "QSpinBox";
 }
 
-void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText, const QList<DlgWidget*>& widgets)
+void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText,
+                                    const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefixText, widgets);
-    Statement(s, prefixText, "setRange( " + QString::number(minValue) + ", " + QString::number(maxValue) + " );");
+    Statement(s, prefixText,
+              "setRange( " + QString::number(minValue) + ", " + QString::number(maxValue) + " );");
     Statement(s, prefixText, "setSteps( " + QString::number(lineStep) + ", 0 );");
     Statement(s, prefixText, "setPrefix( \"" + Literal(prefix) + "\" );");
     Statement(s, prefixText, "setSuffix( \"" + Literal(suffix) + "\" );");
@@ -96,7 +98,8 @@ void DlgSpinBox::CreateWidget(QWidget* parent, const QString& name)
 void DlgSpinBox::GetSignals(QStringList& list)
 {
     DlgFrame::GetSignals(list);
-    list << "valueChanged(int)" << "valueChanged(const char*)";
+    list << "valueChanged(int)"
+         << "valueChanged(const char*)";
 }
 
 void DlgSpinBox::SetRange(int minimum, int maximum)

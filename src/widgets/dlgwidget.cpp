@@ -67,7 +67,7 @@ QString colorGroupCode(const char* name, const DlgColorGroup& group)
     return line;
 }
 
-}  // namespace
+} // namespace
 
 namespace DlgText {
 
@@ -111,7 +111,7 @@ QString Literal(const QString& text)
     return CppLiteral::Escape(text);
 }
 
-}  // namespace DlgText
+} // namespace DlgText
 
 DlgWidget::DlgWidget(int type) : type(type) {}
 
@@ -185,7 +185,8 @@ QRect DlgWidget::GetRect(QWidget* w) const
     if (!editingWidget)
         return w->geometry();
     const QPoint topLeft = editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
-    const QPoint bottomRight = editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1)));
+    const QPoint bottomRight =
+        editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1)));
     return QRect(topLeft, bottomRight);
 }
 
@@ -242,8 +243,8 @@ void DlgWidget::FillSignalList(QStringList& list)
     GetSignals(list);
 }
 
-void DlgWidget::SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData, const QString& dataVarName,
-                                  const QString& dataLenName, const QString& file)
+void DlgWidget::SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData,
+                                  const QString& dataVarName, const QString& dataLenName, const QString& file)
 {
     UseBackgroundPixmap = use;
     AdjustSize = adjust;
@@ -254,8 +255,8 @@ void DlgWidget::SetBitmapSettings(bool use, bool adjust, bool addToProject, bool
     BackgroundPixmap = file;
 }
 
-void DlgWidget::GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, bool& fromData, QString& dataVarName,
-                                  QString& dataLenName, QString& file) const
+void DlgWidget::GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, bool& fromData,
+                                  QString& dataVarName, QString& dataLenName, QString& file) const
 {
     use = UseBackgroundPixmap;
     adjust = AdjustSize;
@@ -372,7 +373,8 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 void DlgWidget::SaveCommonKeys(QTextStream& s)
 {
     const QRect rect = GetRect(liveWidget);
-    WriteKey(s, "Rect {", QString("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
+    WriteKey(s, "Rect {",
+             QString("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
     WriteKey(s, "Name {", GetName());
     if (!Variable.isEmpty())
         WriteKey(s, "Variable {", Variable);
@@ -502,8 +504,8 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
     if (HasOwnFont()) {
         const DlgFont& font = *ownFont;
         s << "\t{\n";
-        s << "\t\tQFont font( \"" << Literal(font.family) << "\", " << font.pointSize << ", " << font.weight << ", "
-          << (font.italic ? 1 : 0) << " );\n";
+        s << "\t\tQFont font( \"" << Literal(font.family) << "\", " << font.pointSize << ", " << font.weight
+          << ", " << (font.italic ? 1 : 0) << " );\n";
         if (font.underline)
             s << "\t\tfont.setUnderline( TRUE );\n";
         if (font.strikeOut)
@@ -541,12 +543,13 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
     }
     const QString sender = prefix.mid(1, prefix.size() - 3);
     for (const SignalConnection* connection : connections) {
-        s << "\tconnect( " << sender << ", SIGNAL(" << connection->GetSignal() << "), SLOT(" << connection->GetSlot()
-          << ") );\n";
+        s << "\tconnect( " << sender << ", SIGNAL(" << connection->GetSignal() << "), SLOT("
+          << connection->GetSlot() << ") );\n";
     }
     s << prefix << "setFocusPolicy( QWidget::" << FocusPolicyToString(focusPolicy) << " );\n";
     if (backgroundMode > 1)
         s << prefix << "setBackgroundMode( QWidget::" << BackgroundModeToString(backgroundMode) << " );\n";
     s << prefix << "setFontPropagation( QWidget::" << PropagationModeToString(fontPropagation) << " );\n";
-    s << prefix << "setPalettePropagation( QWidget::" << PropagationModeToString(palettePropagation) << " );\n";
+    s << prefix << "setPalettePropagation( QWidget::" << PropagationModeToString(palettePropagation)
+      << " );\n";
 }

@@ -42,7 +42,8 @@ public:
     // variable name and "->".
     virtual void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets);
     // Second pass, after every widget of the dialog exists.
-    virtual void GeneratePostCreation(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets);
+    virtual void GeneratePostCreation(QTextStream& s, const QString& prefix,
+                                      const QList<DlgWidget*>& widgets);
     virtual void GenerateCreation(QTextStream& s, const QString& variable, const QString& parent);
     // Creates the live widget on parent, named name or, when name is empty, by the
     // type name and its counter.
@@ -61,8 +62,8 @@ public:
     void LeaveLayout();
     void FillSignalList(QStringList& list);
 
-    void SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData, const QString& dataVarName,
-                           const QString& dataLenName, const QString& file);
+    void SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData,
+                           const QString& dataVarName, const QString& dataLenName, const QString& file);
     void GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, bool& fromData, QString& dataVarName,
                            QString& dataLenName, QString& file) const;
     // Shows the background bitmap on the live widget as the restored settings say.
@@ -167,4 +168,4 @@ void Statement(QTextStream& s, const QString& prefix, const QString& text);
 // A text inside a generated string literal: quotes, backslashes and line ends
 // escaped so that the generated code compiles and shows the text unchanged.
 QString Literal(const QString& text);
-}  // namespace DlgText
+} // namespace DlgText

@@ -9,7 +9,7 @@ class QTextStream;
 // share, with the keys and statements they write alike.
 struct RangeSettings
 {
-    int orientation = 0;  // 0 horizontal, 1 vertical
+    int orientation = 0; // 0 horizontal, 1 vertical
     int minValue = 0;
     int maxValue = 99;
     int value = 0;

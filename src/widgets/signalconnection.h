@@ -3,9 +3,8 @@
 #include <QString>
 
 // Where the slot of a connection is declared in the generated Data class.
-enum ConnectionAccess
-{
-    BaseClass = 0,  // the base class already has the slot: nothing is declared
+enum ConnectionAccess {
+    BaseClass = 0, // the base class already has the slot: nothing is declared
     Protected = 1,
     Public = 2
 };
@@ -19,9 +18,9 @@ struct SignalConnection
     SignalConnection(int access, const QString& signal, const QString& slot, const QString& args);
 
     int access = Protected;
-    QString signal;  // name without arguments
-    QString slot;    // name without arguments
-    QString args;    // shared argument list, without parentheses
+    QString signal; // name without arguments
+    QString slot;   // name without arguments
+    QString args;   // shared argument list, without parentheses
 
     QString GetSignal() const;
     QString GetSlot() const;

@@ -81,7 +81,7 @@ bool nameTaken(QWidget* parent, const QString& name)
     return parent->findChild<QObject*>(name, Qt::FindChildrenRecursively) != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 namespace WidgetTypes {
 
@@ -114,7 +114,7 @@ int* NameCounter(int type)
     return validType(type) ? &nameCounters[type] : nullptr;
 }
 
-}  // namespace WidgetTypes
+} // namespace WidgetTypes
 
 DlgWidget* CreateDlgWidget(QWidget* parent, int type, const QString* name)
 {

@@ -6,8 +6,7 @@ class DlgWidget;
 class QWidget;
 
 // Type codes of the built-in widget types, alphabetical by type name, User last.
-enum WidgetType
-{
+enum WidgetType {
     Button = 0,
     ButtonGroup,
     CheckBox,
@@ -46,7 +45,7 @@ int IconIndex(int type);
 // The name counter of a type (shared by all dialogs, starting at 1); null
 // for a code outside the table.
 int* NameCounter(int type);
-}  // namespace WidgetTypes
+} // namespace WidgetTypes
 
 // Creates a widget by type code or type name on parent; null for an unknown type.
 DlgWidget* CreateDlgWidget(QWidget* parent, int type, const QString* name = nullptr);

@@ -61,7 +61,8 @@ void TestLiveWidgets::initTestCase()
 {
     frame = new QWidget;
     frame->resize(600, 500);
-    const QString text = QString::fromUtf8(TestSupport::readFile(TestSupport::fixture("widgets/alltypes.blocks")));
+    const QString text =
+        QString::fromUtf8(TestSupport::readFile(TestSupport::fixture("widgets/alltypes.blocks")));
     for (const ParsedBlock& block : ParseBlocks(text))
         widgets.append(Restore(frame, block));
     QCOMPARE(widgets.size(), 22);

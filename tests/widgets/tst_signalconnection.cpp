@@ -25,13 +25,26 @@ void TestSignalConnection::toText_data()
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("public with args") << 2 << "valueChanged" << "SetValue" << "int"
+    QTest::newRow("public with args") << 2 << "valueChanged"
+                                      << "SetValue"
+                                      << "int"
                                       << "[Public]  valueChanged --> SetValue  (int)";
-    QTest::newRow("protected without args") << 1 << "clicked" << "OnOK" << ""
+    QTest::newRow("protected without args") << 1 << "clicked"
+                                            << "OnOK"
+                                            << ""
                                             << "[Protected]  clicked --> OnOK  ()";
-    QTest::newRow("base class") << 0 << "clicked" << "accept" << "" << "[BaseClass]  clicked --> accept  ()";
-    QTest::newRow("unknown access") << 7 << "clicked" << "x" << "" << "[]  clicked --> x  ()";
-    QTest::newRow("empty record") << 1 << "" << "" << "" << "[Protected]   -->   ()";
+    QTest::newRow("base class") << 0 << "clicked"
+                                << "accept"
+                                << ""
+                                << "[BaseClass]  clicked --> accept  ()";
+    QTest::newRow("unknown access") << 7 << "clicked"
+                                    << "x"
+                                    << ""
+                                    << "[]  clicked --> x  ()";
+    QTest::newRow("empty record") << 1 << ""
+                                  << ""
+                                  << ""
+                                  << "[Protected]   -->   ()";
 }
 
 void TestSignalConnection::toText()
@@ -53,21 +66,41 @@ void TestSignalConnection::fromText_data()
     QTest::addColumn<QString>("args");
 
     QTest::newRow("full form") << "[Public]  valueChanged --> SetValue  (int)" << 2 << "valueChanged"
-                               << "SetValue" << "int";
-    QTest::newRow("without blanks") << "[BaseClass]clicked-->accept()" << 0 << "clicked" << "accept" << "";
-    QTest::newRow("lower-case access word") << "[protected]  clicked --> OnOK  ()" << 1 << "clicked" << "OnOK"
+                               << "SetValue"
+                               << "int";
+    QTest::newRow("without blanks") << "[BaseClass]clicked-->accept()" << 0 << "clicked"
+                                    << "accept"
+                                    << "";
+    QTest::newRow("lower-case access word") << "[protected]  clicked --> OnOK  ()" << 1 << "clicked"
+                                            << "OnOK"
                                             << "";
-    QTest::newRow("unknown word, rest parsed") << "[Private]  a --> b  (bool)" << 1 << "a" << "b" << "bool";
-    QTest::newRow("bracket only") << "[Public]" << 2 << "" << "" << "";
-    QTest::newRow("no bracket") << "clicked --> OnOK  ()" << 1 << "" << "" << "";
-    QTest::newRow("no closing bracket") << "[Public clicked --> OnOK  ()" << 1 << "" << "" << "";
-    QTest::newRow("no arrow") << "[Public]  clicked OnOK  ()" << 2 << "" << "" << "";
-    QTest::newRow("no opening parenthesis") << "[Public]  clicked --> OnOK" << 2 << "clicked" << "" << "";
+    QTest::newRow("unknown word, rest parsed") << "[Private]  a --> b  (bool)" << 1 << "a"
+                                               << "b"
+                                               << "bool";
+    QTest::newRow("bracket only") << "[Public]" << 2 << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("no bracket") << "clicked --> OnOK  ()" << 1 << ""
+                                << ""
+                                << "";
+    QTest::newRow("no closing bracket") << "[Public clicked --> OnOK  ()" << 1 << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("no arrow") << "[Public]  clicked OnOK  ()" << 2 << ""
+                              << ""
+                              << "";
+    QTest::newRow("no opening parenthesis") << "[Public]  clicked --> OnOK" << 2 << "clicked"
+                                            << ""
+                                            << "";
     QTest::newRow("no closing parenthesis") << "[Public]  toggled --> OnToggle  (bool" << 2 << "toggled"
-                                            << "OnToggle" << "";
-    QTest::newRow("parenthesised arguments") << "[Public]  s --> t  (a(b), c)" << 2 << "s" << "t  (a"
+                                            << "OnToggle"
+                                            << "";
+    QTest::newRow("parenthesised arguments") << "[Public]  s --> t  (a(b), c)" << 2 << "s"
+                                             << "t  (a"
                                              << "b), c";
-    QTest::newRow("empty") << "" << 1 << "" << "" << "";
+    QTest::newRow("empty") << "" << 1 << ""
+                           << ""
+                           << "";
 }
 
 void TestSignalConnection::fromText()
@@ -83,7 +116,8 @@ void TestSignalConnection::fromText()
 
 void TestSignalConnection::roundTrip()
 {
-    const QString lines[] = {"[Public]  valueChanged --> SetValue  (int)", "[Protected]  clicked --> OnOK  ()",
+    const QString lines[] = {"[Public]  valueChanged --> SetValue  (int)",
+                             "[Protected]  clicked --> OnOK  ()",
                              "[BaseClass]  rightButtonClicked --> popup  (QListViewItem*,const QPoint&,int)"};
     for (const QString& line : lines) {
         SignalConnection connection;
@@ -98,10 +132,17 @@ void TestSignalConnection::setSignal_data()
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("args");
 
-    QTest::newRow("one argument") << "toggled(bool)" << "toggled" << "bool";
-    QTest::newRow("no arguments") << "clicked()" << "clicked" << "";
-    QTest::newRow("no parentheses") << "clicked" << "clicked" << "";
-    QTest::newRow("several") << "rightButtonClicked(QListViewItem*,const QPoint&,int)" << "rightButtonClicked"
+    QTest::newRow("one argument") << "toggled(bool)"
+                                  << "toggled"
+                                  << "bool";
+    QTest::newRow("no arguments") << "clicked()"
+                                  << "clicked"
+                                  << "";
+    QTest::newRow("no parentheses") << "clicked"
+                                    << "clicked"
+                                    << "";
+    QTest::newRow("several") << "rightButtonClicked(QListViewItem*,const QPoint&,int)"
+                             << "rightButtonClicked"
                              << "QListViewItem*,const QPoint&,int";
 }
 

@@ -19,9 +19,10 @@ QString common(const QString& name, const QString& focus = "NoFocus",
                const QString& palettePropagation = "NoChildren")
 {
     return Line("Rect", "0 0 100 30") + Line("Name", name) + Line("MinimumSize", "0 0") +
-           Line("MaximumSize", "32767 32767") + Line("BackgroundPixmap", "") + Line("UseBackgroundPixmap", "FALSE") +
-           Line("AdjustSize", "FALSE") + Line("ReadPixmapFromData", "FALSE") + Line("DataVarName", "") +
-           Line("DataLenName", "") + Line("FocusPolicy", focus) + Line("BackgroundMode", background) +
+           Line("MaximumSize", "32767 32767") + Line("BackgroundPixmap", "") +
+           Line("UseBackgroundPixmap", "FALSE") + Line("AdjustSize", "FALSE") +
+           Line("ReadPixmapFromData", "FALSE") + Line("DataVarName", "") + Line("DataLenName", "") +
+           Line("FocusPolicy", focus) + Line("BackgroundMode", background) +
            Line("FontPropagation", fontPropagation) + Line("PalettePropagation", palettePropagation);
 }
 
@@ -47,7 +48,7 @@ QString block(const QString& type, const QString& keys)
     return type + " {\n" + keys + "}\n";
 }
 
-}  // namespace
+} // namespace
 
 class TestWidgetBlocks : public QObject
 {
@@ -75,7 +76,8 @@ void TestWidgetBlocks::freshBlock_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("expected");
 
-    const QString sample = QString::number(DlgListView::LabelWidth("Sample items")) + " Maximum 1 Sample items";
+    const QString sample =
+        QString::number(DlgListView::LabelWidth("Sample items")) + " Maximum 1 Sample items";
 
     QTest::newRow("Button") << int(Button) << block("Button", buttonKeys() + common("Button_1", "TabFocus"));
     QTest::newRow("ButtonGroup") << int(ButtonGroup)
@@ -83,61 +85,64 @@ void TestWidgetBlocks::freshBlock_data()
                                                              Line("Alignment", "Left") + frameKeys(49, 1) +
                                                              common("ButtonGroup_1"));
     QTest::newRow("CheckBox") << int(CheckBox)
-                              << block("CheckBox",
-                                       Line("Checked", "FALSE") + buttonKeys() + common("CheckBox_1", "TabFocus"));
+                              << block("CheckBox", Line("Checked", "FALSE") + buttonKeys() +
+                                                       common("CheckBox_1", "TabFocus"));
     QTest::newRow("ComboBox") << int(ComboBox)
-                              << block("ComboBox", Line("Style", "ReadOnly") + Line("SizeLimit", "10") +
-                                                       Line("Policy", "AtBottom") + Line("AutoResize", "FALSE") +
-                                                       Line("MaxCount", "2147483647") +
-                                                       Line("AutoCompletion", "FALSE") +
-                                                       common("ComboBox_1", "StrongFocus"));
+                              << block("ComboBox",
+                                       Line("Style", "ReadOnly") + Line("SizeLimit", "10") +
+                                           Line("Policy", "AtBottom") + Line("AutoResize", "FALSE") +
+                                           Line("MaxCount", "2147483647") + Line("AutoCompletion", "FALSE") +
+                                           common("ComboBox_1", "StrongFocus"));
     QTest::newRow("Frame") << int(Frame) << block("Frame", frameKeys(0, 1) + common("Frame_1"));
     QTest::newRow("GroupBox") << int(GroupBox)
-                              << block("GroupBox", Line("Title", "") + Line("Alignment", "Left") + frameKeys(49, 1) +
-                                                       common("GroupBox_1"));
+                              << block("GroupBox", Line("Title", "") + Line("Alignment", "Left") +
+                                                       frameKeys(49, 1) + common("GroupBox_1"));
     QTest::newRow("LCDNumber") << int(LCDNumber)
-                               << block("LCDNumber", Line("Digits", "5") + Line("SmallDecimalPoint", "FALSE") +
-                                                         Line("Mode", "Dec") + Line("SegmentStyle", "Outline") +
-                                                         frameKeys(33, 1) + common("LCDNumber_1"));
+                               << block("LCDNumber",
+                                        Line("Digits", "5") + Line("SmallDecimalPoint", "FALSE") +
+                                            Line("Mode", "Dec") + Line("SegmentStyle", "Outline") +
+                                            frameKeys(33, 1) + common("LCDNumber_1"));
     QTest::newRow("Label") << int(Label)
-                           << block("Label", Line("Text", "") + Line("Alignment", "289") + Line("AutoResize", "FALSE") +
-                                                 Line("Margin", "-1") + frameKeys(0, 1) + common("Label_1"));
+                           << block("Label", Line("Text", "") + Line("Alignment", "289") +
+                                                 Line("AutoResize", "FALSE") + Line("Margin", "-1") +
+                                                 frameKeys(0, 1) + common("Label_1"));
     QTest::newRow("LineEdit") << int(LineEdit)
                               << block("LineEdit", Line("Text", "") + Line("EchoMode", "Normal") +
-                                                       Line("MaxLength", "32767") + Line("FrameShown", "TRUE") +
+                                                       Line("MaxLength", "32767") +
+                                                       Line("FrameShown", "TRUE") +
                                                        common("LineEdit_1", "StrongFocus", "PaletteBase"));
-    QTest::newRow("ListBox") << int(ListBox)
-                             << block("ListBox",
-                                      Line("DragSelect", "TRUE") + Line("AutoScroll", "TRUE") +
-                                          Line("ScrollBar", "FALSE") + Line("AutoScrollBar", "TRUE") +
-                                          Line("BottomScrollBar", "FALSE") + Line("AutoBottomScrollBar", "TRUE") +
-                                          Line("SmoothScrolling", "TRUE") + Line("MultiSelection", "FALSE") +
-                                          Line("AutoUpdate", "TRUE") + frameKeys(51, 2) +
-                                          common("ListBox_1", "StrongFocus", "PaletteBase", "SameFont", "SameFont"));
+    QTest::newRow("ListBox")
+        << int(ListBox)
+        << block("ListBox", Line("DragSelect", "TRUE") + Line("AutoScroll", "TRUE") +
+                                Line("ScrollBar", "FALSE") + Line("AutoScrollBar", "TRUE") +
+                                Line("BottomScrollBar", "FALSE") + Line("AutoBottomScrollBar", "TRUE") +
+                                Line("SmoothScrolling", "TRUE") + Line("MultiSelection", "FALSE") +
+                                Line("AutoUpdate", "TRUE") + frameKeys(51, 2) +
+                                common("ListBox_1", "StrongFocus", "PaletteBase", "SameFont", "SameFont"));
     QTest::newRow("ListView") << int(ListView)
-                              << block("ListView", Line("Header", sample) + Line("TreeStepSize", "20") +
-                                                       Line("MultiSelection", "FALSE") +
-                                                       Line("AllColumnsShowFocus", "FALSE") +
-                                                       Line("ItemMargin", "1") + Line("RootIsDecorated", "FALSE") +
-                                                       Line("ResizePolicy", "Manual") +
-                                                       Line("VScrollBarMode", "Auto") +
-                                                       Line("HScrollBarMode", "Auto") + frameKeys(0, 1) +
-                                                       common("ListView_1", "TabFocus"));
+                              << block("ListView",
+                                       Line("Header", sample) + Line("TreeStepSize", "20") +
+                                           Line("MultiSelection", "FALSE") +
+                                           Line("AllColumnsShowFocus", "FALSE") + Line("ItemMargin", "1") +
+                                           Line("RootIsDecorated", "FALSE") + Line("ResizePolicy", "Manual") +
+                                           Line("VScrollBarMode", "Auto") + Line("HScrollBarMode", "Auto") +
+                                           frameKeys(0, 1) + common("ListView_1", "TabFocus"));
     QTest::newRow("MenuBar") << int(MenuBar) << block("MenuBar", frameKeys(34, 2) + common("MenuBar_1"));
-    QTest::newRow("MultiLineEdit")
-        << int(MultiLineEdit)
-        << block("MultiLineEdit", Line("Line", "") + Line("ReadOnly", "FALSE") + Line("OverwriteMode", "FALSE") +
-                                      Line("AutoUpdate", "TRUE") + frameKeys(51, 2) +
-                                      common("MultiLineEdit_1", "StrongFocus", "PaletteBase", "SameFont",
-                                             "SameFont"));
+    QTest::newRow("MultiLineEdit") << int(MultiLineEdit)
+                                   << block("MultiLineEdit",
+                                            Line("Line", "") + Line("ReadOnly", "FALSE") +
+                                                Line("OverwriteMode", "FALSE") + Line("AutoUpdate", "TRUE") +
+                                                frameKeys(51, 2) +
+                                                common("MultiLineEdit_1", "StrongFocus", "PaletteBase",
+                                                       "SameFont", "SameFont"));
     QTest::newRow("ProgressBar") << int(ProgressBar)
                                  << block("ProgressBar", Line("TotalSteps", "100") + Line("Progress", "-1") +
                                                              frameKeys(50, 2) + common("ProgressBar_1"));
     QTest::newRow("PushButton") << int(PushButton)
-                                << block("PushButton", Line("ToggleButton", "FALSE") + Line("Default", "FALSE") +
-                                                           Line("AutoDefault", "FALSE") +
-                                                           Line("IsMenuButton", "FALSE") + buttonKeys() +
-                                                           common("PushButton_1", "TabFocus"));
+                                << block("PushButton",
+                                         Line("ToggleButton", "FALSE") + Line("Default", "FALSE") +
+                                             Line("AutoDefault", "FALSE") + Line("IsMenuButton", "FALSE") +
+                                             buttonKeys() + common("PushButton_1", "TabFocus"));
     QTest::newRow("RadioButton") << int(RadioButton)
                                  << block("RadioButton", Line("Checked", "FALSE") + buttonKeys() +
                                                              common("RadioButton_1", "TabFocus"));
@@ -152,12 +157,14 @@ void TestWidgetBlocks::freshBlock_data()
                                                    Line("TickInterval", "0") +
                                                    common("Slider_1", "TabFocus", "PaletteMid"));
     QTest::newRow("SpinBox") << int(SpinBox)
-                             << block("SpinBox", Line("MinValue", "0") + Line("MaxValue", "99") + Line("Step", "1") +
-                                                     Line("Prefix", "") + Line("Suffix", "") +
-                                                     Line("SpecialValue", "") + Line("Wrapping", "FALSE") +
-                                                     frameKeys(50, 2) + common("SpinBox_1", "StrongFocus"));
+                             << block("SpinBox", Line("MinValue", "0") + Line("MaxValue", "99") +
+                                                     Line("Step", "1") + Line("Prefix", "") +
+                                                     Line("Suffix", "") + Line("SpecialValue", "") +
+                                                     Line("Wrapping", "FALSE") + frameKeys(50, 2) +
+                                                     common("SpinBox_1", "StrongFocus"));
     QTest::newRow("TabBar") << int(TabBar)
-                            << block("TabBar", Line("Shape", "RoundedAbove") + common("TabBar_1", "TabFocus"));
+                            << block("TabBar",
+                                     Line("Shape", "RoundedAbove") + common("TabBar_1", "TabFocus"));
     QTest::newRow("User") << int(User)
                           << block("User", Line("UserClassHeader", "") + Line("UserClassName", "") +
                                                common("User_1"));
@@ -179,7 +186,8 @@ void TestWidgetBlocks::freshBlock()
 
 void TestWidgetBlocks::fixtureRoundTrip()
 {
-    const QString text = QString::fromUtf8(TestSupport::readFile(TestSupport::fixture("widgets/alltypes.blocks")));
+    const QString text =
+        QString::fromUtf8(TestSupport::readFile(TestSupport::fixture("widgets/alltypes.blocks")));
     QVERIFY(!text.isEmpty());
     const QList<ParsedBlock> blocks = ParseBlocks(text);
     QCOMPARE(blocks.size(), 22);
@@ -210,35 +218,64 @@ void TestWidgetBlocks::malformedValues_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("known");
 
-    QTest::newRow("negative rect") << int(Frame) << "Rect" << "-10 -20 -100 -5" << true;
-    QTest::newRow("zero rect") << int(Label) << "Rect" << "5 5 0 0" << true;
-    QTest::newRow("huge rect") << int(Label) << "Rect" << "99999999 5 99999999 99999999" << true;
-    QTest::newRow("empty rect") << int(PushButton) << "Rect" << "" << true;
-    QTest::newRow("text rect") << int(PushButton) << "Rect" << "a b c d" << true;
-    QTest::newRow("zero maximum") << int(PushButton) << "MaximumSize" << "0 0" << true;
-    QTest::newRow("negative maximum") << int(ListView) << "MaximumSize" << "-5 -5" << true;
-    QTest::newRow("negative minimum") << int(ListView) << "MinimumSize" << "-5 -5" << true;
-    QTest::newRow("half minimum") << int(ListView) << "MinimumSize" << "50" << true;
-    QTest::newRow("short palette") << int(Frame) << "Palette" << "1 2 3" << true;
-    QTest::newRow("font without quote") << int(Label) << "Font" << "\"helvetica 12" << true;
-    QTest::newRow("unknown focus") << int(LineEdit) << "FocusPolicy" << "strongfocus" << true;
-    QTest::newRow("header without label blank") << int(ListView) << "Header" << "100 Manual" << false;
-    QTest::newRow("header single word") << int(ListView) << "Header" << "100" << false;
-    QTest::newRow("header huge width") << int(ListView) << "Header" << "999999999 Manual 1 Wide" << true;
-    QTest::newRow("unknown combo style") << int(ComboBox) << "Style" << "Motif" << false;
-    QTest::newRow("unknown combo policy") << int(ComboBox) << "Policy" << "Top" << false;
-    QTest::newRow("negative max count") << int(ComboBox) << "MaxCount" << "-3" << true;
-    QTest::newRow("huge digits") << int(LCDNumber) << "Digits" << "2000000000" << true;
-    QTest::newRow("negative digits") << int(LCDNumber) << "Digits" << "-4" << true;
-    QTest::newRow("lower-case mode") << int(LCDNumber) << "Mode" << "oct" << true;
-    QTest::newRow("negative line width") << int(Frame) << "LineWidth" << "-7" << true;
-    QTest::newRow("bad frame style") << int(Frame) << "Style" << "99999" << true;
-    QTest::newRow("huge tree step") << int(ListView) << "TreeStepSize" << "2000000000" << true;
-    QTest::newRow("inverted range") << int(Slider) << "MinValue" << "500" << true;
-    QTest::newRow("zero total steps") << int(ProgressBar) << "TotalSteps" << "0" << true;
-    QTest::newRow("unknown shape") << int(TabBar) << "Shape" << "Square" << true;
-    QTest::newRow("negative label margin") << int(Label) << "Margin" << "-1000" << true;
-    QTest::newRow("missing bitmap file") << int(Frame) << "UseBackgroundPixmap" << "TRUE" << true;
+    QTest::newRow("negative rect") << int(Frame) << "Rect"
+                                   << "-10 -20 -100 -5" << true;
+    QTest::newRow("zero rect") << int(Label) << "Rect"
+                               << "5 5 0 0" << true;
+    QTest::newRow("huge rect") << int(Label) << "Rect"
+                               << "99999999 5 99999999 99999999" << true;
+    QTest::newRow("empty rect") << int(PushButton) << "Rect"
+                                << "" << true;
+    QTest::newRow("text rect") << int(PushButton) << "Rect"
+                               << "a b c d" << true;
+    QTest::newRow("zero maximum") << int(PushButton) << "MaximumSize"
+                                  << "0 0" << true;
+    QTest::newRow("negative maximum") << int(ListView) << "MaximumSize"
+                                      << "-5 -5" << true;
+    QTest::newRow("negative minimum") << int(ListView) << "MinimumSize"
+                                      << "-5 -5" << true;
+    QTest::newRow("half minimum") << int(ListView) << "MinimumSize"
+                                  << "50" << true;
+    QTest::newRow("short palette") << int(Frame) << "Palette"
+                                   << "1 2 3" << true;
+    QTest::newRow("font without quote") << int(Label) << "Font"
+                                        << "\"helvetica 12" << true;
+    QTest::newRow("unknown focus") << int(LineEdit) << "FocusPolicy"
+                                   << "strongfocus" << true;
+    QTest::newRow("header without label blank") << int(ListView) << "Header"
+                                                << "100 Manual" << false;
+    QTest::newRow("header single word") << int(ListView) << "Header"
+                                        << "100" << false;
+    QTest::newRow("header huge width") << int(ListView) << "Header"
+                                       << "999999999 Manual 1 Wide" << true;
+    QTest::newRow("unknown combo style") << int(ComboBox) << "Style"
+                                         << "Motif" << false;
+    QTest::newRow("unknown combo policy") << int(ComboBox) << "Policy"
+                                          << "Top" << false;
+    QTest::newRow("negative max count") << int(ComboBox) << "MaxCount"
+                                        << "-3" << true;
+    QTest::newRow("huge digits") << int(LCDNumber) << "Digits"
+                                 << "2000000000" << true;
+    QTest::newRow("negative digits") << int(LCDNumber) << "Digits"
+                                     << "-4" << true;
+    QTest::newRow("lower-case mode") << int(LCDNumber) << "Mode"
+                                     << "oct" << true;
+    QTest::newRow("negative line width") << int(Frame) << "LineWidth"
+                                         << "-7" << true;
+    QTest::newRow("bad frame style") << int(Frame) << "Style"
+                                     << "99999" << true;
+    QTest::newRow("huge tree step") << int(ListView) << "TreeStepSize"
+                                    << "2000000000" << true;
+    QTest::newRow("inverted range") << int(Slider) << "MinValue"
+                                    << "500" << true;
+    QTest::newRow("zero total steps") << int(ProgressBar) << "TotalSteps"
+                                      << "0" << true;
+    QTest::newRow("unknown shape") << int(TabBar) << "Shape"
+                                   << "Square" << true;
+    QTest::newRow("negative label margin") << int(Label) << "Margin"
+                                           << "-1000" << true;
+    QTest::newRow("missing bitmap file") << int(Frame) << "UseBackgroundPixmap"
+                                         << "TRUE" << true;
 }
 
 void TestWidgetBlocks::malformedValues()
@@ -306,13 +343,13 @@ void TestWidgetBlocks::commonKeyOrder()
     font.styleHint = 2;
     widget->SetFont(font);
     const QString expected = block(
-        "Frame", frameKeys(0, 1) + Line("Rect", "0 0 100 30") + Line("Name", "Frame_3") + Line("Variable", "box") +
-                     Line("Font", "\"courier\" 14 75 1 0 0 1 2 0") +
+        "Frame", frameKeys(0, 1) + Line("Rect", "0 0 100 30") + Line("Name", "Frame_3") +
+                     Line("Variable", "box") + Line("Font", "\"courier\" 14 75 1 0 0 1 2 0") +
                      Line("Signal", "[Public]  a --> b  (int)") + Line("Signal", "[Protected]  c --> d  ()") +
                      Line("MinimumSize", "0 0") + Line("MaximumSize", "32767 32767") +
                      Line("BackgroundPixmap", "") + Line("UseBackgroundPixmap", "FALSE") +
-                     Line("AdjustSize", "FALSE") + Line("ReadPixmapFromData", "FALSE") + Line("DataVarName", "") +
-                     Line("DataLenName", "") + Line("FocusPolicy", "NoFocus") +
+                     Line("AdjustSize", "FALSE") + Line("ReadPixmapFromData", "FALSE") +
+                     Line("DataVarName", "") + Line("DataLenName", "") + Line("FocusPolicy", "NoFocus") +
                      Line("BackgroundMode", "PaletteBackground") + Line("FontPropagation", "NoChildren") +
                      Line("PalettePropagation", "NoChildren"));
     QCOMPARE(Block(widget.get()), expected);
@@ -389,8 +426,9 @@ void TestWidgetBlocks::listViewHeaders()
 
     // The columns page may leave live columns beyond the counted ones: they are not saved.
     view->SetColumnCount(1);
-    QVERIFY(Block(view.get()).startsWith("ListView {\n" + Line("Header", "100 Manual 1 Name") +
-                                         Line("TreeStepSize", "20")));
+    QVERIFY(
+        Block(view.get())
+            .startsWith("ListView {\n" + Line("Header", "100 Manual 1 Name") + Line("TreeStepSize", "20")));
 }
 
 void TestWidgetBlocks::multiLineEditLines()
@@ -399,8 +437,9 @@ void TestWidgetBlocks::multiLineEditLines()
     std::unique_ptr<DlgWidget> edit(CreateDlgWidget(&frame, MultiLineEdit));
     for (const QString& line : {QString("first"), QString(), QString("third")})
         QVERIFY(edit->RestoreKeyValue("Line", line, true));
-    QVERIFY(Block(edit.get()).startsWith("MultiLineEdit {\n" + Line("Line", "first") + Line("Line", "") +
-                                         Line("Line", "third") + Line("ReadOnly", "FALSE")));
+    QVERIFY(Block(edit.get())
+                .startsWith("MultiLineEdit {\n" + Line("Line", "first") + Line("Line", "") +
+                            Line("Line", "third") + Line("ReadOnly", "FALSE")));
     // One empty line read back stays one line.
     std::unique_ptr<DlgWidget> empty(CreateDlgWidget(&frame, MultiLineEdit));
     QVERIFY(empty->RestoreKeyValue("Line", "", true));

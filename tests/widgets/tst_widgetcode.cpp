@@ -13,13 +13,15 @@ namespace {
 
 // The common statements of a widget at the default place and size with the
 // application's palette and font, no bitmap and no connection.
-QString common(const QString& p, const QString& focus = "NoFocus", const QString& background = "PaletteBackground",
-               const QString& fontPropagation = "NoChildren", const QString& palettePropagation = "NoChildren")
+QString common(const QString& p, const QString& focus = "NoFocus",
+               const QString& background = "PaletteBackground", const QString& fontPropagation = "NoChildren",
+               const QString& palettePropagation = "NoChildren")
 {
     return p + "setGeometry( 0, 0, 100, 30 );\n" + p + "setMinimumSize( 0, 0 );\n" + p +
            "setMaximumSize( 32767, 32767 );\n" + p + "setFocusPolicy( QWidget::" + focus + " );\n" + p +
-           "setBackgroundMode( QWidget::" + background + " );\n" + p + "setFontPropagation( QWidget::" +
-           fontPropagation + " );\n" + p + "setPalettePropagation( QWidget::" + palettePropagation + " );\n";
+           "setBackgroundMode( QWidget::" + background + " );\n" + p +
+           "setFontPropagation( QWidget::" + fontPropagation + " );\n" + p +
+           "setPalettePropagation( QWidget::" + palettePropagation + " );\n";
 }
 
 QString lines(const QString& p, const QStringList& statements)
@@ -32,8 +34,9 @@ QString lines(const QString& p, const QStringList& statements)
 
 QString frame(const QString& p, int style, int lineWidth)
 {
-    return lines(p, {QString("setFrameStyle( %1 );").arg(style), QString("setLineWidth( %1 );").arg(lineWidth),
-                     "setMidLineWidth( 0 );", "QFrame::setMargin( 0 );"});
+    return lines(p,
+                 {QString("setFrameStyle( %1 );").arg(style), QString("setLineWidth( %1 );").arg(lineWidth),
+                  "setMidLineWidth( 0 );", "QFrame::setMargin( 0 );"});
 }
 
 QString button(const QString& p)
@@ -43,8 +46,8 @@ QString button(const QString& p)
 
 QString range(const QString& p, const QString& className)
 {
-    return lines(p, {"setOrientation( " + className + "::Horizontal );", "setRange( 0, 99 );", "setSteps( 1, 10 );",
-                     "setValue( 0 );", "setTracking( TRUE );"});
+    return lines(p, {"setOrientation( " + className + "::Horizontal );", "setRange( 0, 99 );",
+                     "setSteps( 1, 10 );", "setValue( 0 );", "setTracking( TRUE );"});
 }
 
 void restore(DlgWidget* widget, const QList<QPair<QString, QString>>& pairs)
@@ -53,7 +56,7 @@ void restore(DlgWidget* widget, const QList<QPair<QString, QString>>& pairs)
         QVERIFY2(widget->RestoreKeyValue(pair.first, pair.second, true), qPrintable(pair.first));
 }
 
-}  // namespace
+} // namespace
 
 class TestWidgetCode : public QObject
 {
@@ -89,10 +92,12 @@ void TestWidgetCode::freshWidget_data()
         return "\tw = new " + className + "( this, \"" + name + "\" );\n";
     };
 
-    QTest::newRow("Button") << int(Button) << create("QButton", "Button_1") << common(p, "TabFocus") + button(p);
+    QTest::newRow("Button") << int(Button) << create("QButton", "Button_1")
+                            << common(p, "TabFocus") + button(p);
     QTest::newRow("ButtonGroup") << int(ButtonGroup) << create("QButtonGroup", "ButtonGroup_1")
                                  << common(p) + frame(p, 49, 1) +
-                                        lines(p, {"setTitle( \"\" );", "setAlignment( 1 );", "setExclusive( FALSE );"});
+                                        lines(p, {"setTitle( \"\" );", "setAlignment( 1 );",
+                                                  "setExclusive( FALSE );"});
     QTest::newRow("CheckBox") << int(CheckBox) << create("QCheckBox", "CheckBox_1")
                               << common(p, "TabFocus") + button(p) + lines(p, {"setChecked( FALSE );"});
     QTest::newRow("ComboBox") << int(ComboBox) << "\tw = new QComboBox( FALSE, this, \"ComboBox_1\" );\n"
@@ -101,7 +106,8 @@ void TestWidgetCode::freshWidget_data()
                                                "setMaxCount( 2147483647 );", "setAutoCompletion( FALSE );"});
     QTest::newRow("Frame") << int(Frame) << create("QFrame", "Frame_1") << common(p) + frame(p, 0, 1);
     QTest::newRow("GroupBox") << int(GroupBox) << create("QGroupBox", "GroupBox_1")
-                              << common(p) + frame(p, 49, 1) + lines(p, {"setTitle( \"\" );", "setAlignment( 1 );"});
+                              << common(p) + frame(p, 49, 1) +
+                                     lines(p, {"setTitle( \"\" );", "setAlignment( 1 );"});
     QTest::newRow("LCDNumber") << int(LCDNumber) << create("QLCDNumber", "LCDNumber_1")
                                << common(p) + frame(p, 33, 1) +
                                       lines(p, {"setSmallDecimalPoint( FALSE );", "setNumDigits( 5 );",
@@ -114,30 +120,31 @@ void TestWidgetCode::freshWidget_data()
                               << common(p, "StrongFocus", "PaletteBase") +
                                      lines(p, {"setText( \"\" );", "setMaxLength( 32767 );",
                                                "setEchoMode( QLineEdit::Normal );", "setFrame( TRUE );"});
-    QTest::newRow("ListBox") << int(ListBox) << create("QListBox", "ListBox_1")
-                             << common(p, "StrongFocus", "PaletteBase", "SameFont", "SameFont") + frame(p, 51, 2) +
-                                    lines(p, {"setDragSelect( TRUE );", "setAutoScroll( TRUE );",
-                                              "setScrollBar( FALSE );", "setAutoScrollBar( TRUE );",
-                                              "setBottomScrollBar( FALSE );", "setAutoBottomScrollBar( TRUE );",
-                                              "setSmoothScrolling( TRUE );", "setMultiSelection( FALSE );",
-                                              "setAutoUpdate( TRUE );"});
-    QTest::newRow("ListView") << int(ListView) << create("QListView", "ListView_1")
-                              << common(p, "TabFocus") + frame(p, 0, 1) +
-                                     lines(p, {"setResizePolicy( QScrollView::Manual );",
-                                               "setVScrollBarMode( QScrollView::Auto );",
-                                               "setHScrollBarMode( QScrollView::Auto );", "setTreeStepSize( 20 );",
-                                               "setMultiSelection( FALSE );", "setAllColumnsShowFocus( FALSE );",
-                                               "setItemMargin( 1 );", "setRootIsDecorated( FALSE );",
-                                               "addColumn( \"Sample items\", -1 );",
-                                               "setColumnWidthMode( 0, QListView::Maximum );",
-                                               "setColumnAlignment( 0, 1 );"});
-    QTest::newRow("MenuBar") << int(MenuBar) << create("QMenuBar", "MenuBar_1") << common(p) + frame(p, 34, 2);
+    QTest::newRow("ListBox")
+        << int(ListBox) << create("QListBox", "ListBox_1")
+        << common(p, "StrongFocus", "PaletteBase", "SameFont", "SameFont") + frame(p, 51, 2) +
+               lines(p, {"setDragSelect( TRUE );", "setAutoScroll( TRUE );", "setScrollBar( FALSE );",
+                         "setAutoScrollBar( TRUE );", "setBottomScrollBar( FALSE );",
+                         "setAutoBottomScrollBar( TRUE );", "setSmoothScrolling( TRUE );",
+                         "setMultiSelection( FALSE );", "setAutoUpdate( TRUE );"});
+    QTest::newRow("ListView")
+        << int(ListView) << create("QListView", "ListView_1")
+        << common(p, "TabFocus") + frame(p, 0, 1) +
+               lines(p, {"setResizePolicy( QScrollView::Manual );", "setVScrollBarMode( QScrollView::Auto );",
+                         "setHScrollBarMode( QScrollView::Auto );", "setTreeStepSize( 20 );",
+                         "setMultiSelection( FALSE );", "setAllColumnsShowFocus( FALSE );",
+                         "setItemMargin( 1 );", "setRootIsDecorated( FALSE );",
+                         "addColumn( \"Sample items\", -1 );", "setColumnWidthMode( 0, QListView::Maximum );",
+                         "setColumnAlignment( 0, 1 );"});
+    QTest::newRow("MenuBar") << int(MenuBar) << create("QMenuBar", "MenuBar_1")
+                             << common(p) + frame(p, 34, 2);
     QTest::newRow("MultiLineEdit") << int(MultiLineEdit) << create("QMultiLineEdit", "MultiLineEdit_1")
                                    << common(p, "StrongFocus", "PaletteBase", "SameFont", "SameFont") +
                                           frame(p, 51, 2) +
                                           lines(p, {"insertLine( \"\" );", "setReadOnly( FALSE );",
                                                     "setOverwriteMode( FALSE );", "setAutoUpdate( TRUE );"});
-    QTest::newRow("ProgressBar") << int(ProgressBar) << "\tw = new QProgressBar( 100, this, \"ProgressBar_1\" );\n"
+    QTest::newRow("ProgressBar") << int(ProgressBar)
+                                 << "\tw = new QProgressBar( 100, this, \"ProgressBar_1\" );\n"
                                  << common(p) + frame(p, 50, 2) + lines(p, {"setProgress( -1 );"});
     QTest::newRow("PushButton") << int(PushButton) << create("QPushButton", "PushButton_1")
                                 << common(p, "TabFocus") + button(p) +
@@ -188,14 +195,20 @@ void TestWidgetCode::comboBoxStyles_data()
     QTest::addColumn<QString>("own");
 
     const QString p = "\tcb->";
-    const QString tail = lines(p, {"setAutoResize( FALSE );", "insertItem( \"red\" );", "insertItem( \"green\" );",
-                                   "setMaxCount( 100 );", "setAutoCompletion( FALSE );"});
-    QTest::newRow("read-only") << "ReadOnly" << "\tcb = new QComboBox( FALSE, this, \"ComboBox_2\" );\n"
+    const QString tail =
+        lines(p, {"setAutoResize( FALSE );", "insertItem( \"red\" );", "insertItem( \"green\" );",
+                  "setMaxCount( 100 );", "setAutoCompletion( FALSE );"});
+    QTest::newRow("read-only") << "ReadOnly"
+                               << "\tcb = new QComboBox( FALSE, this, \"ComboBox_2\" );\n"
                                << lines(p, {"setSizeLimit( 10 );"}) + tail;
-    QTest::newRow("read-write") << "ReadWrite" << "\tcb = new QComboBox( TRUE, this, \"ComboBox_2\" );\n"
-                                << lines(p, {"setInsertionPolicy( QComboBox::AtBottom );", "setSizeLimit( 10 );"}) +
+    QTest::newRow("read-write") << "ReadWrite"
+                                << "\tcb = new QComboBox( TRUE, this, \"ComboBox_2\" );\n"
+                                << lines(p, {"setInsertionPolicy( QComboBox::AtBottom );",
+                                             "setSizeLimit( 10 );"}) +
                                        tail;
-    QTest::newRow("motif") << "Motif1x" << "\tcb = new QComboBox( this, \"ComboBox_2\" );\n" << tail;
+    QTest::newRow("motif") << "Motif1x"
+                           << "\tcb = new QComboBox( this, \"ComboBox_2\" );\n"
+                           << tail;
 }
 
 void TestWidgetCode::comboBoxStyles()
@@ -228,13 +241,27 @@ void TestWidgetCode::sliderTickNames_data()
     QTest::addColumn<QString>("ticks");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("horizontal above") << "Horizontal" << "Above" << "Above";
-    QTest::newRow("horizontal left") << "Horizontal" << "Left" << "Above";
-    QTest::newRow("vertical above") << "Vertical" << "Above" << "Left";
-    QTest::newRow("vertical below") << "Vertical" << "Below" << "Right";
-    QTest::newRow("horizontal right") << "Horizontal" << "Right" << "Below";
-    QTest::newRow("both") << "Vertical" << "Both" << "Both";
-    QTest::newRow("unknown") << "Vertical" << "Sideways" << "NoMarks";
+    QTest::newRow("horizontal above") << "Horizontal"
+                                      << "Above"
+                                      << "Above";
+    QTest::newRow("horizontal left") << "Horizontal"
+                                     << "Left"
+                                     << "Above";
+    QTest::newRow("vertical above") << "Vertical"
+                                    << "Above"
+                                    << "Left";
+    QTest::newRow("vertical below") << "Vertical"
+                                    << "Below"
+                                    << "Right";
+    QTest::newRow("horizontal right") << "Horizontal"
+                                      << "Right"
+                                      << "Below";
+    QTest::newRow("both") << "Vertical"
+                          << "Both"
+                          << "Both";
+    QTest::newRow("unknown") << "Vertical"
+                             << "Sideways"
+                             << "NoMarks";
 }
 
 void TestWidgetCode::sliderTickNames()
@@ -258,11 +285,11 @@ void TestWidgetCode::listViewColumns()
     std::unique_ptr<DlgWidget> view(CreateDlgWidget(&frame, ListView));
     restore(view.get(), {{"Header", "100 Manual 1 Name"}, {"Header", "80 Maximum 1 Size of file"}});
     const QString code = Properties(view.get(), "\tlv->");
-    const QString expected = lines("\tlv->", {"setRootIsDecorated( FALSE );", "addColumn( \"Name\", 100 );",
-                                              "setColumnWidthMode( 0, QListView::Manual );",
-                                              "setColumnAlignment( 0, 1 );", "addColumn( \"Size of file\", -1 );",
-                                              "setColumnWidthMode( 1, QListView::Maximum );",
-                                              "setColumnAlignment( 1, 1 );"});
+    const QString expected =
+        lines("\tlv->", {"setRootIsDecorated( FALSE );", "addColumn( \"Name\", 100 );",
+                         "setColumnWidthMode( 0, QListView::Manual );", "setColumnAlignment( 0, 1 );",
+                         "addColumn( \"Size of file\", -1 );", "setColumnWidthMode( 1, QListView::Maximum );",
+                         "setColumnAlignment( 1, 1 );"});
     QVERIFY2(code.endsWith(expected), qPrintable(code));
     QCOMPARE(code.count("addColumn"), 2);
 }
@@ -278,11 +305,15 @@ void TestWidgetCode::tabBarLabels()
                              "\t\tQTab* tab = 0;\n"
                              "\t\ttab = new QTab;\n"
                              "\t\ttab->label = \"General\";\n"
-                             "\t" + p + "addTab( tab );\n"
+                             "\t" +
+                             p +
+                             "addTab( tab );\n"
                              "\n"
                              "\t\ttab = new QTab;\n"
                              "\t\ttab->label = \"Advanced\";\n"
-                             "\t" + p + "addTab( tab );\n"
+                             "\t" +
+                             p +
+                             "addTab( tab );\n"
                              "\n"
                              "\t}\n";
     QCOMPARE(Properties(bar.get(), p), expected);
@@ -315,12 +346,11 @@ void TestWidgetCode::buttonGroupInserts()
     place(RadioButton, "inPlain", "330 30 60 20");
     all.last()->SetVariable("plainRadio");
 
-    QCOMPARE(PostCreation(outer, "\touter->", all),
-             QString("\touter->insert( paneforge_inside );\n"
-                     "\touter->insert( paneforge_edge );\n"
-                     "\touter->insert( paneforge_nested );\n"
-                     "\touter->insert( paneforge_corner );\n"
-                     "\n"));
+    QCOMPARE(PostCreation(outer, "\touter->", all), QString("\touter->insert( paneforge_inside );\n"
+                                                            "\touter->insert( paneforge_edge );\n"
+                                                            "\touter->insert( paneforge_nested );\n"
+                                                            "\touter->insert( paneforge_corner );\n"
+                                                            "\n"));
     QCOMPARE(PostCreation(inner, "\tinner->", all), QString("\tinner->insert( paneforge_nested );\n\n"));
     QCOMPARE(PostCreation(plain, "\tplain->", all), QString());
     // A group with nothing in it still ends with the empty line.
@@ -338,9 +368,10 @@ void TestWidgetCode::memberAndLocal()
                            {"Signal", "[Protected]  toggled --> OnToggle  (bool)"}});
     QCOMPARE(button->GetVariableName(), QString("paneforge_PushButton_5"));
     QString local = Properties(button.get(), "\tpaneforge_PushButton_5->");
-    QVERIFY(local.contains("\tconnect( paneforge_PushButton_5, SIGNAL(clicked()), SLOT(accept()) );\n"
-                           "\tconnect( paneforge_PushButton_5, SIGNAL(toggled(bool)), SLOT(OnToggle(bool)) );\n"
-                           "\tpaneforge_PushButton_5->setFocusPolicy( QWidget::TabFocus );\n"));
+    QVERIFY(
+        local.contains("\tconnect( paneforge_PushButton_5, SIGNAL(clicked()), SLOT(accept()) );\n"
+                       "\tconnect( paneforge_PushButton_5, SIGNAL(toggled(bool)), SLOT(OnToggle(bool)) );\n"
+                       "\tpaneforge_PushButton_5->setFocusPolicy( QWidget::TabFocus );\n"));
 
     button->SetVariable("okButton");
     QCOMPARE(button->GetVariableName(), QString("okButton"));
@@ -352,7 +383,8 @@ void TestWidgetCode::memberAndLocal()
 
     // A live widget without a name is created with NULL.
     button->GetWidget()->setObjectName(QString());
-    QCOMPARE(Creation(button.get(), "okButton", "this"), QString("\tokButton = new QPushButton( this, NULL );\n"));
+    QCOMPARE(Creation(button.get(), "okButton", "this"),
+             QString("\tokButton = new QPushButton( this, NULL );\n"));
 }
 
 void TestWidgetCode::paletteAndFont()
@@ -361,9 +393,16 @@ void TestWidgetCode::paletteAndFont()
     std::unique_ptr<DlgWidget> label(CreateDlgWidget(&frame, Label));
     QString palette;
     for (int group = 0; group < 3; ++group)
-        palette += QString(" %1 %2 %3 %4 %5 %6 %7").arg(group * 10 + 1).arg(255).arg(65280).arg(16711680).arg(0)
-                       .arg(8421504).arg(16777215);
-    restore(label.get(), {{"Palette", palette.mid(1)}, {"Font", "\"new century schoolbook\" 14 75 1 1 1 1 2 3"}});
+        palette += QString(" %1 %2 %3 %4 %5 %6 %7")
+                       .arg(group * 10 + 1)
+                       .arg(255)
+                       .arg(65280)
+                       .arg(16711680)
+                       .arg(0)
+                       .arg(8421504)
+                       .arg(16777215);
+    restore(label.get(),
+            {{"Palette", palette.mid(1)}, {"Font", "\"new century schoolbook\" 14 75 1 1 1 1 2 3"}});
     const QString p = "\tl->";
     const QString code = Properties(label.get(), p);
     const QString expected =
@@ -377,7 +416,9 @@ void TestWidgetCode::paletteAndFont()
         "\t\tQColorGroup active( QColor( QRgb(21) ), QColor( QRgb(255) ), QColor( QRgb(65280) ), QColor( "
         "QRgb(16711680) ), QColor( QRgb(0) ), QColor( QRgb(8421504) ), QColor( QRgb(16777215) ) );\n"
         "\t\tQPalette palette( normal, disabled, active );\n"
-        "\t" + p + "setPalette( palette );\n"
+        "\t" +
+        p +
+        "setPalette( palette );\n"
         "\t}\n"
         "\t{\n"
         "\t\tQFont font( \"new century schoolbook\", 14, 75, 1 );\n"
@@ -386,7 +427,9 @@ void TestWidgetCode::paletteAndFont()
         "\t\tfont.setFixedPitch( TRUE );\n"
         "\t\tfont.setStyleHint( (QFont::StyleHint)2 );\n"
         "\t\tfont.setCharSet( (QFont::CharSet)3 );\n"
-        "\t" + p + "setFont( font );\n"
+        "\t" +
+        p +
+        "setFont( font );\n"
         "\t}\n" +
         p + "setFocusPolicy( QWidget::NoFocus );\n";
     QVERIFY2(code.startsWith(expected), qPrintable(code));
@@ -410,7 +453,8 @@ void TestWidgetCode::backgroundPixmap()
     QVERIFY(Properties(widget.get(), p).contains(head + "\t\tpixmap.load( \"" + file + "\" );\n" + tail));
 
     widget->SetBitmapSettings(true, false, true, true, "bg_data", "bg_len", file);
-    QVERIFY(Properties(widget.get(), p).contains(head + "\t\tpixmap.loadFromData( bg_data , bg_len );\n" + tail));
+    QVERIFY(
+        Properties(widget.get(), p).contains(head + "\t\tpixmap.loadFromData( bg_data , bg_len );\n" + tail));
 
     widget->SetBitmapSettings(true, false, false, true, "bg_data", "bg_len", file);
     const QString withData = Properties(widget.get(), p);
@@ -434,8 +478,9 @@ void TestWidgetCode::buttonTextWithBitmap()
     const QString code = Properties(button.get(), p);
     QVERIFY(!code.contains("setText"));
     QVERIFY(code.contains("\t" + p + "setPixmap( pixmap );\n\t}\n"));
-    QVERIFY(code.endsWith(lines(p, {"setAutoRepeat( FALSE );", "setAutoResize( FALSE );", "setToggleButton( FALSE );",
-                                    "setDefault( FALSE );", "setAutoDefault( FALSE );", "setIsMenuButton( FALSE );"})));
+    QVERIFY(code.endsWith(
+        lines(p, {"setAutoRepeat( FALSE );", "setAutoResize( FALSE );", "setToggleButton( FALSE );",
+                  "setDefault( FALSE );", "setAutoDefault( FALSE );", "setIsMenuButton( FALSE );"})));
     QVERIFY(Block(button.get()).contains(Line("Text", "OK")));
 }
 
@@ -468,8 +513,9 @@ void TestWidgetCode::lineEditOrder()
     QVERIFY(Properties(edit.get(), "\te->")
                 .endsWith(lines("\te->", {"setText( \"\" );", "setMaxLength( 0 );",
                                           "setEchoMode( QLineEdit::Password );", "setFrame( FALSE );"})));
-    QVERIFY(Block(edit.get()).startsWith("LineEdit {\n" + Line("Text", "") + Line("EchoMode", "Password") +
-                                         Line("MaxLength", "0") + Line("FrameShown", "FALSE")));
+    QVERIFY(Block(edit.get())
+                .startsWith("LineEdit {\n" + Line("Text", "") + Line("EchoMode", "Password") +
+                            Line("MaxLength", "0") + Line("FrameShown", "FALSE")));
 }
 
 QTEST_MAIN(TestWidgetCode)

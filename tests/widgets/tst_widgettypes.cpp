@@ -32,6 +32,7 @@ private slots:
     void typePixmap();
     void liveWidgetsTakeNoFocus();
     void layoutState();
+    void metaObject();
 };
 
 void TestWidgetTypes::typeTable_data()
@@ -43,29 +44,94 @@ void TestWidgetTypes::typeTable_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("icon");
 
-    QTest::newRow("0") << 0 << "Button" << "Button" << "QButton" << "<qbutton.h>" << 0;
-    QTest::newRow("1") << 1 << "ButtonGroup" << "Button Group" << "QButtonGroup" << "<qbuttongroup.h>" << 1;
-    QTest::newRow("2") << 2 << "CheckBox" << "Check Box" << "QCheckBox" << "<qcheckbox.h>" << 2;
-    QTest::newRow("3") << 3 << "ComboBox" << "Combo Box" << "QComboBox" << "<qcombobox.h>" << 3;
-    QTest::newRow("4") << 4 << "Frame" << "Frame" << "QFrame" << "<qframe.h>" << 4;
-    QTest::newRow("5") << 5 << "GroupBox" << "Group Box" << "QGroupBox" << "<qgroupbox.h>" << 5;
-    QTest::newRow("6") << 6 << "LCDNumber" << "LCD Number" << "QLCDNumber" << "<qlcdnumber.h>" << 6;
-    QTest::newRow("7") << 7 << "Label" << "Label" << "QLabel" << "<qlabel.h>" << 7;
-    QTest::newRow("8") << 8 << "LineEdit" << "Line Edit" << "QLineEdit" << "<qlineedit.h>" << 8;
-    QTest::newRow("9") << 9 << "ListBox" << "List Box" << "QListBox" << "<qlistbox.h>" << 9;
-    QTest::newRow("10") << 10 << "ListView" << "List View" << "QListView" << "<qlistview.h>" << 10;
-    QTest::newRow("11") << 11 << "MenuBar" << "Menu Bar" << "QMenuBar" << "<qmenubar.h>" << 12;
-    QTest::newRow("12") << 12 << "MultiLineEdit" << "Multi Line Edit" << "QMultiLineEdit" << "<qmultilinedit.h>"
-                        << 11;
-    QTest::newRow("13") << 13 << "ProgressBar" << "Progress Bar" << "QProgressBar" << "<qprogressbar.h>" << 13;
-    QTest::newRow("14") << 14 << "PushButton" << "Push Button" << "QPushButton" << "<qpushbutton.h>" << 14;
-    QTest::newRow("15") << 15 << "RadioButton" << "Radio Button" << "QRadioButton" << "<qradiobutton.h>" << 15;
-    QTest::newRow("16") << 16 << "ScrollBar" << "Scroll Bar" << "QScrollBar" << "<qscrollbar.h>" << 16;
-    QTest::newRow("17") << 17 << "ScrollView" << "Scroll View" << "QScrollView" << "<qscrollview.h>" << 17;
-    QTest::newRow("18") << 18 << "Slider" << "Slider" << "QSlider" << "<qslider.h>" << 18;
-    QTest::newRow("19") << 19 << "SpinBox" << "Spin Box" << "QSpinBox" << "<qspinbox.h>" << 19;
-    QTest::newRow("20") << 20 << "TabBar" << "Tab Bar" << "QTabBar" << "<qtabbar.h>" << 20;
-    QTest::newRow("21") << 21 << "User" << "User Widget" << "MyView" << "\"myview.h\"" << 21;
+    QTest::newRow("0") << 0 << "Button"
+                       << "Button"
+                       << "QButton"
+                       << "<qbutton.h>" << 0;
+    QTest::newRow("1") << 1 << "ButtonGroup"
+                       << "Button Group"
+                       << "QButtonGroup"
+                       << "<qbuttongroup.h>" << 1;
+    QTest::newRow("2") << 2 << "CheckBox"
+                       << "Check Box"
+                       << "QCheckBox"
+                       << "<qcheckbox.h>" << 2;
+    QTest::newRow("3") << 3 << "ComboBox"
+                       << "Combo Box"
+                       << "QComboBox"
+                       << "<qcombobox.h>" << 3;
+    QTest::newRow("4") << 4 << "Frame"
+                       << "Frame"
+                       << "QFrame"
+                       << "<qframe.h>" << 4;
+    QTest::newRow("5") << 5 << "GroupBox"
+                       << "Group Box"
+                       << "QGroupBox"
+                       << "<qgroupbox.h>" << 5;
+    QTest::newRow("6") << 6 << "LCDNumber"
+                       << "LCD Number"
+                       << "QLCDNumber"
+                       << "<qlcdnumber.h>" << 6;
+    QTest::newRow("7") << 7 << "Label"
+                       << "Label"
+                       << "QLabel"
+                       << "<qlabel.h>" << 7;
+    QTest::newRow("8") << 8 << "LineEdit"
+                       << "Line Edit"
+                       << "QLineEdit"
+                       << "<qlineedit.h>" << 8;
+    QTest::newRow("9") << 9 << "ListBox"
+                       << "List Box"
+                       << "QListBox"
+                       << "<qlistbox.h>" << 9;
+    QTest::newRow("10") << 10 << "ListView"
+                        << "List View"
+                        << "QListView"
+                        << "<qlistview.h>" << 10;
+    QTest::newRow("11") << 11 << "MenuBar"
+                        << "Menu Bar"
+                        << "QMenuBar"
+                        << "<qmenubar.h>" << 12;
+    QTest::newRow("12") << 12 << "MultiLineEdit"
+                        << "Multi Line Edit"
+                        << "QMultiLineEdit"
+                        << "<qmultilinedit.h>" << 11;
+    QTest::newRow("13") << 13 << "ProgressBar"
+                        << "Progress Bar"
+                        << "QProgressBar"
+                        << "<qprogressbar.h>" << 13;
+    QTest::newRow("14") << 14 << "PushButton"
+                        << "Push Button"
+                        << "QPushButton"
+                        << "<qpushbutton.h>" << 14;
+    QTest::newRow("15") << 15 << "RadioButton"
+                        << "Radio Button"
+                        << "QRadioButton"
+                        << "<qradiobutton.h>" << 15;
+    QTest::newRow("16") << 16 << "ScrollBar"
+                        << "Scroll Bar"
+                        << "QScrollBar"
+                        << "<qscrollbar.h>" << 16;
+    QTest::newRow("17") << 17 << "ScrollView"
+                        << "Scroll View"
+                        << "QScrollView"
+                        << "<qscrollview.h>" << 17;
+    QTest::newRow("18") << 18 << "Slider"
+                        << "Slider"
+                        << "QSlider"
+                        << "<qslider.h>" << 18;
+    QTest::newRow("19") << 19 << "SpinBox"
+                        << "Spin Box"
+                        << "QSpinBox"
+                        << "<qspinbox.h>" << 19;
+    QTest::newRow("20") << 20 << "TabBar"
+                        << "Tab Bar"
+                        << "QTabBar"
+                        << "<qtabbar.h>" << 20;
+    QTest::newRow("21") << 21 << "User"
+                        << "User Widget"
+                        << "MyView"
+                        << "\"myview.h\"" << 21;
 }
 
 void TestWidgetTypes::typeTable()
@@ -197,7 +263,8 @@ void TestWidgetTypes::signalLists_data()
     QTest::newRow("CheckBox") << int(CheckBox) << button;
     QTest::newRow("PushButton") << int(PushButton) << button;
     QTest::newRow("RadioButton") << int(RadioButton) << button;
-    QTest::newRow("ButtonGroup") << int(ButtonGroup) << QStringList{"pressed(int)", "released(int)", "clicked(int)"};
+    QTest::newRow("ButtonGroup") << int(ButtonGroup)
+                                 << QStringList{"pressed(int)", "released(int)", "clicked(int)"};
     QTest::newRow("GroupBox") << int(GroupBox) << QStringList{};
     QTest::newRow("Frame") << int(Frame) << QStringList{};
     QTest::newRow("Label") << int(Label) << QStringList{};
@@ -221,8 +288,8 @@ void TestWidgetTypes::signalLists_data()
                                              "rightButtonPressed(QListViewItem*,const QPoint&,int)"};
     QTest::newRow("ScrollBar") << int(ScrollBar)
                                << QStringList{"valueChanged(int)", "sliderPressed()", "sliderMoved(int)",
-                                              "sliderReleased()", "nextLine()", "prevLine()", "nextPage()",
-                                              "prevPage()"};
+                                              "sliderReleased()",  "nextLine()",      "prevLine()",
+                                              "nextPage()",        "prevPage()"};
     QTest::newRow("Slider") << int(Slider)
                             << QStringList{"valueChanged(int)", "sliderPressed()", "sliderMoved(int)",
                                            "sliderReleased()"};
@@ -253,7 +320,8 @@ void TestWidgetTypes::propertyPages_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("Button") << int(Button) << QStringList{"Bitmap", "Button"} << QStringList{"Bitmap", "Button"};
+    QTest::newRow("Button") << int(Button) << QStringList{"Bitmap", "Button"}
+                            << QStringList{"Bitmap", "Button"};
     QTest::newRow("CheckBox") << int(CheckBox) << QStringList{"Bitmap", "Check Box"}
                               << QStringList{"Bitmap", "CheckBox"};
     QTest::newRow("PushButton") << int(PushButton) << QStringList{"Bitmap", "Push Button"}
@@ -278,20 +346,26 @@ void TestWidgetTypes::propertyPages_data()
     QTest::newRow("ScrollView") << int(ScrollView) << QStringList{"Bitmap", "Frame", "Scroll View"}
                                 << QStringList{"Bitmap", "Frame", "ScrollView"};
     QTest::newRow("ListView") << int(ListView)
-                              << QStringList{"Bitmap", "Frame", "Scroll View", "List View", "List View Columns"}
-                              << QStringList{"Bitmap", "Frame", "ScrollView", "ListView", "List View Columns"};
+                              << QStringList{"Bitmap", "Frame", "Scroll View", "List View",
+                                             "List View Columns"}
+                              << QStringList{"Bitmap", "Frame", "ScrollView", "ListView",
+                                             "List View Columns"};
     QTest::newRow("ScrollBar") << int(ScrollBar) << QStringList{"Bitmap", "Scroll Bar"}
                                << QStringList{"Bitmap", "ScrollBar"};
-    QTest::newRow("Slider") << int(Slider) << QStringList{"Bitmap", "Slider"} << QStringList{"Bitmap", "Slider"};
+    QTest::newRow("Slider") << int(Slider) << QStringList{"Bitmap", "Slider"}
+                            << QStringList{"Bitmap", "Slider"};
     QTest::newRow("SpinBox") << int(SpinBox) << QStringList{"Bitmap", "Frame", "Spin Box"}
                              << QStringList{"Bitmap", "Frame", "SpinBox"};
-    QTest::newRow("TabBar") << int(TabBar) << QStringList{"Bitmap", "Tab Bar"} << QStringList{"Bitmap", "TabBar"};
-    QTest::newRow("User") << int(User) << QStringList{"Bitmap", "User Widget"} << QStringList{"Bitmap", "User"};
+    QTest::newRow("TabBar") << int(TabBar) << QStringList{"Bitmap", "Tab Bar"}
+                            << QStringList{"Bitmap", "TabBar"};
+    QTest::newRow("User") << int(User) << QStringList{"Bitmap", "User Widget"}
+                          << QStringList{"Bitmap", "User"};
     QTest::newRow("LCDNumber") << int(LCDNumber) << QStringList{"Bitmap", "Frame", "LCD Number"}
                                << QStringList{"Bitmap", "Frame", "LCDNumber"};
     QTest::newRow("ProgressBar") << int(ProgressBar) << QStringList{"Bitmap", "Frame", "Progress Bar"}
                                  << QStringList{"Bitmap", "Frame", "ProgressBar"};
-    QTest::newRow("MenuBar") << int(MenuBar) << QStringList{"Bitmap", "Frame"} << QStringList{"Bitmap", "Frame"};
+    QTest::newRow("MenuBar") << int(MenuBar) << QStringList{"Bitmap", "Frame"}
+                             << QStringList{"Bitmap", "Frame"};
 }
 
 void TestWidgetTypes::propertyPages()
@@ -409,6 +483,17 @@ void TestWidgetTypes::layoutState()
     QCOMPARE(widget->GetWidget()->minimumSize(), QSize(0, 0));
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).value<const DlgWidget*>(), widget.get());
+}
+
+void TestWidgetTypes::metaObject()
+{
+    const QMetaObject& meta = DlgWidget::staticMetaObject;
+    QCOMPARE(meta.className(), "DlgWidget");
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 1);
+    const QMetaMethod signal = meta.method(meta.methodOffset());
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    QCOMPARE(signal.methodSignature(), QByteArray("LayoutStatusChanged(const DlgWidget*)"));
 }
 
 QTEST_MAIN(TestWidgetTypes)

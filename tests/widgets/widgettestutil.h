@@ -93,4 +93,4 @@ inline DlgWidget* Restore(QWidget* frame, const ParsedBlock& block, QStringList*
     return widget;
 }
 
-}  // namespace WidgetTest
+} // namespace WidgetTest
