@@ -1,5 +1,6 @@
 #include "documents/dlgobject.h"
 
+#include "documents/dialog.h"
 #include "documents/dlgparser.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
@@ -8,10 +9,6 @@
 #include <QHash>
 #include <QMenu>
 
-#if __has_include("documents/dialog.h")
-#include "documents/dialog.h"
-#define PANEFORGE_HAVE_DIALOG 1
-#endif
 
 DlgObject::DlgObject(ProjectWnd* owner, const QString& name) : QObject(nullptr), owner(owner)
 {
@@ -108,10 +105,8 @@ DlgObject* DlgObject::CreateFromFile(ProjectWnd* owner, const QString& fileName)
     delete parser;
     if (!ok)
         return nullptr;
-#ifdef PANEFORGE_HAVE_DIALOG
     if (type == QLatin1String("Dialog"))
         return new Dialog(owner, QString());
-#endif
     if (type == QLatin1String("Project"))
         return new Project(owner, QString());
     if (type == QLatin1String("Pixmap"))

@@ -1,5 +1,6 @@
 #include "project/project.h"
 
+#include "documents/dialog.h"
 #include "documents/dlgparser.h"
 #include "pixmap/pixmap.h"
 #include "shell/objectlist.h"
@@ -10,10 +11,6 @@
 #include <QMenu>
 #include <QSaveFile>
 
-#if __has_include("documents/dialog.h")
-#include "documents/dialog.h"
-#define PANEFORGE_HAVE_DIALOG 1
-#endif
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
@@ -146,10 +143,8 @@ void Project::RestoreProject(QString& key, QString& value)
         return;
     }
     DlgObject* member = nullptr;
-#ifdef PANEFORGE_HAVE_DIALOG
     if (key == QLatin1String("Dialog"))
         member = new Dialog(owner, QString());
-#endif
     if (key == QLatin1String("Pixmap"))
         member = new Pixmap(owner, QString());
     if (!member)

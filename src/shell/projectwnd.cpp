@@ -1,6 +1,7 @@
 #include "shell/projectwnd.h"
 
 #include "config/appconf.h"
+#include "documents/dialog.h"
 #include "documents/dlgobject.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
@@ -19,10 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#if __has_include("documents/dialog.h")
-#include "documents/dialog.h"
-#define PANEFORGE_HAVE_DIALOG 1
-#endif
 
 namespace {
 
@@ -109,11 +106,9 @@ DlgObject* ProjectWnd::NewObject(int type)
 {
     DlgObject* object = nullptr;
     switch (type) {
-#ifdef PANEFORGE_HAVE_DIALOG
     case 0:
         object = new Dialog(this, QString());
         break;
-#endif
     case 1:
         object = new Project(this, QString());
         break;
