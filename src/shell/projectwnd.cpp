@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 namespace {
 
 // Shared by every kind of document and never reset.
@@ -94,7 +93,9 @@ ProjectWnd::ProjectWnd(QWidget* parent, const char* name) : QMainWindow(parent)
     setCentralWidget(objectList);
     objectList->resize(200, 100);
     statusBar();
-    resize(250, 150);
+    // 250 x 150 at least, but wide enough that every tool button shows
+    // (with today's fonts and styles the tool bar needs more than 250 pixels).
+    resize(qMax(250, toolBar->sizeHint().width() + 8), qMax(150, sizeHint().height()));
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ProjectWnd::ClipBoardChanged);
     UpdateButtons();

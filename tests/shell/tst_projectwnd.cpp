@@ -43,6 +43,8 @@ private slots:
     void exitAsksAboutChanges();
     void closingTheWindowEndsTheProgram();
     void batchModeShowsNothing();
+    void dialogsAndProjectsShareTheCounter();
+    void everyToolButtonFits();
 
 private:
     // Runs quit-like code inside an event loop; true when the loop was told to exit.
@@ -429,6 +431,40 @@ void TestProjectWnd::batchModeShowsNothing()
     QVERIFY(opened);
     QVERIFY(opened->GetStatus() != int(StatusShown));
     Prompt::setBatchMode(false);
+}
+
+void TestProjectWnd::dialogsAndProjectsShareTheCounter()
+{
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    const int n = nextNumber(window);
+    QTest::mouseClick(toolButton(window, QStringLiteral("New Dialog")), Qt::LeftButton);
+    window.ProjectNew();
+    QCOMPARE(entryNames(window).mid(1), (QStringList{QStringLiteral("Untitled-%1.dlg").arg(n),
+                                                     QStringLiteral("Untitled-%1.prj").arg(n + 1)}));
+    DlgObject* dialog = window.GetObjects().at(1);
+    QCOMPARE(dialog->Type(), 0);
+    QCOMPARE(dialog->GetStatus(), int(StatusShown));
+    QVERIFY(!window.GetObjectList()->EntryAt(1)->changedMark);
+    dialog->Hide();
+}
+
+void TestProjectWnd::everyToolButtonFits()
+{
+    // At its first size the window shows every tool button (none is pushed
+    // into the tool bar's extension menu).
+    ProjectWnd window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.width() >= 250 && window.height() >= 150);
+    int shown = 0;
+    for (QToolButton* button : window.findChild<QToolBar*>()->findChildren<QToolButton*>()) {
+        if (button->toolTip().isEmpty())
+            continue;
+        QVERIFY2(button->isVisible(), qPrintable(button->toolTip()));
+        ++shown;
+    }
+    QCOMPARE(shown, 8);
 }
 
 QTEST_MAIN(TestProjectWnd)
