@@ -3,6 +3,7 @@
 #include "documents/dialog.h"
 #include "documents/dlgparser.h"
 #include "pixmap/pixmap.h"
+#include "project/projectdialog.h"
 #include "shell/objectlist.h"
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
@@ -10,7 +11,6 @@
 
 #include <QMenu>
 #include <QSaveFile>
-
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
@@ -134,7 +134,13 @@ void Project::RemoveFromProject(DlgObject* member)
     emit Changed(this);
 }
 
-void Project::Rename() {}
+void Project::Rename()
+{
+    ProjectDialog dialog(nullptr, nullptr);
+    dialog.SetName(projectName);
+    if (Prompt::exec(&dialog) == QDialog::Accepted)
+        projectName = dialog.GetName();
+}
 
 void Project::RestoreProject(QString& key, QString& value)
 {
@@ -169,6 +175,18 @@ void Project::AddObject()
     const QString file = Prompt::getOpenFileName(nullptr, QString(), QString(), QString());
     if (file.isEmpty())
         return;
+    // A project never becomes a member: no menu or file line exists for one.
+    DlgParser* check = new DlgParser(file);
+    const bool ok = check->IsOk();
+    const bool isProject = check->Type() == QLatin1String("Project");
+    delete check;
+    if (!ok)
+        return;
+    if (isProject) {
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        QStringLiteral("A project cannot be added to a project: ") + file, file);
+        return;
+    }
     DlgObject* document = owner->OpenObject(file, this);
     if (document)
         AddToProject(document);

@@ -7,7 +7,9 @@
 #include "shell/prompt.h"
 #include "testsupport.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,9 @@ private slots:
     void closeHidesEveryMember();
     void objClosedMarksTheMembersEntry();
     void generateGeneratesMembers();
+    void rename_data();
+    void rename();
+    void addObject();
 };
 
 void TestProject::loadCreatesMembersInFileOrder()
@@ -216,6 +221,75 @@ void TestProject::generateGeneratesMembers()
     QVERIFY(project.Generate());
     QCOMPARE(a.forces, (QList<bool>{true, false}));
     QCOMPARE(b.forces, (QList<bool>{true, false}));
+}
+
+void TestProject::rename_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ok") << int(QDialog::Accepted) << "  new name "
+                        << "  new name ";
+    QTest::newRow("ok on empty field") << int(QDialog::Accepted) << ""
+                                       << "";
+    QTest::newRow("cancel") << int(QDialog::Rejected) << "typed"
+                            << "old";
+}
+
+void TestProject::rename()
+{
+    QFETCH(int, result);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    ScriptedPrompt prompt;
+    QString preset;
+    QString className;
+    prompt.dialogAnswers << [&](QDialog* dialog) {
+        className = QString::fromLatin1(dialog->metaObject()->className());
+        QLineEdit* edit = dialog->findChild<QLineEdit*>(QStringLiteral("LineEdit_1"));
+        preset = edit->text();
+        edit->setText(typed);
+        return result;
+    };
+    Project project(nullptr, QString());
+    project.SetProjectName(QStringLiteral("old"));
+    project.SetStatus(StatusSaved);
+    QSignalSpy changed(&project, &DlgObject::Changed);
+    project.Rename();
+    QCOMPARE(preset, QStringLiteral("old"));
+    QCOMPARE(project.GetProjectName(), expected);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(project.GetStatus(), int(StatusSaved));
+    QCOMPARE(className, QStringLiteral("ProjectDialog"));
+}
+
+void TestProject::addObject()
+{
+    QTemporaryDir dir;
+    const QString member = dir.filePath(QStringLiteral("m.pix"));
+    QVERIFY(TestSupport::writeFile(member, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    const QString other = dir.filePath(QStringLiteral("o.prj"));
+    QVERIFY(TestSupport::writeFile(other, "Wendlet:v1.2:Project:\nProject {\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Project* project = static_cast<Project*>(window.NewObject(1));
+    QSignalSpy changed(project, &DlgObject::Changed);
+
+    prompt.fileAnswers << QString() << other << member;
+    project->AddObject(); // cancelled
+    project->AddObject(); // a project is refused
+    QVERIFY(project->GetMembers().isEmpty());
+    QCOMPARE(window.GetObjectList()->count(), 1);
+    QCOMPARE(prompt.messageTexts().size(), 1);
+    project->AddObject();
+    QCOMPARE(project->GetMembers().size(), 1);
+    DlgObject* added = project->GetMembers().first();
+    QCOMPARE(added->GetName(), member);
+    QVERIFY(added->InProject(project));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(window.GetObjectList()->count(), 2);
+    QCOMPARE(window.GetObjectList()->EntryAt(1)->object, added);
+    QCOMPARE(window.GetObjects().size(), 1);
 }
 
 QTEST_MAIN(TestProject)
