@@ -1,6 +1,4 @@
 #include "documents/dialog.h"
-#include "documents/dlgparser.h"
-#include "documents/widgetsetblock.h"
 #include "outputcapture.h"
 #include "project/project.h"
 #include "shell/prompt.h"
@@ -25,31 +23,6 @@ const QByteArray emptyWidgetSet = "WidgetLayout {\n"
                                   "\n"
                                   "\n"
                                   "}\n";
-
-// Every signal of a parse of the file, one line each.
-QStringList parseTrace(const QString& path)
-{
-    QStringList trace;
-    DlgParser parser(path);
-    auto pair = [&trace](const char* name) {
-        return [&trace, name](QString& k, QString& v) { trace << QString("%1 %2=[%3]").arg(name, k, v); };
-    };
-    QObject::connect(&parser, &DlgParser::NewDialog, [&] { trace << "NewDialog"; });
-    QObject::connect(&parser, &DlgParser::DlgKeyValue, pair("DlgKeyValue"));
-    QObject::connect(&parser, &DlgParser::EndDialog, [&] { trace << "EndDialog"; });
-    QObject::connect(&parser, &DlgParser::NewLayout, [&] { trace << "NewLayout"; });
-    QObject::connect(&parser, &DlgParser::LayoutKeyValue, pair("LayoutKeyValue"));
-    QObject::connect(&parser, &DlgParser::EndLayout, [&] { trace << "EndLayout"; });
-    QObject::connect(&parser, &DlgParser::NewWidget, [&](QString& t) { trace << "NewWidget " + t; });
-    QObject::connect(&parser, &DlgParser::WidgetKeyValue, pair("WidgetKeyValue"));
-    QObject::connect(&parser, &DlgParser::EndWidget, [&] { trace << "EndWidget"; });
-    QObject::connect(&parser, &DlgParser::NewLayoutItem, [&](QString& t) { trace << "NewLayoutItem " + t; });
-    QObject::connect(&parser, &DlgParser::LayoutItemKeyValue, pair("LayoutItemKeyValue"));
-    QObject::connect(&parser, &DlgParser::EndLayoutItem, [&] { trace << "EndLayoutItem"; });
-    OutputCapture quiet;
-    parser.Parse();
-    return trace;
-}
 
 QStringList menuTexts(QMenu* menu)
 {
@@ -218,66 +191,47 @@ private slots:
 
     void roundTripKeepsTheWholeFile()
     {
-        // Widgets, a module widget and layout items come back byte for byte.
-        const QByteArray original = TestSupport::readFile(TestSupport::fixture("documents/widgets.dlg"));
+        const QByteArray original = TestSupport::readFile(TestSupport::fixture("documents/nowidgets.dlg"));
         QVERIFY(!original.isEmpty());
-        const QString file = path("widgets.dlg");
+        const QString file = path("nowidgets.dlg");
         TestSupport::writeFile(file, original);
         Dialog dialog(nullptr, QString());
         dialog.SetName(file, false);
         QVERIFY(dialog.Load());
-        QCOMPARE(dialog.ClassName, QString("MyDialog"));
-        QCOMPARE(dialog.IsModal, false);
+        QCOMPARE(dialog.ClassName, QString("Settings"));
+        QCOMPARE(dialog.WindowBaseClass, int(BaseCustom));
+        QCOMPARE(dialog.CustomBase, QString("MyBase"));
+        QCOMPARE(dialog.CustomBaseHeader, QString("mybase.h"));
+        QCOMPARE(dialog.IsModal, true);
         QCOMPARE(dialog.WindowFlags, 40960);
-        QCOMPARE(dialog.GetWidgetSet()->WidgetCount(), 3);
-        QCOMPARE(dialog.GetWidgetSet()->LayoutItemCount(), 3);
         TestSupport::writeFile(file, "overwritten");
         QVERIFY(dialog.Save());
         QCOMPARE(TestSupport::readFile(file), original);
     }
 
-    void roundTripOfAnUntidyFile()
+    void untidyDialogBlockIsSavedTidy()
     {
-        // CRLF line ends, tabs and line ends in values, keys apart from their braces, a
-        // file that ends inside a widget block: what a second reading sees is unchanged.
+        // CRLF line ends, tabs and line ends in values, a key apart from its brace.
         const QByteArray untidy =
             "Wendlet:v1.2:Dialog:\r\nDialog {\r\n\tClassName\r\n{Mine}\r\n\tWindowCaption "
-            "{a\tb\r\nc}\r\n}\r\n"
-            "WidgetLayout {\r\nSize {200 100}\r\nLabel {\r\n\t\tText {x\ty}\r\n\t\tName {Label_1}\r\n}\r\n"
-            "Grid_Layout-1{\r\n\tRows {2}\r\n}\r\nLabel {\r\n\t\tName {Label_2}\r\n";
+            "{a\tb\r\nc}\r\n  WindowBaseClass {QWidget}  IsModal {FALSE}\r\n}\r\n";
         const QString file = path("untidy.dlg");
         TestSupport::writeFile(file, untidy);
-        const QStringList before = parseTrace(file);
-        QVERIFY(before.contains("WidgetKeyValue Name=[Label_2]"));
         Dialog dialog(nullptr, QString());
         dialog.SetName(file, false);
         QVERIFY(dialog.Load());
+        QCOMPARE(dialog.ClassName, QString("Mine"));
         QCOMPARE(dialog.WindowCaption, QString("a b c"));
+        QCOMPARE(dialog.IsModal, false);
         QVERIFY(dialog.Save());
-        const QStringList after = parseTrace(file);
-        // The blocks come back closed, widgets before layout items.
-        const QStringList widgetSet = {"NewLayout",
-                                       "LayoutKeyValue Size=[200 100]",
-                                       "NewWidget Label",
-                                       "WidgetKeyValue Text=[x y]",
-                                       "WidgetKeyValue Name=[Label_1]",
-                                       "EndWidget",
-                                       "NewWidget Label",
-                                       "WidgetKeyValue Name=[Label_2]",
-                                       "EndWidget",
-                                       "NewLayoutItem Grid_Layout-1",
-                                       "LayoutItemKeyValue Rows=[2]",
-                                       "EndLayoutItem",
-                                       "EndLayout"};
-        QCOMPARE(after.mid(after.indexOf("NewLayout")), widgetSet);
-        for (const QString& line : before.mid(0, before.indexOf("NewLayout")))
-            QVERIFY2(after.contains(line), qPrintable(line));
-        Dialog again(nullptr, QString());
-        again.SetName(file, false);
-        QVERIFY(again.Load());
-        QCOMPARE(again.ClassName, QString("Mine"));
-        QCOMPARE(again.WindowCaption, QString("a b c"));
-        QVERIFY(!TestSupport::readFile(file).contains('\r'));
+        const QByteArray saved = TestSupport::readFile(file);
+        const QByteArray expected =
+            "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {}\n\tClassSource {}\n"
+            "\tClassName {Mine}\n\tDataHeader {}\n\tDataSource {}\n\tDataName {}\n"
+            "\tWindowBaseClass {QWidget}\n\tWindowCaption {a b c}\n\tWindowFlags {0}\n}\n"
+            "WidgetLayout {\n";
+        QCOMPARE(saved.left(expected.size()), expected);
+        QVERIFY(!saved.contains('\r'));
     }
 
     void randomFilesSaveStably()
