@@ -116,6 +116,20 @@ void DlgMultiLineEdit::AppendLine(const QString& line)
     }
 }
 
+void DlgMultiLineEdit::SetReadOnly(bool on)
+{
+    readOnly = on;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(liveWidget))
+        edit->setReadOnly(on);
+}
+
+void DlgMultiLineEdit::SetOverwriteMode(bool on)
+{
+    overwriteMode = on;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(liveWidget))
+        edit->setOverwriteMode(on);
+}
+
 void DlgMultiLineEdit::ShowText()
 {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(liveWidget))

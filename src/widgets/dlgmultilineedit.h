@@ -27,9 +27,9 @@ public:
     // Appends a line; the first line restored takes the place of the initial empty one.
     void AppendLine(const QString& line);
     bool IsReadOnly() const { return readOnly; }
-    void SetReadOnly(bool on) { readOnly = on; }
+    void SetReadOnly(bool on);
     bool IsOverwriteMode() const { return overwriteMode; }
-    void SetOverwriteMode(bool on) { overwriteMode = on; }
+    void SetOverwriteMode(bool on);
     bool GetAutoUpdate() const { return autoUpdate; }
     void SetAutoUpdate(bool on) { autoUpdate = on; }
 

@@ -144,6 +144,8 @@ void TestLiveWidgets::textInput()
     auto* lines = live<QPlainTextEdit>("MultiLineEdit_4");
     QVERIFY(lines);
     QCOMPARE(lines->toPlainText(), QString("first line\n\n  indented third"));
+    QVERIFY(lines->isReadOnly());
+    QVERIFY(lines->overwriteMode());
     QCOMPARE(lines->frameShape(), QFrame::Panel);
     QCOMPARE(lines->lineWidth(), 3);
 }

@@ -224,6 +224,8 @@ void TestWidgetBlocks::malformedValues_data()
                                << "5 5 0 0" << true;
     QTest::newRow("huge rect") << int(Label) << "Rect"
                                << "99999999 5 99999999 99999999" << true;
+    QTest::newRow("overflowing rect") << int(Label) << "Rect"
+                                      << "99999999999 -99999999999 99999999999 5" << true;
     QTest::newRow("empty rect") << int(PushButton) << "Rect"
                                 << "" << true;
     QTest::newRow("text rect") << int(PushButton) << "Rect"
