@@ -73,7 +73,8 @@ private slots:
 
     void layoutOfTheDialog()
     {
-        configure(QByteArray());
+        configure("QAppModule = 1\n[WidgetModules]\n0 = /usr/lib/paneforge/libdials.so\n"
+                  "1 = /usr/lib/paneforge/libcharts.so\n");
         PreferencesDialog dialog;
         QCOMPARE(dialog.objectName(), QString("Preferences"));
         QCOMPARE(dialog.windowTitle(), QString("Paneforge - Preferences"));
