@@ -268,9 +268,9 @@ void layoutIcon(Pen& pen, int index)
     case 51: // box stretch: a spring
         pen.filledBox(2, 1, 16, 4, Dark, Face);
         pen.filledBox(2, 15, 16, 4, Dark, Face);
-        for (int i = 0; i < 4; ++i) {
-            pen.line(6, 6 + 2 * i, 14, 7 + 2 * i, Red);
-            pen.line(14, 7 + 2 * i, 6, 8 + 2 * i, Red);
+        for (int i = 0; i < 3; ++i) {
+            pen.line(6, 6 + 3 * i, 14, 7 + 3 * i, Red);
+            pen.line(14, 7 + 3 * i, 6, 9 + 3 * i, Red);
         }
         break;
     case 52: // grid layout
@@ -327,9 +327,12 @@ void arrowIcon(Pen& pen, Direction d)
 void drawWidget(Pen& pen, int index)
 {
     switch (index) {
-    case 0: // Button: a plain raised button
+    case 0: // Button: a plain raised button, pressed look on its lower right
         pen.bevel(1, 4, 18, 12, true);
         pen.box(0, 3, 20, 14, Black);
+        pen.line(2, 14, 17, 14, Grey);
+        pen.line(17, 5, 17, 14, Grey);
+        pen.filledBox(6, 8, 8, 4, Grey, White);
         break;
     case 1: // ButtonGroup: a titled frame holding two radio buttons
         pen.box(1, 4, 18, 15, Grey);
@@ -357,18 +360,20 @@ void drawWidget(Pen& pen, int index)
         pen.bevel(12, 7, 6, 6, true);
         pen.triangle(12, 8, 6, Down, Black);
         break;
-    case 4: // Frame
-        pen.bevel(1, 2, 18, 16, false);
-        pen.box(2, 3, 16, 14, Grey);
-        pen.fill(3, 4, 14, 12, Face);
-        pen.line(3, 4, 16, 4, White);
-        pen.line(3, 4, 3, 15, White);
+    case 4: // Frame: an empty sunken outline
+        pen.box(1, 2, 18, 16, Grey);
+        pen.box(2, 3, 16, 14, White);
+        pen.line(2, 3, 17, 3, Grey);
+        pen.line(2, 3, 2, 16, Grey);
+        pen.box(4, 5, 12, 10, Dark);
         break;
     case 5: // GroupBox: a frame with a title
         pen.box(1, 5, 18, 14, Grey);
         pen.box(2, 6, 16, 12, White);
-        pen.fill(3, 2, 10, 7, QColor(IconDrawing::TransparentKey));
-        pen.text(3, 1, 10, 8, QStringLiteral("ab"), Black, 8);
+        pen.fill(3, 3, 9, 5, QColor(IconDrawing::TransparentKey));
+        writing(pen, 4, 5, 7, Black);
+        writing(pen, 5, 10, 10, Grey);
+        writing(pen, 5, 13, 8, Grey);
         break;
     case 6: // LCDNumber: a seven-segment figure
         pen.filledBox(1, 3, 18, 14, Dark, Black);

@@ -1,11 +1,13 @@
 #include "documents/dlgobject.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
+#include "shell/objectlist.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 
 #include <QMenu>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,8 @@ private slots:
     void removeLeavesFirstProjectOnly();
     void menuFollowsStateAndMembership();
     void saveAs();
+    void metaObjects_data();
+    void metaObjects();
 
 private:
     QTemporaryDir dir;
@@ -218,6 +222,73 @@ void TestDlgObject::saveAs()
     QCOMPARE(project.GetStatus(), int(StatusSaved));
     QCOMPARE(saved.count(), 1);
     QCOMPARE(TestSupport::readFile(good), QByteArray("Wendlet:v1.2:Project:\nProject {\nName {}\n}\n"));
+}
+
+void TestDlgObject::metaObjects_data()
+{
+    QTest::addColumn<const QMetaObject*>("meta");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("slotList");
+    QTest::addColumn<QStringList>("signalList");
+    QTest::newRow("DlgObject") << &DlgObject::staticMetaObject << "QObject"
+                               << QStringList{"Load()",
+                                              "Save()",
+                                              "SaveAs()",
+                                              "Generate(bool)",
+                                              "Generate()",
+                                              "Hide()",
+                                              "Show()",
+                                              "Raise()",
+                                              "EnterProject(const Project*)",
+                                              "LeaveProject(const Project*)",
+                                              "Remove()",
+                                              "InProject(const Project*)",
+                                              "CPAvailable(bool)"}
+                               << QStringList{"Changed(DlgObject*)", "Closed(DlgObject*)",
+                                              "Saved(DlgObject*)", "CPDataSet(DlgObject*)"};
+    QTest::newRow("ObjectList") << &ObjectList::staticMetaObject << "QListWidget"
+                                << QStringList{"Update(DlgObject*)", "Saved(DlgObject*)",
+                                               "ToggleView(Project*)"}
+                                << QStringList{};
+    QTest::newRow("ProjectWnd") << &ProjectWnd::staticMetaObject << "QMainWindow"
+                                << QStringList{"NewCPBuffer(DlgObject*)",
+                                               "ObjectSave()",
+                                               "ObjectGenerate()",
+                                               "DialogNew()",
+                                               "DialogOpen()",
+                                               "PixmapNew()",
+                                               "PixmapOpen()",
+                                               "ProjectNew()",
+                                               "ProjectOpen()",
+                                               "EditPreferences()",
+                                               "ClipBoardChanged()",
+                                               "Closed(DlgObject*)",
+                                               "quit()"}
+                                << QStringList{"CPBufferAvailable(bool)"};
+}
+
+void TestDlgObject::metaObjects()
+{
+    QFETCH(const QMetaObject*, meta);
+    QFETCH(QString, base);
+    QFETCH(QStringList, slotList);
+    QFETCH(QStringList, signalList);
+    QCOMPARE(QString::fromLatin1(meta->superClass()->className()), base);
+    QStringList slotsFound;
+    QStringList signalsFound;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString signature = QString::fromLatin1(method.methodSignature());
+        // A default argument adds a clone without it; InProject() is such a clone.
+        if (method.attributes() & QMetaMethod::Cloned)
+            continue;
+        if (method.methodType() == QMetaMethod::Slot)
+            slotsFound.append(signature);
+        else if (method.methodType() == QMetaMethod::Signal)
+            signalsFound.append(signature);
+    }
+    QCOMPARE(slotsFound, slotList);
+    QCOMPARE(signalsFound, signalList);
 }
 
 QTEST_MAIN(TestDlgObject)
