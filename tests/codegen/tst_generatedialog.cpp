@@ -34,9 +34,15 @@ private slots:
         QCOMPARE(ownSlots, QStringList({"GetSourceNames(bool)", "GetDataNames(bool)", "EndDialog()"}));
     }
 
+    // The form's own geometry, at a font as small as the old toolkit's.
     void childrenAndGeometry()
     {
+        const QFont appFont = QApplication::font();
+        QFont small = appFont;
+        small.setPixelSize(10);
+        QApplication::setFont(small);
         GenerateDialog d("forms/a.dlg", "ADialog", "a.h", "a.cpp", "adata.h", "adata.cpp");
+        QApplication::setFont(appFont);
         QCOMPARE(d.windowTitle(), QString("Generate Source"));
         QVERIFY(d.isModal());
 
@@ -86,6 +92,37 @@ private slots:
         QCOMPARE(rows.mid(2), fixed);
         // Sized to its contents.
         QVERIFY(d.width() >= 380 && d.height() >= 245);
+    }
+
+    // With a large font the form grows in proportion until every text fits.
+    void largeFontScalesTheForm()
+    {
+        const QFont appFont = QApplication::font();
+        QFont large = appFont;
+        large.setPixelSize(22);
+        QApplication::setFont(large);
+        GenerateDialog d("forms/a.dlg", "ADialog", "a.h", "a.cpp", "adata.h", "adata.cpp");
+        QApplication::setFont(appFont);
+        for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+                QVERIFY2(w->sizeHint().width() <= w->width(), w->metaObject()->className());
+        // Proportions kept: label, edit, label, edit side by side; the groups stacked.
+        const auto labels = d.findChildren<QLabel*>();
+        QLabel* header = nullptr;
+        for (QLabel* l : labels)
+            if (l->text() == "Header:" && !header)
+                header = l;
+        QVERIFY(header);
+        QVERIFY(header->geometry().right() < d.ClassHeaderEdit()->x());
+        QVERIFY(d.ClassHeaderEdit()->geometry().right() < d.ClassSourceEdit()->x());
+        QVERIFY(d.ClassHeaderEdit()->geometry().bottom() < d.DataCheckBox()->y());
+        QVERIFY(d.DataSourceEdit()->geometry().bottom() < button(d, "Cancel")->y());
+        QVERIFY(d.width() > 400 && d.width() >= button(d, "Cancel")->geometry().right());
+        const QString out = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
+        if (!out.isEmpty()) {
+            d.show();
+            d.grab().save(out + "/generatedialog-large.png");
+        }
     }
 
     void checkBoxesEnableTheirGroups()
