@@ -99,6 +99,10 @@ private slots:
             << 0 << true << "two\nlines" << 0
             << QByteArray("\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowCaption "
                           "{two\nlines}\n\tWindowFlags {0}\n");
+        QTest::newRow("caption in UTF-8")
+            << 0 << true << QString::fromUtf8("Gr\u00f6\u00dfe \u20ac") << 0
+            << QByteArray("\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowCaption {Gr\xc3\xb6\xc3\x9f"
+                          "e \xe2\x82\xac}\n\tWindowFlags {0}\n");
     }
 
     void dialogBlock()
