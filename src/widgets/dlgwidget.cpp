@@ -206,7 +206,7 @@ void DlgWidget::EnterLayout(QWidget* container)
 {
     inLayout = true;
     if (liveWidget) {
-        QWidget* target = container ? container : editingWidget;
+        QWidget* target = container ? container : editingWidget.data();
         if (target && liveWidget->parentWidget() != target) {
             const QPoint place = target->mapFromGlobal(liveWidget->mapToGlobal(QPoint(0, 0)));
             liveWidget->setParent(target);

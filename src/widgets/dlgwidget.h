@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -129,12 +130,13 @@ protected:
     void GenerateCommonStatements(QTextStream& s, const QString& prefix);
 
     bool UseBackgroundPixmap = false;
-    QWidget* liveWidget = nullptr;
+    // Guarded: the widget set or the frame may delete the live widget first.
+    QPointer<QWidget> liveWidget;
     QString Variable;
     int type;
     QList<SignalConnection*> connections;
     bool inLayout = false;
-    QWidget* editingWidget = nullptr;
+    QPointer<QWidget> editingWidget;
     QString BackgroundPixmap;
     bool AdjustSize = false;
     bool addToProject = false;

@@ -33,6 +33,7 @@ private slots:
     void liveWidgetsTakeNoFocus();
     void layoutState();
     void metaObject();
+    void liveWidgetDeletedFirst();
 };
 
 void TestWidgetTypes::typeTable_data()
@@ -494,6 +495,21 @@ void TestWidgetTypes::metaObject()
     const QMetaMethod signal = meta.method(meta.methodOffset());
     QCOMPARE(signal.methodType(), QMetaMethod::Signal);
     QCOMPARE(signal.methodSignature(), QByteArray("LayoutStatusChanged(const DlgWidget*)"));
+}
+
+void TestWidgetTypes::liveWidgetDeletedFirst()
+{
+    auto* frame = new QWidget;
+    std::unique_ptr<DlgWidget> widget(CreateDlgWidget(frame, ListView));
+    delete frame;
+    QVERIFY(!widget->GetWidget());
+    QCOMPARE(widget->GetName(), QString());
+    QVERIFY(Block(widget.get()).startsWith("ListView {\n"));
+    QVERIFY(!Properties(widget.get(), "\tv->").isEmpty());
+    QVERIFY(widget->RestoreKeyValue("Rect", "1 2 3 4", true));
+    widget->EnterLayout(nullptr);
+    widget->LeaveLayout();
+    QCOMPARE(widget->EditProperties(), 0);
 }
 
 QTEST_MAIN(TestWidgetTypes)
