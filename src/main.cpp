@@ -32,15 +32,56 @@ bool displayReachable()
 }
 
 // Batch generation never needs a window: without a chosen platform and
-// without a reachable display it runs on the offscreen platform.
+// without a reachable display it runs on the offscreen platform. Batch mode
+// is "-g" as the first argument after the toolkit's own options.
 void chooseBatchPlatform(int argc, char** argv)
 {
+    static const char* const optionsWithValue[] = {"-platform",
+                                                   "-platformpluginpath",
+                                                   "-platformtheme",
+                                                   "-plugin",
+                                                   "-qmljsdebugger",
+                                                   "-style",
+                                                   "-stylesheet",
+                                                   "-session",
+                                                   "-display",
+                                                   "-geometry",
+                                                   "-title",
+                                                   "-name",
+                                                   "-qwindowgeometry",
+                                                   "-qwindowtitle",
+                                                   "-qwindowicon",
+                                                   "-font",
+                                                   "-fn",
+                                                   "-bg",
+                                                   "-background",
+                                                   "-fg",
+                                                   "-foreground",
+                                                   "-btn",
+                                                   "-button",
+                                                   "-visual",
+                                                   "-ncols",
+                                                   "-cmap",
+                                                   "-im",
+                                                   "-inputstyle",
+                                                   "-widgetcount"};
     bool batch = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return;
-        if (std::strcmp(argv[i], "-g") == 0)
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "-g") == 0) {
             batch = true;
+            break;
+        }
+        if (argument[0] != '-')
+            break; // a document file: interactive mode
+        if (std::strcmp(argument, "-platform") == 0)
+            return; // chosen by the user
+        for (const char* option : optionsWithValue) {
+            if (std::strcmp(argument, option) == 0) {
+                ++i;
+                break;
+            }
+        }
     }
     if (batch && qgetenv("QT_QPA_PLATFORM").isEmpty() && !displayReachable())
         qputenv("QT_QPA_PLATFORM", "offscreen");

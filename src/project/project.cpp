@@ -88,6 +88,7 @@ void Project::GenerateMembers()
 {
     sourceFiles.clear();
     headerFiles.clear();
+    membersFailed = false;
     auto split = [](const QString& text, QStringList& list) {
         const QString simple = text.simplified();
         const int blank = simple.indexOf(QLatin1Char(' '));
@@ -99,7 +100,8 @@ void Project::GenerateMembers()
         }
     };
     for (DlgObject* member : std::as_const(members)) {
-        member->Generate(forceGenerate);
+        if (!member->Generate(forceGenerate))
+            membersFailed = true;
         QString sources, headers, mocHeaders;
         member->GetGeneratedFiles(sources, headers, mocHeaders);
         split(sources, sourceFiles);

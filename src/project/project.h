@@ -43,6 +43,8 @@ public slots:
 public:
     // Generates every member and gathers their file names.
     void GenerateMembers();
+    // Whether a member reported a failure in the last generation (batch exit status).
+    bool MembersFailed() const { return membersFailed; }
 
 private:
     void ConnectMember(DlgObject* member);
@@ -53,4 +55,5 @@ private:
     QStringList headerFiles;
     QString makefileName;
     bool forceGenerate = false;
+    bool membersFailed = false;
 };

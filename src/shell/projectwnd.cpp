@@ -237,7 +237,10 @@ void ProjectWnd::ObjectGenerate()
     // A copy: a document's generation may open further documents.
     const QList<DlgObject*> list = objects;
     for (DlgObject* object : list) {
-        if (!object->Generate(batchMode) && batchMode)
+        bool generated = object->Generate(batchMode);
+        if (object->Type() == 1 && static_cast<Project*>(object)->MembersFailed())
+            generated = false;
+        if (!generated && batchMode)
             batchFailed = true;
     }
 }

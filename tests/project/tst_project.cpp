@@ -210,15 +210,19 @@ void TestProject::generateGeneratesMembers()
         bool Generate(bool force) override
         {
             forces.append(force);
-            return true;
+            return result;
         }
         QList<bool> forces;
+        bool result = true;
     };
     Project project(nullptr, QString());
     Member a, b;
     project.GetMembers() << &a << &b;
     QVERIFY(project.Generate(true));
+    QVERIFY(!project.MembersFailed());
+    a.result = false;
     QVERIFY(project.Generate());
+    QVERIFY(project.MembersFailed()); // recorded, and the others still generated
     QCOMPARE(a.forces, (QList<bool>{true, false}));
     QCOMPARE(b.forces, (QList<bool>{true, false}));
 }

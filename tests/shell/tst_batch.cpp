@@ -17,6 +17,7 @@ private slots:
     void batch();
     void toolkitOptionsBeforeBatchFlag();
     void interactiveRunsTheEventLoop();
+    void interactiveWithoutDisplayDoesNotHideAway();
 
 private:
     QProcessEnvironment environment(bool offscreen) const;
@@ -121,6 +122,18 @@ void TestBatch::interactiveRunsTheEventLoop()
     process.kill();
     process.waitForFinished();
     QFile::remove(wendlet.filePath(files.first()));
+}
+
+void TestBatch::interactiveWithoutDisplayDoesNotHideAway()
+{
+    // Only batch mode falls back to the offscreen platform: an interactive
+    // run without a display ends at once instead of running invisibly.
+    QProcess process;
+    process.setProcessEnvironment(environment(false));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
+    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
 }
 
 QTEST_MAIN(TestBatch)
