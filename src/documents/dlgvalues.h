@@ -105,7 +105,7 @@ public:
     DlgFont() = default; // helvetica, 12 points, normal
     DlgFont(const QString& family, int pointSize = 12, int weight = Normal, bool italic = false);
 
-    QString family;
+    QString family = QStringLiteral("helvetica");
     int pointSize = 12;
     int weight = Normal;
     bool italic = false;

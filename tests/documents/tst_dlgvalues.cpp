@@ -147,11 +147,14 @@ private slots:
         back.charSet = font.charSet; // Qt 6 has no character sets
         QCOMPARE(back, font);
         // Defaults are the old toolkit's: helvetica, 12 points, normal, Latin1.
-        const DlgFont standard("helvetica");
+        const DlgFont standard;
+        QCOMPARE(standard.family, QString("helvetica"));
         QCOMPARE(standard.pointSize, 12);
         QCOMPARE(standard.weight, 50);
         QCOMPARE(standard.charSet, 0);
         QCOMPARE(standard.styleHint, 0);
+        QVERIFY(!standard.italic && !standard.underline && !standard.strikeOut && !standard.fixedPitch);
+        QCOMPARE(standard, DlgFont("helvetica", 12, DlgFont::Normal, false));
         // A size of 0 from a malformed file does not reach Qt.
         DlgFont zero("x", 0);
         QVERIFY(zero.toQFont().pointSize() > 0);
