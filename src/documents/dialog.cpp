@@ -2,17 +2,16 @@
 
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
-#include "documents/widgetsetblock.h"
+#include "editor/dialogwnd.h"
+#include "editor/widgetlayout.h"
+#include "shell/projectwnd.h"
 #include "shell/prompt.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QSaveFile>
 #include <QTextStream>
 
-#include <functional>
 
 namespace {
 
@@ -27,27 +26,6 @@ const BaseClassEntry baseClasses[] = {{"QDialog", "<qdialog.h>"},
                                       {"QWidget", "<qwidget.h>"},
                                       {"QFrame", "<qframe.h>"},
                                       {"Custom", nullptr}};
-
-// Turns a window-system close of the stand-in window into the document's Hide().
-class CloseWatcher : public QObject
-{
-public:
-    CloseWatcher(QObject* parent, std::function<void()> onClose)
-        : QObject(parent), onClose(std::move(onClose))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close)
-            onClose();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClose;
-};
 
 } // namespace
 
@@ -65,16 +43,11 @@ Dialog::~Dialog()
     delete window;
 }
 
-// The editing window and its widget set. Until the dialog editor exists a
-// plain window stands in, and the widget set keeps the WidgetLayout block as read.
+// The editing window with its widget set; the window's Closed() hides the document.
 void Dialog::CreateWindow()
 {
-    window = new QMainWindow(nullptr);
-    window->setWindowTitle(QStringLiteral("Paneforge"));
-    window->setWindowIconText(window->windowTitle());
-    window->resize(420, 320);
-    window->installEventFilter(new CloseWatcher(window, [this] { Hide(); }));
-    WidgetSet = new WidgetSetBlock(window);
+    window = new DialogWnd(this, owner, "");
+    WidgetSet = window->GetWidgetLayout();
 }
 
 void Dialog::BuildMenus()
@@ -167,6 +140,7 @@ bool Dialog::Load()
     connect(parser, &DlgParser::DlgKeyValue, this, &Dialog::RestoreDialog);
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
     parser->Parse();
+    WidgetSet->EndRestore();
     delete parser;
     parser = nullptr;
     // The frame takes its restored size once the pending layout events are done.
@@ -334,18 +308,60 @@ bool Dialog::LeaveProject(const Project* project)
     return DlgObject::LeaveProject(project);
 }
 
-// The clipboard commands and the paste state belong to the dialog editor's
-// widget set; without one there is nothing to cut, copy or paste.
 void Dialog::CPAvailable(bool available)
 {
-    Q_UNUSED(available);
+    window->EnablePaste(available);
 }
 
-void Dialog::CutSelectedWidgets() {}
+// Cut and copy write the file's header line and a WidgetLayout block of the
+// selected widgets into the main window's buffer, which then goes onto the
+// system clipboard.
+void Dialog::CutSelectedWidgets()
+{
+    if (!owner)
+        return;
+    QString& buffer = owner->ClipboardBuffer();
+    buffer.clear();
+    QTextStream stream(&buffer);
+    stream << "Wendlet:v1.2:Dialog:\n";
+    WidgetSet->CutSelection(stream);
+    stream.flush();
+    emit CPDataSet(this);
+    LayoutChanged();
+}
 
-void Dialog::CopySelectedWidgets() {}
+void Dialog::CopySelectedWidgets()
+{
+    if (!owner)
+        return;
+    QString& buffer = owner->ClipboardBuffer();
+    buffer.clear();
+    QTextStream stream(&buffer);
+    stream << "Wendlet:v1.2:Dialog:\n";
+    WidgetSet->SaveSelection(stream);
+    stream.flush();
+    emit CPDataSet(this);
+}
 
-void Dialog::PasteSelectedWidgets() {}
+// Pasted widgets are read back through the transfer file like a dialog file
+// and join the selection.
+void Dialog::PasteSelectedWidgets()
+{
+    if (!owner)
+        return;
+    const QString transferFile = owner->WriteCPFile();
+    if (transferFile.isEmpty())
+        return;
+    parser = new DlgParser(transferFile);
+    WidgetSet->SetSelectRestored(true);
+    connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
+    parser->Parse();
+    WidgetSet->EndRestore();
+    delete parser;
+    WidgetSet->SetSelectRestored(false);
+    parser = nullptr;
+    LayoutChanged();
+}
 
 void Dialog::LayoutChanged()
 {

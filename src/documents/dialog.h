@@ -4,9 +4,9 @@
 
 #include <QString>
 
-class QMainWindow;
+class DialogWnd;
 class QTextStream;
-class WidgetSetBlock;
+class WidgetLayout;
 
 // Base class of a generated dialog, as the file names it.
 enum BaseClassType { BaseQDialog = 0, BaseQTabDialog = 1, BaseQWidget = 2, BaseQFrame = 3, BaseCustom = 4 };
@@ -44,8 +44,8 @@ public:
     // its description ("The class name"); empty when every field can be saved.
     QString UnstorableField() const;
 
-    QMainWindow* GetWindow() const { return window; }
-    WidgetSetBlock* GetWidgetSet() const { return WidgetSet; }
+    DialogWnd* GetWindow() const { return window; }
+    WidgetLayout* GetWidgetSet() const { return WidgetSet; }
 
     const QString& GetWindowCaption() const { return WindowCaption; }
     void SetWindowCaption(const QString& text) { WindowCaption = text; }
@@ -93,12 +93,12 @@ private:
     void CreateWindow();
     void BuildMenus();
 
-    QMainWindow* window = nullptr;
+    DialogWnd* window = nullptr;
 
 public:
     // Plain fields: the dialog property pages and the generator read and
     // write them directly; the names are the Dialog block's keys.
-    WidgetSetBlock* WidgetSet = nullptr; // owned by the window
+    WidgetLayout* WidgetSet = nullptr;  // owned by the window
     QString WindowCaption;
     QString ClassName;
     QString ClassHeader;

@@ -25,7 +25,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
-}  // namespace
+} // namespace
 
 GridDialogData::GridDialogData(QWidget* parent, const char* name) : QDialog(parent)
 {

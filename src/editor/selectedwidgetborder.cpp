@@ -21,7 +21,7 @@ int snap(int value, int grid)
     return ((value + grid / 2) / grid) * grid;
 }
 
-}  // namespace
+} // namespace
 
 SelectedWidgetBorder::SelectedWidgetBorder(QWidget* widget, QWidget* frame, bool resizable)
     : QObject(nullptr), widget(widget), frame(frame), resizable(resizable)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QFrame>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QFrame>
 
 #include <functional>
 
@@ -47,7 +47,7 @@ private:
 
     QPointer<QWidget> widget;
     QPointer<QWidget> frame;
-    QList<QPointer<QFrame>> handles;  // owned; they die with the central area at the end
+    QList<QPointer<QFrame>> handles; // owned; they die with the central area at the end
     bool resizable;
     QPoint pressPoint;
     std::function<void()> resized;

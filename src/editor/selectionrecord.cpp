@@ -1,9 +1,16 @@
 #include "editor/selectionrecord.h"
 
 #include "editor/selectedwidgetborder.h"
+#include "widgets/dlgwidget.h"
 
 SelectionRecord::SelectionRecord(QWidget* widget, QWidget* frame, bool resizable)
     : widget(widget), border(frame ? new SelectedWidgetBorder(widget, frame, resizable) : nullptr)
+{
+}
+
+SelectionRecord::SelectionRecord(DlgWidget* widget, QWidget* frame)
+    : widget(widget->GetWidget()),
+      border(frame ? new SelectedWidgetBorder(widget->GetWidget(), frame, !widget->IsInLayout()) : nullptr)
 {
 }
 

@@ -25,7 +25,7 @@ public:
     bool operator==(const SelectionRecord& other) const { return widget == other.widget; }
 
     QWidget* widget;
-    QPoint targetPosition;  // where a drag is about to put the widget
+    QPoint targetPosition; // where a drag is about to put the widget
     SelectedWidgetBorder* border;
 };
 
@@ -56,5 +56,5 @@ public:
 
 private:
     QList<SelectionRecord*> records;
-    QHash<QWidget*, SelectionRecord*> index;  // large selections stay fast to search
+    QHash<QWidget*, SelectionRecord*> index; // large selections stay fast to search
 };

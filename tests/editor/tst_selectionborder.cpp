@@ -59,9 +59,9 @@ void TestSelectionBorder::handlePlaces()
     Surface s;
     SelectedWidgetBorder border(s.button, s.frame, true);
     QCOMPARE(border.HandleAt(SelectedWidgetBorder::Right)->parentWidget(), &s.area);
-    const QList<QRect> expected = {
-        QRect(30, 20, 100, 10), QRect(130, 20, 10, 10), QRect(130, 30, 10, 30), QRect(130, 60, 10, 10),
-        QRect(30, 60, 100, 10), QRect(20, 60, 10, 10),  QRect(20, 30, 10, 30),  QRect(20, 20, 10, 10)};
+    const QList<QRect> expected = {QRect(30, 20, 100, 10), QRect(130, 20, 10, 10), QRect(130, 30, 10, 30),
+                                   QRect(130, 60, 10, 10), QRect(30, 60, 100, 10), QRect(20, 60, 10, 10),
+                                   QRect(20, 30, 10, 30),  QRect(20, 20, 10, 10)};
     for (int i = 0; i < SelectedWidgetBorder::HandleCount; ++i)
         QCOMPARE(border.HandleAt(i)->geometry(), expected.at(i));
     for (int i = 0; i < SelectedWidgetBorder::HandleCount; ++i)
@@ -82,24 +82,36 @@ void TestSelectionBorder::resizedRect_data()
     QTest::addColumn<int>("handle");
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<QRect>("result");
-    const QRect r(20, 20, 100, 30);  // right 119, bottom 49
-    QTest::newRow("right +7 rounds up") << int(SelectedWidgetBorder::Right) << QPoint(7, 0) << QRect(20, 20, 110, 30);
+    const QRect r(20, 20, 100, 30); // right 119, bottom 49
+    QTest::newRow("right +7 rounds up")
+        << int(SelectedWidgetBorder::Right) << QPoint(7, 0) << QRect(20, 20, 110, 30);
     QTest::newRow("right +4 rounds down") << int(SelectedWidgetBorder::Right) << QPoint(4, 0) << r;
-    QTest::newRow("right +6 reaches the half") << int(SelectedWidgetBorder::Right) << QPoint(6, 0) << QRect(20, 20, 110, 30);
+    QTest::newRow("right +6 reaches the half")
+        << int(SelectedWidgetBorder::Right) << QPoint(6, 0) << QRect(20, 20, 110, 30);
     QTest::newRow("right +5 short of the half") << int(SelectedWidgetBorder::Right) << QPoint(5, 0) << r;
     QTest::newRow("top -13") << int(SelectedWidgetBorder::Top) << QPoint(0, -13) << QRect(20, 10, 100, 40);
-    QTest::newRow("top far down keeps 1") << int(SelectedWidgetBorder::Top) << QPoint(0, 200) << QRect(20, 49, 100, 1);
-    QTest::newRow("bottom-left -7") << int(SelectedWidgetBorder::BottomLeft) << QPoint(-7, 0) << QRect(10, 20, 110, 30);
+    QTest::newRow("top far down keeps 1")
+        << int(SelectedWidgetBorder::Top) << QPoint(0, 200) << QRect(20, 49, 100, 1);
+    QTest::newRow("bottom-left -7") << int(SelectedWidgetBorder::BottomLeft) << QPoint(-7, 0)
+                                    << QRect(10, 20, 110, 30);
     QTest::newRow("left -7") << int(SelectedWidgetBorder::Left) << QPoint(-7, 0) << QRect(10, 20, 110, 30);
-    QTest::newRow("left far right keeps 1") << int(SelectedWidgetBorder::Left) << QPoint(300, 0) << QRect(119, 20, 1, 30);
-    QTest::newRow("top-left beyond origin") << int(SelectedWidgetBorder::TopLeft) << QPoint(-50, -50) << QRect(0, 0, 120, 50);
-    QTest::newRow("bottom-right") << int(SelectedWidgetBorder::BottomRight) << QPoint(16, 24) << QRect(20, 20, 120, 50);
-    QTest::newRow("right beyond frame") << int(SelectedWidgetBorder::Right) << QPoint(900, 0) << QRect(20, 20, 380, 30);
-    QTest::newRow("bottom beyond frame") << int(SelectedWidgetBorder::Bottom) << QPoint(0, 900) << QRect(20, 20, 100, 280);
+    QTest::newRow("left far right keeps 1")
+        << int(SelectedWidgetBorder::Left) << QPoint(300, 0) << QRect(119, 20, 1, 30);
+    QTest::newRow("top-left beyond origin")
+        << int(SelectedWidgetBorder::TopLeft) << QPoint(-50, -50) << QRect(0, 0, 120, 50);
+    QTest::newRow("bottom-right") << int(SelectedWidgetBorder::BottomRight) << QPoint(16, 24)
+                                  << QRect(20, 20, 120, 50);
+    QTest::newRow("right beyond frame")
+        << int(SelectedWidgetBorder::Right) << QPoint(900, 0) << QRect(20, 20, 380, 30);
+    QTest::newRow("bottom beyond frame")
+        << int(SelectedWidgetBorder::Bottom) << QPoint(0, 900) << QRect(20, 20, 100, 280);
     // The edges may be dragged past the opposite one; the widget keeps one pixel.
-    QTest::newRow("right past left") << int(SelectedWidgetBorder::Right) << QPoint(-300, 0) << QRect(20, 20, 1, 30);
-    QTest::newRow("bottom past top") << int(SelectedWidgetBorder::Bottom) << QPoint(0, -300) << QRect(20, 20, 100, 1);
-    QTest::newRow("top-right") << int(SelectedWidgetBorder::TopRight) << QPoint(12, 8) << QRect(20, 30, 110, 20);
+    QTest::newRow("right past left") << int(SelectedWidgetBorder::Right) << QPoint(-300, 0)
+                                     << QRect(20, 20, 1, 30);
+    QTest::newRow("bottom past top") << int(SelectedWidgetBorder::Bottom) << QPoint(0, -300)
+                                     << QRect(20, 20, 100, 1);
+    QTest::newRow("top-right") << int(SelectedWidgetBorder::TopRight) << QPoint(12, 8)
+                               << QRect(20, 30, 110, 20);
 }
 
 void TestSelectionBorder::resizedRect()

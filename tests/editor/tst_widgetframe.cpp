@@ -81,7 +81,8 @@ void TestWidgetFrame::gridPoints()
     QVERIFY(changed.size() >= 39 * 29 - 4);
     QVERIFY(changed.size() <= 39 * 29);
     for (const auto& point : changed)
-        QVERIFY2(expected.contains(point), qPrintable(QString("unexpected dot at %1,%2").arg(point.first).arg(point.second)));
+        QVERIFY2(expected.contains(point),
+                 qPrintable(QString("unexpected dot at %1,%2").arg(point.first).arg(point.second)));
     QVERIFY(changed.contains({10, 10}));
     QVERIFY(changed.contains({390, 290}));
 }
@@ -149,7 +150,7 @@ void TestWidgetFrame::okTakesChoice_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("enable");
-    QTest::addColumn<QString>("typed");  // empty: keep the current item
+    QTest::addColumn<QString>("typed"); // empty: keep the current item
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("frameGrid");
     QTest::newRow("seven becomes five") << 7 << true << "" << 5 << 5;

@@ -1,0 +1,1023 @@
+#include "editor/widgetlayout.h"
+
+#include "documents/dlgparser.h"
+#include "documents/propertyforms.h"
+#include "editor/dialogwnd.h"
+#include "editor/griddialog.h"
+#include "editor/selectedwidgetborder.h"
+#include "editor/widgetframe.h"
+#include "shell/modulemanager.h"
+#include "shell/prompt.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
+
+#include <QChildEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void reportUnknownPair(const QString& key, const QString& value)
+{
+    std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
+                 value.toLocal8Bit().constData());
+}
+
+void sortedNames(QStringList& list)
+{
+    std::sort(list.begin(), list.end());
+}
+
+} // namespace
+
+WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
+    : QObject(parent), ownerWindow(parent), layout(this), widgetMenu(new QMenu), frameMenu(new QMenu)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    widgetMenu->addAction(QStringLiteral("Raise"), this, &WidgetLayout::RaiseSelectedWidget);
+    widgetMenu->addAction(QStringLiteral("Lower"), this, &WidgetLayout::LowerSelectedWidget);
+    widgetMenu->addSeparator();
+    widgetMenu->addAction(QStringLiteral("Delete"), this, &WidgetLayout::DeleteSelectedWidget);
+    widgetMenu->addSeparator();
+    widgetMenu->addAction(QStringLiteral("Properties"), this, &WidgetLayout::SelectedWidgetProperties);
+    frameMenu->addAction(QStringLiteral("Properties"), this, &WidgetLayout::SelectedWidgetProperties);
+}
+
+WidgetLayout::~WidgetLayout()
+{
+    selection.clear();
+    zOrder.clear();
+    layoutManaged.clear();
+    const QList<DlgWidget*> owned = names.values();
+    names.clear();
+    qDeleteAll(owned);
+    delete widgetMenu;
+    delete frameMenu;
+}
+
+void WidgetLayout::SetFrame(WidgetFrame* newFrame)
+{
+    frame = newFrame;
+    layout.dialogWidget = newFrame;
+}
+
+void WidgetLayout::WatchFrame()
+{
+    if (frame)
+        frame->installEventFilter(this);
+}
+
+QSize WidgetLayout::GetSize() const
+{
+    return frame ? frame->size() : QSize();
+}
+
+void WidgetLayout::SetSize(const QSize& size)
+{
+    if (frame)
+        frame->setFixedSize(size);
+}
+
+void WidgetLayout::ApplyRestoredSize()
+{
+    if (frame && restoredSize.width() >= 0 && restoredSize.height() >= 0)
+        frame->setFixedSize(restoredSize);
+}
+
+void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
+{
+    if (widget)
+        layoutManaged.insert(widget);
+}
+
+void WidgetLayout::ShowLayoutWindow(bool show)
+{
+    layout.layoutWnd.setVisible(show);
+    if (show)
+        layout.layoutWnd.raise();
+}
+
+void WidgetLayout::SetLayoutCaption(const QString& name)
+{
+    layout.layoutWnd.setWindowTitle(QStringLiteral("Paneforge Layout: ") + name);
+    if (frame)
+        layout.layoutWnd.setWindowIconText(frame->windowTitle());
+}
+
+// ---------------------------------------------------------------- insertion
+
+void WidgetLayout::AddWidget(int type)
+{
+    if (!frame)
+        return;
+    DlgWidget* widget = CreateDlgWidget(frame, type, nullptr);
+    if (widget)
+        InsertWidget(widget, type != ButtonGroup && type != GroupBox);
+}
+
+void WidgetLayout::AddModuleWidget(int module, int widget)
+{
+    if (!frame)
+        return;
+    if (DlgWidget* created = moduleManager.NewWidget(module, widget, frame))
+        InsertWidget(created, true);
+}
+
+void WidgetLayout::AddModuleWidget(const QString& module, const QString& widget)
+{
+    if (!frame)
+        return;
+    if (DlgWidget* created = moduleManager.NewWidget(module, widget, frame))
+        InsertWidget(created, true);
+}
+
+void WidgetLayout::InsertWidget(DlgWidget* widget, bool onTop)
+{
+    if (!widget || !widget->GetWidget())
+        return;
+    QWidget* live = widget->GetWidget();
+    if (onTop)
+        zOrder.append(widget);
+    else
+        zOrder.prepend(widget);
+    names.insert(live->objectName(), widget);
+    Watch(live);
+    connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+            Qt::UniqueConnection);
+    // The screen stacking follows the z-order, so that widgets above a group box stay clickable.
+    if (onTop)
+        live->raise();
+    else
+        live->lower();
+    KeepSize(live);
+    live->show();
+    SelectNewWidget(live);
+    if (selectRestored)
+        AddToSelection(live);
+    emit Changed();
+}
+
+// Qt would give a widget shown on a surface without a layout its size hint;
+// a new widget keeps the size it was created with, as in the old toolkit.
+void WidgetLayout::KeepSize(QWidget* widget)
+{
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->resize(widget->size());
+}
+
+void WidgetLayout::Watch(QWidget* widget)
+{
+    WatchTree(widget);
+}
+
+void WidgetLayout::WatchTree(QWidget* widget)
+{
+    // Every descendant first, then the widget itself.
+    const QList<QWidget*> descendants = widget->findChildren<QWidget*>();
+    for (QWidget* child : descendants) {
+        child->installEventFilter(this);
+        child->setFocusPolicy(Qt::NoFocus);
+        child->setAcceptDrops(false);
+    }
+    widget->installEventFilter(this);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAcceptDrops(false);
+}
+
+DlgWidget* WidgetLayout::FindDlgWidget(QWidget* widget) const
+{
+    if (!widget)
+        return nullptr;
+    DlgWidget* found = names.value(widget->objectName());
+    return found && found->GetWidget() == widget ? found : nullptr;
+}
+
+void WidgetLayout::GetAllWidgets(QStringList& list) const
+{
+    list = names.keys();
+    sortedNames(list);
+}
+
+void WidgetLayout::GetWidgetsOfType(int type, QStringList& list) const
+{
+    list.clear();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.value()->GetType() == type)
+            list.append(it.key());
+    sortedNames(list);
+}
+
+void WidgetLayout::GetWidgetsByLayoutState(QStringList& list, bool inLayout) const
+{
+    list.clear();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.value()->IsInLayout() == inLayout)
+            list.append(it.key());
+    sortedNames(list);
+}
+
+// ---------------------------------------------------------------- z-order and deletion
+
+void WidgetLayout::RaiseSelectedWidget()
+{
+    const QList<SelectionRecord*> records(selection.begin(), selection.end());
+    for (SelectionRecord* record : records) {
+        if (DlgWidget* widget = FindDlgWidget(record->widget)) {
+            zOrder.removeOne(widget);
+            zOrder.append(widget);
+            record->widget->raise();
+        }
+        emit Changed();
+    }
+}
+
+void WidgetLayout::LowerSelectedWidget()
+{
+    const QList<SelectionRecord*> records(selection.begin(), selection.end());
+    for (SelectionRecord* record : records) {
+        record->widget->lower();
+        if (DlgWidget* widget = FindDlgWidget(record->widget)) {
+            zOrder.removeOne(widget);
+            zOrder.prepend(widget);
+        }
+        emit Changed();
+    }
+}
+
+void WidgetLayout::DeleteSelectedWidget()
+{
+    if (!selection.isEmpty()) {
+        const QList<SelectionRecord*> records(selection.begin(), selection.end());
+        QList<QWidget*> doomed;
+        for (SelectionRecord* record : records) {
+            DlgWidget* widget = FindDlgWidget(record->widget);
+            if (!widget)
+                continue;
+            zOrder.removeOne(widget);
+            if (widget->IsInLayout())
+                layout.WidgetDeleted(widget);
+            QWidget* live = widget->GetWidget();
+            names.remove(live->objectName());
+            if (restoring == widget) {
+                restoring = nullptr;
+                restoringOpen = false;
+            }
+            delete widget;
+            layoutManaged.remove(live);
+            doomed.append(live);
+            emit Changed();
+        }
+        selection.clear();
+        // This may run from inside an event of the widget itself (its pop-up menu).
+        for (QWidget* live : doomed) {
+            live->hide();
+            live->deleteLater();
+        }
+    }
+    screenFlags &= ~3;
+    emit UpdateScreen(screenFlags);
+    emit WidgetDeselected();
+}
+
+// ---------------------------------------------------------------- file block
+
+void WidgetLayout::SaveContents(QTextStream& stream)
+{
+    stream << "WidgetLayout {\n";
+    stream << "InitialPos {" << InitialPos << "}\n";
+    stream << "Size {" << GetSize() << "}\n";
+    stream << "MinSize {" << MinSize << "}\n";
+    stream << "MaxSize {" << MaxSize << "}\n";
+    stream << "Grid {" << (frame ? frame->Grid() : 1) << "}\n";
+    stream << "\n";
+    for (DlgWidget* widget : std::as_const(zOrder))
+        widget->SaveProperties(stream, true);
+    stream << "\n";
+    layout.SaveLayout(stream);
+    stream << "}\n";
+}
+
+void WidgetLayout::RestoreContents(DlgParser* newParser)
+{
+    if (!newParser)
+        return;
+    parser = newParser;
+    connect(parser, &DlgParser::NewWidget, this, &WidgetLayout::RestoreNewWidget);
+    connect(parser, &DlgParser::WidgetKeyValue, this, &WidgetLayout::RestoreWidgetKeyValue);
+    connect(parser, &DlgParser::EndWidget, this, &WidgetLayout::RestoreEndWidget);
+    connect(parser, &DlgParser::LayoutKeyValue, this, &WidgetLayout::RestoreLayoutKeyValue);
+    connect(parser, &DlgParser::EndLayout, &layout, &LayoutHelper::ContentsRestored);
+    connect(parser, &DlgParser::EndLayout, this, &WidgetLayout::ContentsRestored);
+    connect(parser, &DlgParser::NewLayoutItem, &layout, &LayoutHelper::RestoreNewLayoutItem);
+    connect(parser, &DlgParser::LayoutItemKeyValue, &layout, &LayoutHelper::RestoreLayoutItemKeyValue);
+    connect(parser, &DlgParser::EndLayoutItem, &layout, &LayoutHelper::RestoreEndLayoutItem);
+}
+
+void WidgetLayout::EndRestore()
+{
+    if (restoring && restoringOpen) {
+        RestoreEndWidget();
+        // Without a "Name" key it was never registered; it keeps the name it was made with.
+        if (!FindDlgWidget(restoring->GetWidget()))
+            names.insert(restoring->GetWidget()->objectName(), restoring);
+    }
+    restoring = nullptr;
+    restoringOpen = false;
+    ContentsRestored();
+}
+
+void WidgetLayout::ContentsRestored()
+{
+    if (!parser)
+        return;
+    disconnect(parser, nullptr, this, nullptr);
+    disconnect(parser, nullptr, &layout, nullptr);
+    parser = nullptr;
+}
+
+void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
+{
+    QString text = value;
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (key == QLatin1String("Rect")) {
+        QRect rect;
+        stream >> rect;
+        if (frame) {
+            frame->move(rect.topLeft());
+            frame->setFixedSize(rect.size());
+        }
+        InitialPos = QPoint(-1, -1);
+    } else if (key == QLatin1String("InitialPos")) {
+        stream >> InitialPos;
+    } else if (key == QLatin1String("Size")) {
+        QSize size(-1, -1);
+        stream >> size;
+        if (frame) {
+            frame->move(0, 0);
+            frame->setFixedSize(size);
+        }
+        restoredSize = size;
+    } else if (key == QLatin1String("MinSize")) {
+        QSize size(-1, -1);
+        stream >> size;
+        MinSize = size;
+    } else if (key == QLatin1String("MaxSize")) {
+        QSize size(-1, -1);
+        stream >> size;
+        MaxSize = size;
+    } else if (key == QLatin1String("Grid")) {
+        if (frame)
+            frame->SetGrid(value.toInt());
+    } else {
+        reportUnknownPair(key, value);
+    }
+}
+
+void WidgetLayout::RestoreNewWidget(QString& type)
+{
+    DlgWidget* widget = nullptr;
+    if (frame) {
+        const int separator = type.indexOf(QLatin1String("::"));
+        if (separator >= 0)
+            widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), frame);
+        else
+            widget = CreateDlgWidget(frame, type, nullptr);
+    }
+    // The widget before this one is complete, even if its block lacked an end.
+    if (restoring && restoringOpen)
+        RestoreEndWidget();
+    restoring = widget;
+    restoringOpen = widget != nullptr;
+    if (!widget || !widget->GetWidget()) {
+        restoring = nullptr;
+        delete widget;
+        if (parser) {
+            // Reading stops here; say so rather than leave the dialog silently cut short.
+            const QString file = parser->FileInfo().filePath();
+            parser->StopParsing();
+            Prompt::warning(nullptr, QStringLiteral("Warning"),
+                            QStringLiteral("Unknown widget type ") + type +
+                                QStringLiteral(": the widgets from there on were not read."),
+                            file);
+        }
+        return;
+    }
+    Watch(widget->GetWidget());
+}
+
+void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
+{
+    if (!restoring)
+        return;
+    if (key == QLatin1String("Name")) {
+        if (!names.contains(value)) {
+            names.insert(value, restoring);
+            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+                    Qt::UniqueConnection);
+        } else {
+            // The name is taken: the widget keeps the name it was created with.
+            QWidget* live = restoring->GetWidget();
+            if (!names.contains(live->objectName()))
+                names.insert(live->objectName(), restoring);
+            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+                    Qt::UniqueConnection);
+            return;
+        }
+    }
+    if (!restoring->RestoreKeyValue(key, value, true))
+        reportUnknownPair(key, value);
+}
+
+void WidgetLayout::RestoreEndWidget()
+{
+    if (!restoring || !restoringOpen)
+        return;
+    restoringOpen = false;
+    QWidget* live = restoring->GetWidget();
+    if (selectRestored)
+        MakeVariableUnique(restoring);
+    KeepSize(live);
+    live->show();
+    live->raise();
+    zOrder.append(restoring);
+    if (selectRestored)
+        AddToSelection(live);
+}
+
+// A pasted member variable that another widget of this dialog already maps
+// would give the generated class two members of one name.
+void WidgetLayout::MakeVariableUnique(DlgWidget* widget)
+{
+    const QString variable = widget->GetVariable();
+    if (variable.isEmpty())
+        return;
+    QSet<QString> used;
+    for (DlgWidget* other : std::as_const(zOrder))
+        if (other != widget)
+            used.insert(other->GetVariable());
+    if (!used.contains(variable))
+        return;
+    int number = 2;
+    while (used.contains(variable + QString::number(number)))
+        ++number;
+    widget->SetVariable(variable + QString::number(number));
+}
+
+// ---------------------------------------------------------------- event routing
+
+QWidget* WidgetLayout::Target(QObject* watched) const
+{
+    if (!frame || !watched->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == frame || widget->parentWidget() == frame)
+        return widget;
+    for (QObject* object = watched; object && object != frame; object = object->parent()) {
+        if (!object->isWidgetType() || object->objectName().isEmpty())
+            continue;
+        DlgWidget* found = names.value(object->objectName());
+        if (found && found->GetWidget() == object)
+            return static_cast<QWidget*>(object);
+    }
+    return nullptr;
+}
+
+bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded || type == QEvent::ChildPolished) {
+        // Children Qt creates later (viewports, editors of spin boxes) are filtered too.
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (watched != frame && child && child->isWidgetType())
+            WatchTree(static_cast<QWidget*>(child));
+        return false;
+    }
+    QWidget* target = Target(watched);
+    if (!target)
+        return false;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        MousePress(target, static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        dragging = false;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, this, &WidgetLayout::SelectedWidgetProperties);
+        return true;
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint position = static_cast<QWidget*>(watched)->mapTo(target, mouse->position().toPoint());
+        MouseMove(target, position);
+        return true;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == target && !movingGroup)
+            EmitGeometry(target);
+        return false;
+    case QEvent::ShortcutOverride:
+        // Never let a live widget keep a key from the window's accelerators.
+        if (target != frame) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        // Live widgets never react while the dialog is designed.
+        return target != frame;
+    default:
+        return false;
+    }
+}
+
+void WidgetLayout::MousePress(QWidget* target, QWidget* watched, QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton:
+        if ((event->modifiers() & Qt::ControlModifier) && target != frame) {
+            if (IsSelected(target)) {
+                RemoveFromSelection(target);
+                SetWidgetCursor(target);
+                return;
+            }
+            AddToSelection(target);
+        } else if (!IsSelected(target) || selection.count() > 1) {
+            ClearSelection();
+            AddToSelection(target);
+        }
+        SetWidgetCursor(target);
+        pressPoint = watched->mapTo(target, event->position().toPoint());
+        dragging = true;
+        break;
+    case Qt::RightButton: {
+        ClearSelection();
+        AddToSelection(target);
+        const QPoint global = event->globalPosition().toPoint();
+        if (FindDlgWidget(target))
+            widgetMenu->popup(global);
+        else if (target == frame)
+            frameMenu->popup(global);
+        break;
+    }
+    case Qt::MiddleButton:
+        ClearSelection();
+        emit WidgetDeselected();
+        break;
+    default:
+        break;
+    }
+}
+
+void WidgetLayout::MouseMove(QWidget* target, const QPoint& position)
+{
+    if (dragging && !selection.isEmpty()) {
+        const QPoint old = target->pos();
+        const QPoint wanted = SnapPosition(target, position).topLeft();
+        if (wanted != old) {
+            const QPoint delta = wanted - old;
+            bool cancelled = false;
+            for (SelectionRecord* record : selection) {
+                QWidget* widget = record->widget;
+                if (layoutManaged.contains(widget)) {
+                    cancelled = true;
+                    break;
+                }
+                if (widget == target) {
+                    record->targetPosition = wanted;
+                    continue;
+                }
+                record->targetPosition = widget->pos() + delta;
+                const QRect moved(record->targetPosition, widget->size());
+                if (moved.x() < 0 || moved.y() < 0 || moved.x() + moved.width() > frame->width() ||
+                    moved.y() + moved.height() > frame->height()) {
+                    cancelled = true;
+                    break;
+                }
+            }
+            if (!cancelled) {
+                movingGroup = true;
+                for (SelectionRecord* record : selection)
+                    record->widget->move(record->targetPosition);
+                movingGroup = false;
+                EmitGeometry(target);
+                emit Changed();
+            }
+        }
+    }
+    SetWidgetCursor(target);
+}
+
+QRect WidgetLayout::SnapPosition(QWidget* widget, const QPoint& point) const
+{
+    QPoint topLeft = widget->mapToParent(point) - pressPoint;
+    const int grid = frame ? frame->Grid() : 1;
+    if (grid > 1)
+        topLeft = QPoint((topLeft.x() / grid) * grid, (topLeft.y() / grid) * grid);
+    QRect rect(topLeft, widget->size());
+    if (QWidget* parent = widget->parentWidget()) {
+        if (rect.left() < 0)
+            rect.moveLeft(0);
+        if (rect.top() < 0)
+            rect.moveTop(0);
+        if (rect.right() > parent->width() - 1)
+            rect.moveRight(parent->width() - 1);
+        if (rect.bottom() > parent->height() - 1)
+            rect.moveBottom(parent->height() - 1);
+    }
+    return rect;
+}
+
+// ---------------------------------------------------------------- selection
+
+SelectionRecord* WidgetLayout::NewRecord(QWidget* widget)
+{
+    SelectionRecord* record = nullptr;
+    if (DlgWidget* placed = FindDlgWidget(widget))
+        record = new SelectionRecord(placed, frame);
+    else
+        record = new SelectionRecord(widget, frame, false);
+    if (record->border)
+        record->border->SetResizeNotifier([this] { emit Changed(); });
+    return record;
+}
+
+void WidgetLayout::SetFlagsFromCount()
+{
+    const int count = selection.count();
+    screenFlags &= ~3;
+    if (count >= 1)
+        screenFlags |= 1;
+    if (count > 1)
+        screenFlags |= 2;
+    emit UpdateScreen(screenFlags);
+}
+
+void WidgetLayout::AddToSelection(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (!IsSelected(widget)) {
+        selection.append(NewRecord(widget));
+        MarkSelected(widget, true);
+        EmitGeometry(widget);
+    }
+    SetFlagsFromCount();
+}
+
+void WidgetLayout::RemoveFromSelection(QWidget* widget)
+{
+    if (selection.remove(widget)) {
+        MarkSelected(widget, false);
+        EmitGeometry(widget);
+    }
+    SetFlagsFromCount();
+    // Nothing is left to cut or copy, and the status line must not name a widget.
+    if (selection.isEmpty())
+        emit WidgetDeselected();
+}
+
+void WidgetLayout::ClearSelection()
+{
+    for (SelectionRecord* record : selection) {
+        MarkSelected(record->widget, false);
+        record->widget->setCursor(Qt::ArrowCursor);
+    }
+    selection.clear();
+    screenFlags &= ~3;
+    emit UpdateScreen(screenFlags);
+}
+
+void WidgetLayout::SelectNewWidget(QWidget* widget)
+{
+    ClearSelection();
+    AddToSelection(widget);
+    EmitGeometry(widget);
+    SetWidgetCursor(widget);
+    pressPoint = QPoint(widget->width() / 2, widget->height() / 2);
+    widget->move(0, 0);
+}
+
+void WidgetLayout::MarkSelected(QWidget* widget, bool on)
+{
+    if (!widget)
+        return;
+    widget->setMouseTracking(on);
+    widget->update();
+    if (on) {
+        EmitGeometry(widget);
+        DlgWidget* placed = FindDlgWidget(widget);
+        emit WidgetSelected(widget->objectName(), placed ? placed->GetVariable() : QString());
+    }
+}
+
+void WidgetLayout::SetWidgetCursor(QWidget* widget)
+{
+    if (!dragging && widget)
+        widget->setCursor(IsSelected(widget) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+void WidgetLayout::EmitGeometry(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (widget == frame) {
+        emit WidgetGeometryChanged(0, 0, frame->width(), frame->height());
+    } else if (DlgWidget* placed = FindDlgWidget(widget)) {
+        const QPoint pos = placed->GetDialogPos();
+        emit WidgetGeometryChanged(pos.x(), pos.y(), widget->width(), widget->height());
+    }
+}
+
+void WidgetLayout::UpdateWidgetLayoutState(const DlgWidget* widget)
+{
+    if (!widget || !widget->GetWidget())
+        return;
+    QWidget* live = widget->GetWidget();
+    if (widget->IsInLayout())
+        layoutManaged.insert(live);
+    else
+        layoutManaged.remove(live);
+    if (SelectionRecord* record = selection.find(live); record && record->border)
+        record->border->SetLayoutState(!widget->IsInLayout());
+    EmitGeometry(live);
+}
+
+void WidgetLayout::UpdateAllLayoutStates()
+{
+    for (DlgWidget* widget : std::as_const(names)) {
+        QWidget* live = widget->GetWidget();
+        const bool managed = layoutManaged.contains(live);
+        if (widget->IsInLayout() == managed)
+            continue;
+        if (managed)
+            layoutManaged.remove(live);
+        else
+            layoutManaged.insert(live);
+        live->repaint();
+        EmitGeometry(live);
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+void WidgetLayout::MoveSelected(const QPoint& offset)
+{
+    if (selection.isEmpty())
+        return;
+    const bool wasDragging = dragging;
+    const QPoint oldPress = pressPoint;
+    dragging = true;
+    pressPoint = QPoint(0, 0);
+    MouseMove(selection.first()->widget, offset);
+    dragging = wasDragging;
+    pressPoint = oldPress;
+}
+
+void WidgetLayout::MoveUp()
+{
+    MoveSelected(QPoint(0, -(frame ? frame->Grid() : 1)));
+}
+
+void WidgetLayout::MoveDown()
+{
+    MoveSelected(QPoint(0, frame ? frame->Grid() : 1));
+}
+
+void WidgetLayout::MoveLeft()
+{
+    MoveSelected(QPoint(-(frame ? frame->Grid() : 1), 0));
+}
+
+void WidgetLayout::MoveRight()
+{
+    MoveSelected(QPoint(frame ? frame->Grid() : 1, 0));
+}
+
+void WidgetLayout::ResizeSelection(int dx, int dy)
+{
+    const QList<SelectionRecord*> records(selection.begin(), selection.end());
+    for (SelectionRecord* record : records) {
+        QWidget* widget = record->widget;
+        QRect rect = widget->geometry();
+        const QWidget* parent = widget->parentWidget();
+        if (dy > 0)
+            rect.setBottom(parent ? qMin(rect.bottom() + dy, parent->height() - 1) : rect.bottom() + dy);
+        else if (dy < 0)
+            rect.setBottom(qMax(rect.bottom() + dy, rect.top())); // keep one pixel
+        if (dx > 0)
+            rect.setRight(parent ? qMin(rect.right() + dx, parent->width() - 1) : rect.right() + dx);
+        else if (dx < 0)
+            rect.setRight(qMax(rect.right() + dx, rect.left()));
+        ResizeWidget(widget, rect);
+    }
+}
+
+void WidgetLayout::ResizeShorter()
+{
+    ResizeSelection(0, -(frame ? frame->Grid() : 1));
+}
+
+void WidgetLayout::ResizeTaller()
+{
+    ResizeSelection(0, frame ? frame->Grid() : 1);
+}
+
+void WidgetLayout::ResizeNarrower()
+{
+    ResizeSelection(-(frame ? frame->Grid() : 1), 0);
+}
+
+void WidgetLayout::ResizeWider()
+{
+    ResizeSelection(frame ? frame->Grid() : 1, 0);
+}
+
+void WidgetLayout::ResizeWidget(QWidget* widget, const QRect& rect)
+{
+    widget->move(rect.topLeft());
+    if (layoutManaged.contains(widget)) {
+        if (rect.width() != widget->width())
+            widget->setFixedWidth(rect.width());
+        if (rect.height() != widget->height())
+            widget->setFixedHeight(rect.height());
+    } else {
+        widget->resize(rect.size());
+    }
+    emit Changed();
+}
+
+// ---------------------------------------------------------------- alignment and sizes
+
+void WidgetLayout::AlignSelection(Align how)
+{
+    if (selection.isEmpty())
+        return;
+    const QRect reference = selection.first()->widget->geometry();
+    const QList<SelectionRecord*> records(selection.begin(), selection.end());
+    for (int i = 1; i < records.size(); ++i) {
+        QWidget* widget = records.at(i)->widget;
+        if (layoutManaged.contains(widget))
+            continue;
+        const QRect own = widget->geometry();
+        switch (how) {
+        case Top:
+            widget->move(own.x(), reference.top());
+            break;
+        case Bottom:
+            widget->move(own.x(), reference.bottom() - own.height() + 1);
+            break;
+        case Left:
+            widget->move(reference.left(), own.y());
+            break;
+        case Right:
+            widget->move(reference.right() - own.width() + 1, own.y());
+            break;
+        case Width:
+            widget->resize(reference.width(), own.height());
+            break;
+        case Height:
+            widget->resize(own.width(), reference.height());
+            break;
+        }
+        emit Changed();
+    }
+}
+
+void WidgetLayout::AlignTop()
+{
+    AlignSelection(Top);
+}
+
+void WidgetLayout::AlignBottom()
+{
+    AlignSelection(Bottom);
+}
+
+void WidgetLayout::AlignLeft()
+{
+    AlignSelection(Left);
+}
+
+void WidgetLayout::AlignRight()
+{
+    AlignSelection(Right);
+}
+
+void WidgetLayout::SizeHorizontal()
+{
+    AlignSelection(Width);
+}
+
+void WidgetLayout::SizeVertical()
+{
+    AlignSelection(Height);
+}
+
+void WidgetLayout::SizeBothHV()
+{
+    SizeHorizontal();
+    SizeVertical();
+}
+
+void WidgetLayout::SizeToFit()
+{
+    const QList<SelectionRecord*> records(selection.begin(), selection.end());
+    for (SelectionRecord* record : records) {
+        QWidget* widget = record->widget;
+        QSize size = widget->sizeHint();
+        if (size.width() < 0 || size.height() < 0)
+            size = widget->size();
+        ResizeWidget(widget, QRect(widget->pos(), size));
+    }
+}
+
+// ---------------------------------------------------------------- properties and grid
+
+void WidgetLayout::SelectedWidgetProperties()
+{
+    if (selection.count() != 1)
+        return;
+    QWidget* selected = selection.first()->widget;
+    if (DlgWidget* widget = FindDlgWidget(selected)) {
+        const QString oldName = selected->objectName();
+        if (widget->EditProperties() != 1)
+            return;
+        emit Changed();
+        QWidget* live = widget->GetWidget();
+        const QString newName = live->objectName();
+        if (newName != oldName) {
+            if (names.contains(newName)) {
+                Prompt::warning(
+                    nullptr, QStringLiteral("Name conflict..."),
+                    QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
+                live->setObjectName(oldName);
+            } else {
+                names.remove(oldName);
+                names.insert(newName, widget);
+            }
+        }
+        emit WidgetSelected(live->objectName(), widget->GetVariable());
+    } else if (selected == frame && ownerWindow) {
+        if (ownerWindow->EditDialogProperties() == 1)
+            emit Changed();
+    }
+}
+
+void WidgetLayout::OptionsGrid()
+{
+    if (!frame)
+        return;
+    GridDialog dialog(nullptr, "GridDialog", frame->Grid());
+    if (Prompt::exec(&dialog) == 1) {
+        frame->SetGrid(dialog.GetGrid());
+        emit Changed();
+    }
+}
+
+// ---------------------------------------------------------------- clipboard
+
+bool WidgetLayout::SaveSelection(QTextStream& stream)
+{
+    if (selection.isEmpty())
+        return false;
+    stream << "WidgetLayout {\n";
+    for (SelectionRecord* record : selection)
+        if (DlgWidget* widget = FindDlgWidget(record->widget))
+            widget->SaveProperties(stream, true);
+    stream << "}\n";
+    return true;
+}
+
+bool WidgetLayout::CutSelection(QTextStream& stream)
+{
+    const bool written = SaveSelection(stream);
+    if (written)
+        DeleteSelectedWidget();
+    return written;
+}

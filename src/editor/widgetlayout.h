@@ -1,0 +1,175 @@
+#pragma once
+
+#include "editor/selectionrecord.h"
+#include "layout/layouthelper.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class DialogWnd;
+class DlgParser;
+class DlgWidget;
+class QMenu;
+class QMouseEvent;
+class QTextStream;
+class WidgetFrame;
+
+// The widgets placed on one dialog: it owns them, keeps their z-order (also
+// the order of the file block and of generated code), the selection and the
+// editing commands, and reads and writes the "WidgetLayout" block.
+class WidgetLayout : public QObject
+{
+    Q_OBJECT
+
+public:
+    WidgetLayout(DialogWnd* parent, const char* name);
+    ~WidgetLayout() override;
+
+    void SetFrame(WidgetFrame* newFrame);
+    WidgetFrame* GetFrame() const { return frame; }
+    // Filters the events of the surface itself.
+    void WatchFrame();
+
+    // Insertion.
+    void AddWidget(int type);
+    void AddModuleWidget(int module, int widget);
+    void AddModuleWidget(const QString& module, const QString& widget);
+    void InsertWidget(DlgWidget* widget, bool onTop);
+
+    // Queries.
+    DlgWidget* FindDlgWidget(QWidget* widget) const;
+    DlgWidget* FindWidget(const QString& name) const { return names.value(name); }
+    const QList<DlgWidget*>& GetZOrder() const { return zOrder; }
+    int WidgetCount() const { return int(zOrder.size()); }
+    const SelectionList& GetSelection() const { return selection; }
+    int GetScreenFlags() const { return screenFlags; }
+    LayoutHelper& GetLayoutHelper() { return layout; }
+    DialogWnd* GetOwnerWindow() const { return ownerWindow; }
+    void GetAllWidgets(QStringList& list) const;
+    void GetWidgetsOfType(int type, QStringList& list) const;
+    void GetWidgetsByLayoutState(QStringList& list, bool inLayout) const;
+
+    // The generated dialog's placement and limits; its size is the frame's.
+    QPoint GetInitialPos() const { return InitialPos; }
+    void SetInitialPos(const QPoint& pos) { InitialPos = pos; }
+    QSize GetMinSize() const { return MinSize; }
+    void SetMinSize(const QSize& size) { MinSize = size; }
+    QSize GetMaxSize() const { return MaxSize; }
+    void SetMaxSize(const QSize& size) { MaxSize = size; }
+    QSize GetSize() const;
+    void SetSize(const QSize& size);
+    void ApplyRestoredSize();
+
+    // Objects a layout controls (and the surface) are sized only by fixing their limits.
+    void AddLayoutManagedWidget(QWidget* widget);
+    bool IsLayoutManaged(QWidget* widget) const { return layoutManaged.contains(widget); }
+    void SetSelectRestored(bool on) { selectRestored = on; }
+    void ShowLayoutWindow(bool show);
+    void SetLayoutCaption(const QString& name);
+
+    // The file block.
+    void SaveContents(QTextStream& stream);
+    void RestoreContents(DlgParser* newParser);
+    // After a parse: a widget block cut off by the end of the input still
+    // joins the set, and the parser is forgotten even when the block never ended.
+    void EndRestore();
+    int LayoutItemCount() const { return layout.ItemCount(); }
+
+    // The selection.
+    void SelectNewWidget(QWidget* widget);
+    void ClearSelection();
+    void AddToSelection(QWidget* widget);
+    void RemoveFromSelection(QWidget* widget);
+    bool IsSelected(QWidget* widget) const { return selection.contains(widget); }
+    void MarkSelected(QWidget* widget, bool on);
+    void SetWidgetCursor(QWidget* widget);
+    void EmitGeometry(QWidget* widget);
+    QRect SnapPosition(QWidget* widget, const QPoint& point) const;
+    void MoveSelected(const QPoint& offset);
+    void ResizeWidget(QWidget* widget, const QRect& rect);
+    void UpdateAllLayoutStates();
+    bool SaveSelection(QTextStream& stream);
+    bool CutSelection(QTextStream& stream);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void Changed();
+    void LayoutWndClosed();
+    void WidgetGeometryChanged(int x, int y, int width, int height);
+    void WidgetSelected(const QString& name, const QString& variable);
+    void WidgetDeselected();
+    void UpdateScreen(int flags);
+
+public slots:
+    void UpdateWidgetLayoutState(const DlgWidget* widget);
+    void RaiseSelectedWidget();
+    void LowerSelectedWidget();
+    void DeleteSelectedWidget();
+    void SelectedWidgetProperties();
+    void OptionsGrid();
+    void ContentsRestored();
+    void AlignTop();
+    void AlignBottom();
+    void AlignLeft();
+    void AlignRight();
+    void SizeHorizontal();
+    void SizeVertical();
+    void SizeBothHV();
+    void SizeToFit();
+    void MoveUp();
+    void MoveDown();
+    void MoveLeft();
+    void MoveRight();
+    void ResizeShorter();
+    void ResizeWider();
+    void ResizeNarrower();
+    void ResizeTaller();
+    void RestoreLayoutKeyValue(QString& key, QString& value);
+    void RestoreNewWidget(QString& type);
+    void RestoreWidgetKeyValue(QString& key, QString& value);
+    void RestoreEndWidget();
+
+private:
+    enum Align { Top, Bottom, Left, Right, Width, Height };
+
+    void Watch(QWidget* widget);
+    static void KeepSize(QWidget* widget);
+    void WatchTree(QWidget* widget);
+    QWidget* Target(QObject* watched) const;
+    void MousePress(QWidget* target, QWidget* watched, QMouseEvent* event);
+    void MouseMove(QWidget* target, const QPoint& position);
+    void SetFlagsFromCount();
+    void AlignSelection(Align how);
+    void ResizeSelection(int dx, int dy);
+    void MakeVariableUnique(DlgWidget* widget);
+    SelectionRecord* NewRecord(QWidget* widget);
+
+    DialogWnd* ownerWindow;
+    WidgetFrame* frame = nullptr;
+    LayoutHelper layout;
+    QMenu* widgetMenu;
+    QMenu* frameMenu;
+    SelectionList selection;
+    QPoint pressPoint;
+    bool dragging = false;
+    QHash<QString, DlgWidget*> names; // owning, keyed by the live widget's object name
+    QSet<QWidget*> layoutManaged;     // keyed by widget, so that a rename keeps the entry
+    QList<DlgWidget*> zOrder;         // bottom first
+    DlgParser* parser = nullptr;
+    DlgWidget* restoring = nullptr;
+    bool restoringOpen = false; // its block has not ended yet
+    bool selectRestored = false;
+    int screenFlags = 0;
+    QPoint InitialPos = QPoint(-1, -1);
+    QSize MinSize = QSize(0, 0);
+    QSize MaxSize = QSize(32767, 32767);
+    QSize restoredSize = QSize(-1, -1);
+    bool movingGroup = false; // a group move reports one geometry, not one per widget
+};

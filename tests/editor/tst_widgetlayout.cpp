@@ -1,0 +1,288 @@
+#include "editorsupport.h"
+
+#include "documents/dlgparser.h"
+#include "shell/prompt.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
+
+// Reads dialog-file text into a widget set the way a dialog document does.
+static void restore(WidgetLayout* set, const QByteArray& text, bool paste = false)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("input.dlg"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+    DlgParser parser(file);
+    QVERIFY(parser.IsOk());
+    QObject::connect(&parser, &DlgParser::NewLayout, set, [set, &parser] { set->RestoreContents(&parser); });
+    set->SetSelectRestored(paste);
+    parser.Parse();
+    set->SetSelectRestored(false);
+}
+
+static QString save(WidgetLayout* set)
+{
+    QString text;
+    QTextStream stream(&text);
+    set->SaveContents(stream);
+    stream.flush();
+    return text;
+}
+
+static QString block(const QString& type, const QString& name, const QString& rect,
+                     const QString& variable = QString())
+{
+    QString text = type + " {\n\t\tRect {" + rect + "}\n\t\tName {" + name + "}\n";
+    if (!variable.isEmpty())
+        text += "\t\tVariable {" + variable + "}\n";
+    return text + "}\n";
+}
+
+class TestWidgetLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptySetBlock();
+    void widgetSetKeys_data();
+    void widgetSetKeys();
+    void layoutItemsKeptUnchanged();
+    void widgetsInFileOrder();
+    void unknownTypeStopsReading();
+    void insertionOrder();
+    void pasteKeepsPositionsAndFreesNames();
+    void pasteMakesVariablesUnique();
+    void saveSelection();
+};
+
+void TestWidgetLayout::emptySetBlock()
+{
+    EditorWindow e;
+    QCOMPARE(save(e.set), QStringLiteral("WidgetLayout {\n"
+                                         "InitialPos {-1 -1}\n"
+                                         "Size {400 300}\n"
+                                         "MinSize {0 0}\n"
+                                         "MaxSize {32767 32767}\n"
+                                         "Grid {10}\n"
+                                         "\n"
+                                         "\n"
+                                         "}\n"));
+}
+
+void TestWidgetLayout::widgetSetKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("saved"); // the five key lines written back
+    QTest::newRow("all keys")
+        << "InitialPos {30 40}\nSize {320 240}\nMinSize {100 80}\nMaxSize {640 480}\nGrid {20}\n"
+        << "InitialPos {30 40}\nSize {320 240}\nMinSize {100 80}\nMaxSize {640 480}\nGrid {20}\n";
+    QTest::newRow("grid 0 is no grid")
+        << "Grid {0}\n"
+        << "InitialPos {-1 -1}\nSize {400 300}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {1}\n";
+    QTest::newRow("rect resets the position")
+        << "InitialPos {30 40}\nRect {5 6 200 100}\n"
+        << "InitialPos {-1 -1}\nSize {200 100}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {10}\n";
+    QTest::newRow("position after rect wins")
+        << "Rect {5 6 200 100}\nInitialPos {30 40}\n"
+        << "InitialPos {30 40}\nSize {200 100}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {10}\n";
+    QTest::newRow("unknown key ignored")
+        << "Colour {red}\nGrid {5}\n"
+        << "InitialPos {-1 -1}\nSize {400 300}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {5}\n";
+}
+
+void TestWidgetLayout::widgetSetKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, saved);
+    EditorWindow e;
+    restore(e.set, ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + keys + "\n\n}\n").toUtf8());
+    e.set->ApplyRestoredSize();
+    QCOMPARE(save(e.set), "WidgetLayout {\n" + saved + "\n\n}\n");
+    QCOMPARE(e.frame->minimumSize(), e.frame->maximumSize());
+}
+
+// Until the layout manager reads them, layout item blocks come back as they were.
+void TestWidgetLayout::layoutItemsKeptUnchanged()
+{
+    EditorWindow e;
+    const QString items = "Box_Layout-1{\n\tDirection {TopToBottom}\n\tBorder {5}\n}\n"
+                          "Layout_Widget-1.1{\n\tWidget {PushButton_9}\n\tStretch {0}\n}\n"
+                          "Box_Stretch-1.2{\n\tStretch {1}\n}\n";
+    const QString head =
+        "WidgetLayout {\nInitialPos {-1 -1}\nSize {400 300}\nMinSize {0 0}\nMaxSize {32767 32767}\n"
+        "Grid {10}\n\n";
+    restore(e.set, ("Wendlet:v1.2:Dialog:\n" + head + "\n" + items + "}\n").toUtf8());
+    QCOMPARE(e.set->GetLayoutHelper().ItemCount(), 3);
+    QCOMPARE(save(e.set), head + "\n" + items + "}\n");
+    // A second root replaces the tree, as a pasted dialog file does.
+    restore(e.set, "Wendlet:v1.2:Dialog:\nWidgetLayout {\nNo_Layout-1{\n}\n}\n");
+    QCOMPARE(e.set->GetLayoutHelper().ItemCount(), 1);
+}
+
+void TestWidgetLayout::widgetsInFileOrder()
+{
+    EditorWindow e;
+    const QString text = "Wendlet:v1.2:Dialog:\nWidgetLayout {\nSize {400 300}\n\n" +
+                         block("PushButton", "okButton", "20 30 100 30", "ok") +
+                         block("Label", "Title_Label", "10 5 200 20") +
+                         block("CheckBox", "boldBox", "20 70 90 20") + "\n}\n";
+    restore(e.set, text.toUtf8());
+    QCOMPARE(e.set->WidgetCount(), 3);
+    QStringList names;
+    for (DlgWidget* w : e.set->GetZOrder())
+        names << w->GetName();
+    QCOMPARE(names, (QStringList{"okButton", "Title_Label", "boldBox"}));
+    QCOMPARE(e.set->FindWidget("okButton")->GetWidget()->geometry(), QRect(20, 30, 100, 30));
+    QCOMPARE(e.set->FindWidget("okButton")->GetVariable(), QStringLiteral("ok"));
+    QVERIFY(e.set->FindWidget("okButton")->GetWidget()->isVisible());
+    // Reading selects nothing and reports no change.
+    QVERIFY(e.selected().isEmpty());
+    QCOMPARE(e.changed.count(), 0);
+    // The screen stacking is the file's order.
+    QCOMPARE(e.frame->children().indexOf(e.set->FindWidget("okButton")->GetWidget()) <
+                 e.frame->children().indexOf(e.set->FindWidget("boldBox")->GetWidget()),
+             true);
+}
+
+void TestWidgetLayout::unknownTypeStopsReading()
+{
+    ScriptedPrompt prompt;
+    EditorWindow e;
+    const QString text =
+        "Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + block("PushButton", "first", "0 0 50 20") +
+        block("nomodule::Fancy", "fancy", "0 30 50 20") + block("Label", "after", "0 60 50 20") + "}\n";
+    restore(e.set, text.toUtf8());
+    QCOMPARE(e.set->WidgetCount(), 1);
+    QVERIFY(e.set->FindWidget("first"));
+    QVERIFY(!e.set->FindWidget("after"));
+    QCOMPARE(prompt.requests.size(), 1);
+    QVERIFY(prompt.requests.first().text.contains("nomodule::Fancy"));
+}
+
+void TestWidgetLayout::insertionOrder()
+{
+    EditorWindow e;
+    e.add(PushButton);
+    e.add(Label);
+    QWidget* group = e.add(ButtonGroup);
+    QWidget* box = e.add(GroupBox);
+    QWidget* top = e.add(LineEdit);
+    QCOMPARE(e.set->GetZOrder().size(), 5);
+    QCOMPARE(e.set->GetZOrder().at(0)->GetWidget(), box);
+    QCOMPARE(e.set->GetZOrder().at(1)->GetWidget(), group);
+    QCOMPARE(e.set->GetZOrder().at(4)->GetWidget(), top);
+    QCOMPARE(e.changed.count(), 5);
+    // A new widget lies alone in the selection, in the top-left corner.
+    QCOMPARE(e.selected(), QList<QWidget*>{top});
+    QCOMPARE(top->pos(), QPoint(0, 0));
+    QVERIFY(top->isVisible());
+}
+
+// A copy pasted into its own dialog lies over the original under a free name.
+void TestWidgetLayout::pasteKeepsPositionsAndFreesNames()
+{
+    EditorWindow e;
+    restore(e.set,
+            ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + block("PushButton", "okButton", "20 30 100 30") +
+             block("Label", "Label_40", "200 30 80 20") + "}\n")
+                .toUtf8());
+    QWidget* original = e.set->FindWidget("okButton")->GetWidget();
+    QWidget* label = e.set->FindWidget("Label_40")->GetWidget();
+    e.set->ClearSelection();
+    e.set->AddToSelection(label);
+    restore(e.set,
+            ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + block("PushButton", "okButton", "20 30 100 30") +
+             block("Label", "Label_40", "200 30 80 20") + block("Label", "freeName", "5 5 10 10") + "}\n")
+                .toUtf8(),
+            true);
+    QCOMPARE(e.set->WidgetCount(), 5);
+    const QList<QWidget*> sel = e.selected();
+    QCOMPARE(sel.size(), 4); // the label selected before, and the three pasted widgets
+    QCOMPARE(sel.first(), label);
+    QWidget* copy = sel.at(1);
+    QWidget* labelCopy = sel.at(2);
+    QCOMPARE(copy->geometry(), QRect(20, 30, 100, 30));
+    QCOMPARE(labelCopy->geometry(), QRect(200, 30, 80, 20));
+    QVERIFY(copy->objectName().startsWith("PushButton_"));
+    QVERIFY(labelCopy->objectName().startsWith("Label_"));
+    QVERIFY(labelCopy->objectName() != "Label_40");
+    QCOMPARE(sel.at(3)->objectName(), QStringLiteral("freeName"));
+    QCOMPARE(original->objectName(), QStringLiteral("okButton"));
+    QCOMPARE(e.set->FindWidget("okButton")->GetWidget(), original);
+    QCOMPARE(e.set->FindWidget(copy->objectName())->GetWidget(), copy);
+    QCOMPARE(e.set->FindWidget(labelCopy->objectName())->GetWidget(), labelCopy);
+    // Every name in the file is unique, so the saved dialog reads back whole.
+    QSet<QString> names;
+    for (DlgWidget* w : e.set->GetZOrder())
+        names.insert(w->GetName());
+    QCOMPARE(names.size(), 5);
+    QCOMPARE(e.set->GetScreenFlags(), 3);
+}
+
+// Generated code must not declare one member twice.
+void TestWidgetLayout::pasteMakesVariablesUnique()
+{
+    EditorWindow e;
+    restore(e.set, ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" +
+                    block("PushButton", "okButton", "20 30 100 30", "ok") +
+                    block("PushButton", "okButton2", "20 80 100 30", "ok2") + "}\n")
+                       .toUtf8());
+    const QString pasted = "Wendlet:v1.2:Dialog:\nWidgetLayout {\n" +
+                           block("PushButton", "okButton", "20 30 100 30", "ok") +
+                           block("PushButton", "other", "20 130 100 30", "other") +
+                           block("PushButton", "third", "20 180 100 30", "other") + "}\n";
+    restore(e.set, pasted.toUtf8(), true);
+    QCOMPARE(e.set->WidgetCount(), 5);
+    QStringList variables;
+    for (DlgWidget* w : e.set->GetZOrder())
+        variables << w->GetVariable();
+    QCOMPARE(variables, (QStringList{"ok", "ok2", "ok3", "other", "other2"}));
+    // Reading a file keeps what it says.
+    EditorWindow f;
+    restore(f.set, pasted.toUtf8());
+    QCOMPARE(f.set->FindWidget("third")->GetVariable(), QStringLiteral("other"));
+}
+
+void TestWidgetLayout::saveSelection()
+{
+    EditorWindow e;
+    restore(e.set, ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + block("PushButton", "first", "20 30 100 30") +
+                    block("Label", "second", "200 30 80 20") + "}\n")
+                       .toUtf8());
+    DlgWidget* first = e.set->FindWidget("first");
+    DlgWidget* second = e.set->FindWidget("second");
+    auto blockOf = [](DlgWidget* w) {
+        QString text;
+        QTextStream s(&text);
+        w->SaveProperties(s, true);
+        s.flush();
+        return text;
+    };
+    QString text;
+    QTextStream stream(&text);
+    QVERIFY(!e.set->SaveSelection(stream));
+    stream.flush();
+    QVERIFY(text.isEmpty());
+    // Selection order, the surface writing nothing.
+    e.set->AddToSelection(second->GetWidget());
+    e.set->AddToSelection(e.frame);
+    e.set->AddToSelection(first->GetWidget());
+    QVERIFY(e.set->SaveSelection(stream));
+    stream.flush();
+    QCOMPARE(text, "WidgetLayout {\n" + blockOf(second) + blockOf(first) + "}\n");
+    QVERIFY(blockOf(first).startsWith("PushButton {\n\t\tToggleButton {FALSE}\n"));
+    // A cut writes the same and deletes the widgets.
+    QString cut;
+    QTextStream cutStream(&cut);
+    QVERIFY(e.set->CutSelection(cutStream));
+    cutStream.flush();
+    QCOMPARE(cut, text);
+    QCOMPARE(e.set->WidgetCount(), 0);
+    QVERIFY(e.selected().isEmpty());
+}
+
+QTEST_MAIN(TestWidgetLayout)
+#include "tst_widgetlayout.moc"
