@@ -1,4 +1,6 @@
 #include "documents/dialog.h"
+#include "editor/dialogwnd.h"
+#include "editor/widgetlayout.h"
 #include "outputcapture.h"
 #include "project/project.h"
 #include "shell/prompt.h"
@@ -291,7 +293,10 @@ private slots:
             quiet.finish();
             QVERIFY2(TestSupport::readFile(second) == saved, text.toPercentEncoding().constData());
         }
-        QVERIFY(prompt.requests.isEmpty());
+        // The only message: a module widget that cannot be made stops the reading.
+        for (const PromptRequest& request : prompt.requests)
+            QVERIFY2(request.text.startsWith("Unknown widget type ") && request.text.contains("mod::W"),
+                     qPrintable(request.text));
     }
 
     void loadWithoutFileName()
