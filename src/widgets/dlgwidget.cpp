@@ -337,6 +337,20 @@ void DlgWidget::SetFont(const DlgFont& font)
         liveWidget->setFont(font.toQFont());
 }
 
+void DlgWidget::ResetPalette()
+{
+    ownPalette.reset();
+    if (liveWidget)
+        liveWidget->setPalette(QPalette());
+}
+
+void DlgWidget::ResetFont()
+{
+    ownFont.reset();
+    if (liveWidget)
+        liveWidget->setFont(QFont());
+}
+
 bool DlgWidget::HasOwnPalette() const
 {
     return ownPalette && *ownPalette != ApplicationPalette();

@@ -101,6 +101,9 @@ public:
     void SetPalette(const DlgPalette& palette);
     DlgFont GetFont() const;
     void SetFont(const DlgFont& font);
+    // Back to the application's palette or font.
+    void ResetPalette();
+    void ResetFont();
     bool HasOwnPalette() const;
     bool HasOwnFont() const;
     static DlgPalette ApplicationPalette();

@@ -356,6 +356,11 @@ void TestWidgetBlocks::commonKeyOrder()
                      Line("PalettePropagation", "NoChildren"));
     QCOMPARE(Block(widget.get()), expected);
 
+    widget->ResetFont();
+    QVERIFY(!Block(widget.get()).contains("Font {"));
+    QVERIFY(!widget->HasOwnFont());
+    widget->SetFont(font);
+
     // The application's palette and font are not written.
     widget->SetFont(DlgWidget::ApplicationFont());
     widget->SetPalette(DlgWidget::ApplicationPalette());
