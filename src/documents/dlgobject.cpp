@@ -4,11 +4,12 @@
 #include "documents/dlgparser.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
+#include "shell/objectlist.h"
+#include "shell/projectwnd.h"
 #include "shell/prompt.h"
 
 #include <QHash>
 #include <QMenu>
-
 
 DlgObject::DlgObject(ProjectWnd* owner, const QString& name) : QObject(nullptr), owner(owner)
 {
@@ -85,7 +86,16 @@ bool DlgObject::Remove()
         return false;
     Project* project = projects.first();
     project->RemoveFromProject(this);
+    ObjectList* list = owner ? owner->GetObjectList() : nullptr;
+    if (list)
+        list->RemoveMember(project, this);
     projects.removeOne(project);
+    // Out of every project: listed on its own again and kept among the open
+    // documents, or nothing would save or generate it any more.
+    if (list && projects.isEmpty()) {
+        list->AddObject(this);
+        owner->AdoptObject(this);
+    }
     return true;
 }
 

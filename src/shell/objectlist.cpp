@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "shell/icontable.h"
 #include "shell/objectlistitem.h"
+#include "shell/projectwnd.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -338,6 +339,8 @@ void ObjectList::mouseReleaseEvent(QMouseEvent* event)
         RemoveObject(dragged);
         LeaveAllProjects(dragged);
         AddObject(dragged);
+        if (ProjectWnd* mainWindow = qobject_cast<ProjectWnd*>(window()))
+            mainWindow->AdoptObject(dragged);
     }
     unsetCursor();
     draggedObject = nullptr;

@@ -173,6 +173,12 @@ void ProjectWnd::ConnectObject(DlgObject* object)
     UpdateButtons();
 }
 
+void ProjectWnd::AdoptObject(DlgObject* object)
+{
+    if (!objects.contains(object))
+        objects.append(object);
+}
+
 void ProjectWnd::BatchGenerate()
 {
     batchMode = true;

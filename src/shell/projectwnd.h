@@ -30,6 +30,9 @@ public:
     DlgObject* OpenObject(const QString& file, Project* project);
     // Lists a document and wires it to the main window.
     void ConnectObject(DlgObject* object);
+    // A document that left its last project joins the open documents, so that
+    // Save All and Generate All keep covering it.
+    void AdoptObject(DlgObject* object);
     // Batch mode: opens the files after "-g", generates everything, ends.
     void BatchGenerate();
     void UpdateButtons();

@@ -29,6 +29,7 @@ private slots:
     void dragMemberToAnotherProject();
     void dragMemberBelowTheLastEntry();
     void dragTopLevelOntoProjectAndBack();
+    void removedMemberStaysCovered();
     void dragsThatChangeNothing();
     void rightClickShowsTheDocumentsMenu();
     void membersAreIndentedWhenPainted();
@@ -261,6 +262,8 @@ void TestObjectList::dragMemberBelowTheLastEntry()
     COMPARE_ROWS((QStringList{"p.prj", "  b.pix", "a.pix"}));
     QVERIFY(!a->InProject());
     QCOMPARE(p->GetMembers(), QList<DlgObject*>{b});
+    // Out of the project, Save All and Generate All still reach it.
+    QVERIFY(window->GetObjects().contains(a));
 }
 
 void TestObjectList::dragTopLevelOntoProjectAndBack()
@@ -276,6 +279,29 @@ void TestObjectList::dragTopLevelOntoProjectAndBack()
     // A top-level document dragged onto empty space moves to the end.
     drag(0, belowLastEntry());
     COMPARE_ROWS((QStringList{"p.prj", "  top.pix", "other.pix"}));
+}
+
+void TestObjectList::removedMemberStaysCovered()
+{
+    Pixmap* a = pixmap(QStringLiteral("a.pix"));
+    Pixmap* b = pixmap(QStringLiteral("b.pix"));
+    Project* p = project(QStringLiteral("p.prj"), {a, b});
+    Project* q = project(QStringLiteral("q.prj"), {});
+    a->EnterProject(q);
+    q->GetMembers().append(a);
+    list->InsertMember(q, a);
+    COMPARE_ROWS((QStringList{"p.prj", "  a.pix", "  b.pix", "q.prj", "  a.pix"}));
+    QSignalSpy changedP(p, &DlgObject::Changed);
+
+    // The member's "Remove" leaves its first project only.
+    QVERIFY(a->Remove());
+    COMPARE_ROWS((QStringList{"p.prj", "  b.pix", "q.prj", "  a.pix"}));
+    QCOMPARE(changedP.size(), 1);
+    QVERIFY(!window->GetObjects().contains(a));
+    QVERIFY(a->Remove());
+    COMPARE_ROWS((QStringList{"p.prj", "  b.pix", "q.prj", "a.pix"}));
+    QVERIFY(window->GetObjects().contains(a));
+    QVERIFY(!a->Remove());
 }
 
 void TestObjectList::dragsThatChangeNothing()
