@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cstdio>
 #include <cstdlib>
@@ -286,8 +287,10 @@ void AppConfig::ReadFile(const QString& fileName, bool userFile)
                 m_userFileFailed = true;
             break;
         }
-        const QString line = QString::fromUtf8(contents.constData() + start, end - start);
-        if (!ParseLine(line) && userFile)
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString line = decoder(QByteArrayView(contents.constData() + start, end - start));
+        // A line that is not UTF-8 could not be written back as it was.
+        if ((!ParseLine(line) || decoder.hasError()) && userFile)
             m_userFileFailed = true;
         ++m_lineNumber;
         start = next;

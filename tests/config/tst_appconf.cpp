@@ -470,6 +470,8 @@ private slots:
         QTest::newRow("bad header") << QByteArray("a = 1\n[bad group]\nb = 2\n[g]\nc = 3\n")
                                     << QByteArray("a = 1\n[g]\nc = 3\n");
         QTest::newRow("missing =") << QByteArray("a = 1\noops\nb = 2\n") << QByteArray("a = 1\nb = 2\n");
+        QTest::newRow("not UTF-8") << QByteArray("a = 1\n0 = /m/\xe9.so\n")
+                                   << QByteArray("a = 1\n0 = /m/\xef\xbf\xbd.so\n");
         QTest::newRow("overlong line")
             << QByteArray("a = 1\nb = " + QByteArray(1100, 'x') + "\nc = 3\n") << QByteArray("a = 1\n");
     }
