@@ -1,7 +1,12 @@
 #include "codegen/dialoggenerator.h"
 
 #include "codegen/classfilewriter.h"
+#include "codegen/dataclasswriter.h"
 #include "codegen/generatedialog.h"
+#include "documents/dialog.h"
+#include "editor/dialogwnd.h"
+#include "editor/widgetframe.h"
+#include "editor/widgetlayout.h"
 #include "shell/prompt.h"
 
 #include <QFile>
@@ -117,4 +122,46 @@ bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QT
 void DialogGenerator::ReportMissingName(const char* text)
 {
     Prompt::critical(nullptr, QStringLiteral("Error"), QString::fromLatin1(text), settings.fileName);
+}
+
+bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
+{
+    DialogCodeSettings settings;
+    settings.fileName = dialog->GetName();
+    settings.className = dialog->ClassName;
+    settings.classHeader = dialog->ClassHeader;
+    settings.classSource = dialog->ClassSource;
+    settings.dataName = dialog->DataName;
+    settings.dataHeader = dialog->DataHeader;
+    settings.dataSource = dialog->DataSource;
+    settings.windowCaption = dialog->WindowCaption;
+    settings.baseClassName = dialog->GetBaseClassName();
+    settings.baseClassHeader = dialog->GetBaseClassHeader();
+    settings.isDialog = dialog->WindowBaseClass == BaseQDialog || dialog->WindowBaseClass == BaseQTabDialog;
+    settings.isModal = dialog->IsModal;
+    settings.windowFlags = dialog->WindowFlags;
+
+    WidgetLayout* set = dialog->GetWidgetSet();
+    DataClassWriter writer(set->GetZOrder(), set->GetFrame());
+    writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
+    writer.SetLayoutWriter([set](QTextStream& s) { set->GetLayoutHelper().GenerateLayout(s); });
+
+    DialogGenerator generator(
+        settings, dialog->GetWindow(),
+        [&writer](QTextStream& s, const QString& name, const QString& base, const QString& include) {
+            writer.WriteHeader(s, name, base, include);
+        },
+        [&writer](QTextStream& s, const QString& header, const QString& name, const QString& base,
+                  bool isDialog, bool isModal,
+                  int flags) { writer.WriteSource(s, header, name, base, isDialog, isModal, flags); });
+    const bool ok = generator.Generate(force);
+
+    // The names are saved with the document's next save; taking them over
+    // does not mark it changed.
+    dialog->ClassHeader = settings.classHeader;
+    dialog->ClassSource = settings.classSource;
+    dialog->DataHeader = settings.dataHeader;
+    dialog->DataSource = settings.dataSource;
+    dialog->SetStatus(StatusGenerated);
+    return ok;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Dialog;
 class QTextStream;
 class QWidget;
 
@@ -47,6 +48,11 @@ public:
 
     bool GenerateClassFiles();
     bool GenerateDataFiles();
+
+    // Generates a dialog document: its names and settings in, the chosen
+    // file names back, its status generated on every path. The Data class
+    // text comes from the document's widget set.
+    static bool GenerateDocument(Dialog* dialog, bool force);
 
 private:
     bool WriteFile(const QString& name, const std::function<void(QTextStream&)>& write);

@@ -1,4 +1,5 @@
 #include "documents/dialog.h"
+#include "codegen/dialoggenerator.h"
 
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
@@ -273,12 +274,11 @@ bool Dialog::Save()
     return true;
 }
 
-// Generating the dialog's classes is the code generator's (hooked in here).
+// Generating the dialog's classes is the code generator's; false when a
+// chosen file could not be written.
 bool Dialog::Generate(bool force)
 {
-    Q_UNUSED(force);
-    status = StatusGenerated;
-    return false;
+    return DialogGenerator::GenerateDocument(this, force);
 }
 
 void Dialog::Hide()
