@@ -23,3 +23,16 @@ int ObjectListItem::EntryHeight()
 {
     return GetPixmap(23)->height() + 2;
 }
+
+QVariant ObjectListItem::data(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return DisplayName();
+    case Qt::ToolTipRole:
+        return object->GetName().isEmpty() ? DisplayName() : object->GetName();
+    default:
+        return QListWidgetItem::data(role);
+    }
+}

@@ -20,4 +20,8 @@ public:
     QString DisplayName() const;
     // Entry height: the changed-mark icon's height plus 2.
     static int EntryHeight();
+
+    // The shown name for keyboard search and accessibility, the whole file
+    // name as tool tip (entries only show the part after the last "/").
+    QVariant data(int role) const override;
 };

@@ -148,6 +148,11 @@ void TestObjectList::displayNames()
     Pixmap* p = pixmap(file);
     window->ConnectObject(p);
     QCOMPARE(list->EntryAt(0)->DisplayName(), shown);
+    QCOMPARE(list->EntryAt(0)->text(), shown);
+    QCOMPARE(list->EntryAt(0)->toolTip(), file.isEmpty() ? shown : file);
+    // Renaming shows at once.
+    p->SetName(QStringLiteral("/elsewhere/renamed.pix"), true);
+    QCOMPARE(list->EntryAt(0)->text(), QStringLiteral("renamed.pix"));
 }
 
 void TestObjectList::projectMembersFollowTheirProject()
