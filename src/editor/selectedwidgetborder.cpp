@@ -1,11 +1,13 @@
 #include "editor/selectedwidgetborder.h"
 
+#include "editor/handlelayer.h"
 #include "editor/widgetframe.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -21,30 +23,33 @@ int snap(int value, int grid)
     return ((value + grid / 2) / grid) * grid;
 }
 
+QRect ringBounds(const QRect& handle, const QRect& other)
+{
+    return handle.united(other);
+}
+
 } // namespace
 
 SelectedWidgetBorder::SelectedWidgetBorder(QWidget* widget, QWidget* frame, bool resizable)
     : QObject(nullptr), widget(widget), frame(frame), resizable(resizable)
 {
     widget->installEventFilter(this);
-    QWidget* handleParent = frame->parentWidget() ? frame->parentWidget() : frame;
-    for (int i = 0; i < HandleCount; ++i) {
-        auto* handle = new QFrame(handleParent);
-        handle->installEventFilter(this);
-        handles.append(handle);
+    layer = HandleLayer::For(frame->parentWidget() ? frame->parentWidget() : frame);
+    for (int i = 0; i < HandleCount; ++i)
         StyleHandle(i);
-        handle->raise();
-        handle->show();
-    }
     PlaceHandles();
+    if (layer)
+        layer->AddBorder(this);
 }
 
 SelectedWidgetBorder::~SelectedWidgetBorder()
 {
     if (widget)
         widget->removeEventFilter(this);
-    for (const QPointer<QFrame>& handle : std::as_const(handles))
-        delete handle.data();
+    if (layer) {
+        Repaint(ringBounds(handles[TopLeft].rect, handles[BottomRight].rect));
+        layer->RemoveBorder(this);
+    }
 }
 
 void SelectedWidgetBorder::SetLayoutState(bool isResizable)
@@ -52,6 +57,7 @@ void SelectedWidgetBorder::SetLayoutState(bool isResizable)
     resizable = isResizable;
     for (int i = 0; i < HandleCount; ++i)
         StyleHandle(i);
+    Repaint(ringBounds(handles[TopLeft].rect, handles[BottomRight].rect));
 }
 
 bool SelectedWidgetBorder::IsActive(int index) const
@@ -59,68 +65,95 @@ bool SelectedWidgetBorder::IsActive(int index) const
     return resizable || index == Right || index == BottomRight || index == Bottom;
 }
 
+void SelectedWidgetBorder::Repaint(const QRect& area) const
+{
+    if (layer)
+        layer->Invalidate(area);
+}
+
 void SelectedWidgetBorder::PlaceHandles()
 {
-    if (handles.isEmpty() || !widget)
+    if (!widget || !layer)
         return;
-    QWidget* handleParent = handles.first()->parentWidget();
-    const QPoint origin = handleParent->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
+    const QRect before = ringBounds(handles[TopLeft].rect, handles[BottomRight].rect);
+    const QPoint origin = layer->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
     const int x = origin.x();
     const int y = origin.y();
     const int w = widget->width();
     const int h = widget->height();
     const int t = Thickness;
-    handles[Top]->setGeometry(x, y - t, w, t);
-    handles[TopRight]->setGeometry(x + w, y - t, t, t);
-    handles[Right]->setGeometry(x + w, y, t, h);
-    handles[BottomRight]->setGeometry(x + w, y + h, t, t);
-    handles[Bottom]->setGeometry(x, y + h, w, t);
-    handles[BottomLeft]->setGeometry(x - t, y + h, t, t);
-    handles[Left]->setGeometry(x - t, y, t, h);
-    handles[TopLeft]->setGeometry(x - t, y - t, t, t);
+    handles[Top].rect = QRect(x, y - t, w, t);
+    handles[TopRight].rect = QRect(x + w, y - t, t, t);
+    handles[Right].rect = QRect(x + w, y, t, h);
+    handles[BottomRight].rect = QRect(x + w, y + h, t, t);
+    handles[Bottom].rect = QRect(x, y + h, w, t);
+    handles[BottomLeft].rect = QRect(x - t, y + h, t, t);
+    handles[Left].rect = QRect(x - t, y, t, h);
+    handles[TopLeft].rect = QRect(x - t, y - t, t, t);
+    const QRect after = ringBounds(handles[TopLeft].rect, handles[BottomRight].rect);
+    if (before != after) {
+        Repaint(before);
+        Repaint(after);
+    }
 }
 
 void SelectedWidgetBorder::StyleHandle(int index)
 {
-    QFrame* handle = handles.value(index).data();
-    if (!handle)
+    if (index < 0 || index >= HandleCount)
         return;
-    Qt::CursorShape shape = Qt::ArrowCursor;
+    HandleState& handle = handles[index];
     switch (index) {
     case Top:
     case Bottom:
-        handle->setFrameStyle(QFrame::HLine | QFrame::Raised);
-        shape = Qt::SizeVerCursor;
+        handle.shape = QFrame::HLine;
+        handle.cursor = Qt::SizeVerCursor;
         break;
     case Right:
     case Left:
-        handle->setFrameStyle(QFrame::VLine | QFrame::Raised);
-        shape = Qt::SizeHorCursor;
+        handle.shape = QFrame::VLine;
+        handle.cursor = Qt::SizeHorCursor;
         break;
     case TopRight:
     case BottomLeft:
-        handle->setFrameStyle(QFrame::Box | QFrame::Raised);
-        shape = Qt::SizeBDiagCursor;
+        handle.shape = QFrame::Box;
+        handle.cursor = Qt::SizeBDiagCursor;
         break;
     default:
-        handle->setFrameStyle(QFrame::Box | QFrame::Raised);
-        shape = Qt::SizeFDiagCursor;
+        handle.shape = QFrame::Box;
+        handle.cursor = Qt::SizeFDiagCursor;
         break;
     }
-    // Only the colours of the lines change; the handle keeps its background.
-    const QColor background = handle->palette().color(QPalette::Window);
-    QPalette palette;
+    // Active handles in blue with thick lines; the others in dark blue, thin, with a cross.
     if (IsActive(index)) {
-        palette = QPalette(QColor(Qt::blue));
-        handle->setLineWidth(2);
+        handle.color = QColor(Qt::blue);
+        handle.lineWidth = 2;
     } else {
-        shape = Qt::CrossCursor;
-        palette = QPalette(QColor(Qt::darkBlue));
-        handle->setLineWidth(1);
+        handle.cursor = Qt::CrossCursor;
+        handle.color = QColor(Qt::darkBlue);
+        handle.lineWidth = 1;
     }
-    palette.setColor(QPalette::Window, background);
-    handle->setPalette(palette);
-    handle->setCursor(shape);
+}
+
+void SelectedWidgetBorder::PaintHandles(QPainter& painter, const QRect& area) const
+{
+    for (const HandleState& handle : handles) {
+        if (!handle.rect.intersects(area))
+            continue;
+        // Raised lines and boxes as a frame of that style draws them.
+        static const QPalette active(QColor(Qt::blue));
+        static const QPalette inactive(QColor(Qt::darkBlue));
+        const QPalette& palette = handle.color == QColor(Qt::blue) ? active : inactive;
+        const QRect& r = handle.rect;
+        if (handle.shape == QFrame::HLine) {
+            const int y = r.top() + r.height() / 2;
+            qDrawShadeLine(&painter, r.left(), y, r.right(), y, palette, false, handle.lineWidth, 0);
+        } else if (handle.shape == QFrame::VLine) {
+            const int x = r.left() + r.width() / 2;
+            qDrawShadeLine(&painter, x, r.top(), x, r.bottom(), palette, false, handle.lineWidth, 0);
+        } else {
+            qDrawShadeRect(&painter, r, palette, false, handle.lineWidth, 0);
+        }
+    }
 }
 
 QRect SelectedWidgetBorder::ResizedRect(const QRect& rect, const QPoint& delta, int index) const
@@ -175,7 +208,7 @@ QRect SelectedWidgetBorder::ResizedRect(const QRect& rect, const QPoint& delta, 
     }
     top = qMax(top, 0);
     left = qMax(left, 0);
-    if (widget != frame) {
+    if (widget != frame && frame) {
         // The rounded frame edge may lie beyond the frame itself; stop at its last pixel.
         const int lastRow = frame->height() - 1;
         const int lastColumn = frame->width() - 1;
@@ -190,10 +223,18 @@ QRect SelectedWidgetBorder::ResizedRect(const QRect& rect, const QPoint& delta, 
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void SelectedWidgetBorder::ResizeBy(int index, const QPoint& delta)
+void SelectedWidgetBorder::HandlePress(int index, const QPoint& position)
 {
+    if (index >= 0 && index < HandleCount)
+        pressPoint = position;
+}
+
+void SelectedWidgetBorder::HandleMove(int index, const QPoint& position)
+{
+    if (!widget || index < 0 || index >= HandleCount)
+        return;
     const QRect current = widget->geometry();
-    const QRect wanted = ResizedRect(current, delta, index);
+    const QRect wanted = ResizedRect(current, position - pressPoint, index);
     if (resizable) {
         if (wanted != current)
             widget->setGeometry(wanted);
@@ -209,27 +250,7 @@ void SelectedWidgetBorder::ResizeBy(int index, const QPoint& delta)
 
 bool SelectedWidgetBorder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!widget || !frame)
-        return false;
-    if (watched == widget) {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            PlaceHandles();
-        return false;
-    }
-    int index = -1;
-    for (int i = 0; i < handles.size(); ++i)
-        if (handles.at(i) == watched)
-            index = i;
-    if (index < 0)
-        return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressPoint = mouse->position().toPoint();
-    } else if (event->type() == QEvent::MouseMove) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->buttons() & Qt::LeftButton)
-            ResizeBy(index, mouse->position().toPoint() - pressPoint);
-    }
+    if (watched == widget && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceHandles();
     return false;
 }

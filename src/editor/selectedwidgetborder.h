@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QFrame>
-#include <QList>
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -9,10 +8,13 @@
 
 #include <functional>
 
+#include "editor/handlelayer.h"
+class QPainter;
 class QWidget;
 
-// The eight resize handles around a selected object. The handles are children
-// of the frame's parent, so they are drawn above the dialog and outside it.
+// The eight resize handles around a selected object. They lie in the
+// coordinates of the frame's parent (the editing window's central area) and
+// are drawn by its handle layer above the dialog and outside it.
 class SelectedWidgetBorder : public QObject
 {
     Q_OBJECT
@@ -33,8 +35,21 @@ public:
     // Where the object goes when handle `index` is dragged by `delta`.
     QRect ResizedRect(const QRect& rect, const QPoint& delta, int index) const;
 
-    QFrame* HandleAt(int index) const { return handles.value(index).data(); }
+    // A handle's place in the central area, and how it looks.
+    QRect HandleRect(int index) const { return handles[index].rect; }
+    Qt::CursorShape HandleCursor(int index) const { return handles[index].cursor; }
+    int HandleLineWidth(int index) const { return handles[index].lineWidth; }
+    int HandleShape(int index) const { return handles[index].shape; } // a QFrame::Shape
+    bool HandleActive(int index) const { return IsActive(index); }
+    HandleLayer* GetLayer() const { return layer; }
     QWidget* GetWidget() const { return widget; }
+
+    // The left button went down on a handle, or moved while held; positions
+    // are in the handle's own coordinates.
+    void HandlePress(int index, const QPoint& position);
+    void HandleMove(int index, const QPoint& position);
+
+    void PaintHandles(QPainter& painter, const QRect& area) const;
 
     // Called after a handle drag changed the object's geometry.
     void SetResizeNotifier(std::function<void()> notifier) { resized = std::move(notifier); }
@@ -42,13 +57,23 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct HandleState
+    {
+        QRect rect;
+        int shape = 0;
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        int lineWidth = 1;
+        QColor color;
+    };
+
     bool IsActive(int index) const;
-    void ResizeBy(int index, const QPoint& delta);
+    void Repaint(const QRect& area) const;
 
     QPointer<QWidget> widget;
     QPointer<QWidget> frame;
-    QList<QPointer<QFrame>> handles; // owned; they die with the central area at the end
+    HandleState handles[HandleCount];
     bool resizable;
     QPoint pressPoint;
+    QPointer<HandleLayer> layer;
     std::function<void()> resized;
 };

@@ -4,6 +4,7 @@
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
 #include "editor/griddialog.h"
+#include "editor/handlelayer.h"
 #include "editor/selectedwidgetborder.h"
 #include "editor/widgetframe.h"
 #include "shell/modulemanager.h"
@@ -69,8 +70,15 @@ void WidgetLayout::SetFrame(WidgetFrame* newFrame)
 
 void WidgetLayout::WatchFrame()
 {
-    if (frame)
-        frame->installEventFilter(this);
+    if (!frame)
+        return;
+    frame->installEventFilter(this);
+    // Handles stand out of the surface into the area around it, so its mouse events count too.
+    if (QWidget* area = frame->parentWidget()) {
+        area->installEventFilter(this);
+        area->setMouseTracking(true);
+    }
+    frame->setMouseTracking(true);
 }
 
 QSize WidgetLayout::GetSize() const
@@ -494,10 +502,12 @@ bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ChildAdded || type == QEvent::ChildPolished) {
         // Children Qt creates later (viewports, editors of spin boxes) are filtered too.
         QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (watched != frame && child && child->isWidgetType())
+        if (frame && watched != frame && watched != frame->parentWidget() && child && child->isWidgetType())
             WatchTree(static_cast<QWidget*>(child));
         return false;
     }
+    if (HandleMouse(watched, event))
+        return true;
     QWidget* target = Target(watched);
     if (!target)
         return false;
@@ -553,6 +563,55 @@ bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
         return target != frame;
     default:
         return false;
+    }
+}
+
+// Presses on a selection handle, and the moves and release that follow, go to
+// its border, whatever widget lies below the handle.
+bool WidgetLayout::HandleMouse(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    if (!frame || !watched->isWidgetType() || (selection.isEmpty() && !activeBorder))
+        return false;
+    QWidget* area = frame->parentWidget();
+    HandleLayer* layer =
+        area ? area->findChild<HandleLayer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!layer)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint point = layer->mapFromGlobal(mouse->globalPosition().toPoint());
+    auto* widget = static_cast<QWidget*>(watched);
+    if (activeBorder) {
+        if (type == QEvent::MouseMove)
+            activeBorder->HandleMove(activeHandle, point - activeBorder->HandleRect(activeHandle).topLeft());
+        else if (type == QEvent::MouseButtonRelease)
+            activeBorder = nullptr;
+        return true;
+    }
+    int handle = -1;
+    SelectedWidgetBorder* border = layer->BorderAt(layer->mapTo(area, point), &handle);
+    if (!border) {
+        if (type == QEvent::MouseMove && widget == area && !mouse->buttons())
+            area->unsetCursor();
+        return false;
+    }
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            activeBorder = border;
+            activeHandle = handle;
+            border->HandlePress(handle, point - border->HandleRect(handle).topLeft());
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (!mouse->buttons() && !dragging)
+            widget->setCursor(border->HandleCursor(handle));
+        return !dragging;
+    default:
+        return true;
     }
 }
 
@@ -621,10 +680,16 @@ void WidgetLayout::MouseMove(QWidget* target, const QPoint& position)
                 }
             }
             if (!cancelled) {
+                // One repaint of the surface for the whole group rather than one per widget.
+                const bool group = selection.count() > 1 && frame->updatesEnabled();
+                if (group)
+                    frame->setUpdatesEnabled(false);
                 movingGroup = true;
                 for (SelectionRecord* record : selection)
                     record->widget->move(record->targetPosition);
                 movingGroup = false;
+                if (group)
+                    frame->setUpdatesEnabled(true);
                 EmitGeometry(target);
                 emit Changed();
             }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,7 @@ class DlgParser;
 class DlgWidget;
 class QMenu;
 class QMouseEvent;
+class SelectedWidgetBorder;
 class QTextStream;
 class WidgetFrame;
 
@@ -144,6 +146,7 @@ private:
     void WatchTree(QWidget* widget);
     QWidget* Target(QObject* watched) const;
     void MousePress(QWidget* target, QWidget* watched, QMouseEvent* event);
+    bool HandleMouse(QObject* watched, QEvent* event);
     void MouseMove(QWidget* target, const QPoint& position);
     void SetFlagsFromCount();
     void AlignSelection(Align how);
@@ -171,5 +174,7 @@ private:
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
     QSize restoredSize = QSize(-1, -1);
+    QPointer<SelectedWidgetBorder> activeBorder; // whose handle is being dragged
+    int activeHandle = -1;
     bool movingGroup = false; // a group move reports one geometry, not one per widget
 };

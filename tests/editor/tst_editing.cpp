@@ -271,8 +271,10 @@ void TestEditing::handleDragMarksChanged()
     QWidget* w = e.add(PushButton, QPoint(20, 20), QSize(100, 30));
     SelectedWidgetBorder* border = e.set->GetSelection().first()->border;
     QVERIFY(border);
-    QFrame* right = border->HandleAt(SelectedWidgetBorder::Right);
-    const QPoint start = right->mapTo(e.window.get(), QPoint(5, 5));
+    auto handlePoint = [&e, border](int handle) {
+        return border->GetLayer()->mapTo(e.window.get(), border->HandleRect(handle).topLeft() + QPoint(5, 5));
+    };
+    const QPoint start = handlePoint(SelectedWidgetBorder::Right);
     e.changed.clear();
     e.press(start);
     e.move(start + QPoint(7, 0));
@@ -280,14 +282,13 @@ void TestEditing::handleDragMarksChanged()
     QCOMPARE(w->geometry(), QRect(20, 20, 110, 30));
     QCOMPARE(e.changed.count(), 1);
     // Far beyond the frame: the edge stops on its last column.
-    const QPoint again = right->mapTo(e.window.get(), QPoint(5, 5));
+    const QPoint again = handlePoint(SelectedWidgetBorder::Right);
     e.press(again);
     e.move(again + QPoint(600, 0));
     e.release(again + QPoint(600, 0));
     QCOMPARE(w->geometry(), QRect(20, 20, 380, 30));
     // The bottom-left handle at grid 10 puts the left edge on a grid line.
-    QFrame* bottomLeft = border->HandleAt(SelectedWidgetBorder::BottomLeft);
-    const QPoint corner = bottomLeft->mapTo(e.window.get(), QPoint(5, 5));
+    const QPoint corner = handlePoint(SelectedWidgetBorder::BottomLeft);
     e.press(corner);
     e.move(corner + QPoint(-7, 0));
     e.release(corner + QPoint(-7, 0));

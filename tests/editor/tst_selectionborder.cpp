@@ -1,3 +1,4 @@
+#include "editor/handlelayer.h"
 #include "editor/selectedwidgetborder.h"
 #include "editor/selectionrecord.h"
 #include "editor/widgetframe.h"
@@ -26,14 +27,11 @@ struct Surface
     QPushButton* button;
 };
 
-static void drag(QWidget* handle, const QPoint& delta)
+static void drag(SelectedWidgetBorder& border, int handle, const QPoint& delta)
 {
     const QPoint start(5, 5);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start + delta), handle->mapToGlobal(QPointF(start + delta)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &move);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, start + delta);
+    border.HandlePress(handle, start);
+    border.HandleMove(handle, start + delta);
 }
 
 class TestSelectionBorder : public QObject
@@ -58,14 +56,17 @@ void TestSelectionBorder::handlePlaces()
 {
     Surface s;
     SelectedWidgetBorder border(s.button, s.frame, true);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Right)->parentWidget(), &s.area);
+    QCOMPARE(border.GetLayer()->parentWidget(), &s.area);
+    QCOMPARE(border.GetLayer()->geometry(), s.area.rect());
     const QList<QRect> expected = {QRect(30, 20, 100, 10), QRect(130, 20, 10, 10), QRect(130, 30, 10, 30),
                                    QRect(130, 60, 10, 10), QRect(30, 60, 100, 10), QRect(20, 60, 10, 10),
                                    QRect(20, 30, 10, 30),  QRect(20, 20, 10, 10)};
     for (int i = 0; i < SelectedWidgetBorder::HandleCount; ++i)
-        QCOMPARE(border.HandleAt(i)->geometry(), expected.at(i));
-    for (int i = 0; i < SelectedWidgetBorder::HandleCount; ++i)
-        QVERIFY(border.HandleAt(i)->isVisible());
+        QCOMPARE(border.HandleRect(i), expected.at(i));
+    int index = -1;
+    QCOMPARE(border.GetLayer()->BorderAt(QPoint(135, 40), &index), &border);
+    QCOMPARE(index, int(SelectedWidgetBorder::Right));
+    QVERIFY(!border.GetLayer()->BorderAt(QPoint(60, 40), &index));
 }
 
 void TestSelectionBorder::handlesFollow()
@@ -73,8 +74,8 @@ void TestSelectionBorder::handlesFollow()
     Surface s;
     SelectedWidgetBorder border(s.button, s.frame, true);
     s.button->setGeometry(50, 60, 40, 20);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::BottomRight)->geometry(), QRect(100, 90, 10, 10));
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::TopLeft)->geometry(), QRect(50, 60, 10, 10));
+    QCOMPARE(border.HandleRect(SelectedWidgetBorder::BottomRight), QRect(100, 90, 10, 10));
+    QCOMPARE(border.HandleRect(SelectedWidgetBorder::TopLeft), QRect(50, 60, 10, 10));
 }
 
 void TestSelectionBorder::resizedRect_data()
@@ -139,11 +140,11 @@ void TestSelectionBorder::dragHandles()
     SelectedWidgetBorder border(s.button, s.frame, true);
     int notified = 0;
     border.SetResizeNotifier([&] { ++notified; });
-    drag(border.HandleAt(handle), delta);
+    drag(border, handle, delta);
     QCOMPARE(s.button->geometry(), result);
     QCOMPARE(notified, result == QRect(20, 20, 100, 30) ? 0 : 1);
     // The handles followed the widget.
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::BottomRight)->geometry().topLeft(),
+    QCOMPARE(border.HandleRect(SelectedWidgetBorder::BottomRight).topLeft(),
              QPoint(10, 10) + result.bottomRight() + QPoint(1, 1));
 }
 
@@ -152,39 +153,39 @@ void TestSelectionBorder::layoutWidgetHandles()
     Surface s;
     SelectedWidgetBorder border(s.button, s.frame, false);
     for (int i : {0, 1, 5, 6, 7}) {
-        drag(border.HandleAt(i), QPoint(-20, -20));
+        drag(border, i, QPoint(-20, -20));
         QCOMPARE(s.button->geometry(), QRect(20, 20, 100, 30));
-        QCOMPARE(border.HandleAt(i)->cursor().shape(), Qt::CrossCursor);
-        QCOMPARE(border.HandleAt(i)->lineWidth(), 1);
+        QCOMPARE(border.HandleCursor(i), Qt::CrossCursor);
+        QCOMPARE(border.HandleLineWidth(i), 1);
     }
-    drag(border.HandleAt(SelectedWidgetBorder::Right), QPoint(17, 0));
+    drag(border, SelectedWidgetBorder::Right, QPoint(17, 0));
     QCOMPARE(s.button->width(), 120);
     QCOMPARE(s.button->minimumWidth(), 120);
     QCOMPARE(s.button->maximumWidth(), 120);
     QCOMPARE(s.button->pos(), QPoint(20, 20));
-    drag(border.HandleAt(SelectedWidgetBorder::Bottom), QPoint(0, 10));
+    drag(border, SelectedWidgetBorder::Bottom, QPoint(0, 10));
     QCOMPARE(s.button->height(), 40);
     QCOMPARE(s.button->minimumHeight(), 40);
     QCOMPARE(s.button->maximumHeight(), 40);
 
     border.SetLayoutState(true);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Left)->cursor().shape(), Qt::SizeHorCursor);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Left)->lineWidth(), 2);
+    QCOMPARE(border.HandleCursor(SelectedWidgetBorder::Left), Qt::SizeHorCursor);
+    QCOMPARE(border.HandleLineWidth(SelectedWidgetBorder::Left), 2);
 }
 
 void TestSelectionBorder::frameHandles()
 {
     Surface s;
     SelectedWidgetBorder border(s.frame, s.frame, false);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Right)->geometry(), QRect(410, 10, 10, 300));
-    drag(border.HandleAt(SelectedWidgetBorder::Left), QPoint(50, 0));
+    QCOMPARE(border.HandleRect(SelectedWidgetBorder::Right), QRect(410, 10, 10, 300));
+    drag(border, SelectedWidgetBorder::Left, QPoint(50, 0));
     QCOMPARE(s.frame->geometry(), QRect(10, 10, 400, 300));
-    drag(border.HandleAt(SelectedWidgetBorder::BottomRight), QPoint(28, 13));
+    drag(border, SelectedWidgetBorder::BottomRight, QPoint(28, 13));
     QCOMPARE(s.frame->size(), QSize(430, 310));
     QCOMPARE(s.frame->minimumSize(), QSize(430, 310));
     QCOMPARE(s.frame->maximumSize(), QSize(430, 310));
     // Far to the left: the right edge stops on the left one.
-    drag(border.HandleAt(SelectedWidgetBorder::Right), QPoint(-1000, 0));
+    drag(border, SelectedWidgetBorder::Right, QPoint(-1000, 0));
     QCOMPARE(s.frame->width(), 1);
 }
 
@@ -196,24 +197,25 @@ void TestSelectionBorder::cursors()
                                            Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                            Qt::SizeHorCursor,   Qt::SizeFDiagCursor};
     for (int i = 0; i < SelectedWidgetBorder::HandleCount; ++i) {
-        QCOMPARE(border.HandleAt(i)->cursor().shape(), shapes.at(i));
-        QCOMPARE(border.HandleAt(i)->lineWidth(), 2);
+        QCOMPARE(border.HandleCursor(i), shapes.at(i));
+        QCOMPARE(border.HandleLineWidth(i), 2);
     }
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Top)->frameShape(), QFrame::HLine);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::Left)->frameShape(), QFrame::VLine);
-    QCOMPARE(border.HandleAt(SelectedWidgetBorder::TopRight)->frameShape(), QFrame::Box);
+    QCOMPARE(border.HandleShape(SelectedWidgetBorder::Top), int(QFrame::HLine));
+    QCOMPARE(border.HandleShape(SelectedWidgetBorder::Left), int(QFrame::VLine));
+    QCOMPARE(border.HandleShape(SelectedWidgetBorder::TopRight), int(QFrame::Box));
 }
 
 void TestSelectionBorder::recordOwnsBorder()
 {
     Surface s;
-    const int before = int(s.area.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size());
+    HandleLayer* layer = HandleLayer::For(&s.area);
+    int index = -1;
     {
         SelectionRecord record(s.button, s.frame, true);
         QVERIFY(record.border);
-        QCOMPARE(int(s.area.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size()), before + 8);
+        QCOMPARE(layer->BorderAt(QPoint(135, 40), &index), record.border);
     }
-    QCOMPARE(int(s.area.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size()), before);
+    QVERIFY(!layer->BorderAt(QPoint(135, 40), &index));
     SelectionRecord key(s.button, nullptr, true);
     QVERIFY(!key.border);
 }

@@ -124,8 +124,9 @@ void TestSession::scriptedSession()
     // A check box, made taller by its bottom handle and dragged away.
     key(Qt::Key_2, Qt::ControlModifier);
     QWidget* check1 = only();
-    QFrame* bottom = set->GetSelection().first()->border->HandleAt(SelectedWidgetBorder::Bottom);
-    drag(at(bottom, QPoint(50, 5)), at(bottom, QPoint(50, 17)));
+    SelectedWidgetBorder* border = set->GetSelection().first()->border;
+    const QPoint bottom = border->HandleRect(SelectedWidgetBorder::Bottom).topLeft();
+    drag(at(border->GetLayer(), bottom + QPoint(50, 5)), at(border->GetLayer(), bottom + QPoint(50, 17)));
     QCOMPARE(check1->size(), QSize(100, 40));
     drag(at(check1, QPoint(5, 5)), at(frame, QPoint(212, 214)));
     QCOMPARE(check1->pos(), QPoint(200, 200));
