@@ -181,6 +181,9 @@ DialogWnd::DialogWnd(Dialog* document, ProjectWnd* mainWindow, const char* name)
 
     UpdateScreen(widgetLayout->GetScreenFlags());
     resize(400, 300);
+    // Wide enough that the widget tool bar shows all its buttons, not half of them behind a menu.
+    if (auto* widgets = findChild<QToolBar*>(QStringLiteral("Widget")))
+        resize(size().expandedTo(QSize(widgets->sizeHint().width() + 10, 0)));
 }
 
 DialogWnd::~DialogWnd()
