@@ -1,4 +1,7 @@
 #include "config/appconf.h"
+#include "documents/dialog.h"
+#include "editor/widgetframe.h"
+#include "editor/widgetlayout.h"
 #include "shell/preferencesdialog.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
@@ -247,6 +250,20 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 9\n"));
         QCOMPARE(globalConfig.ReadEntry("GridSize", 10), 9L);
+    }
+
+    // A grid size applied reaches the dialogs opened afterwards.
+    void gridReachesNewDialogs()
+    {
+        configure(QByteArray());
+        {
+            PreferencesDialog dialog;
+            gridEdit(dialog)->setText("7");
+            QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        }
+        QCOMPARE(readFile(userFile()), QByteArray("GridSize = 7\n"));
+        Dialog document(nullptr, QString());
+        QCOMPARE(document.GetWidgetSet()->GetFrame()->Grid(), 7);
     }
 
     // The main window's Edit menu runs the dialog modally through the prompt seam.
