@@ -216,6 +216,18 @@ private slots:
         QCOMPARE(TestSupport::readFile("settings.h"), QByteArray("// edited\n"));
     }
 
+    // Generated files are UTF-8, texts in literals escaped.
+    void captionIsWrittenAsUtf8()
+    {
+        DialogCodeSettings s = settings();
+        s.windowCaption = QString::fromUtf8("Größe \"A\"\nB");
+        ScriptedPrompt script;
+        QVERIFY(generator(s).Generate(true));
+        QVERIFY(TestSupport::readFile("settings.cpp")
+                    .contains("\tsetCaption( \"Gr\xc3\xb6\xc3\x9f"
+                              "e \\\"A\\\"\\nB\" );\n"));
+    }
+
     // Empty names in batch mode are reported in the order of the two steps,
     // as lines on standard error prefixed with the dialog file.
     void emptyNamesAreReported_data()
