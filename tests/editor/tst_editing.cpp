@@ -31,6 +31,7 @@ private slots:
     void keyResizes();
     void keyWidensSurface();
     void handleDragMarksChanged();
+    void handleCursorOnHover();
     void enabledStates();
     void statusLine();
     void middlePressDeselects();
@@ -293,6 +294,27 @@ void TestEditing::handleDragMarksChanged()
     e.move(corner + QPoint(-7, 0));
     e.release(corner + QPoint(-7, 0));
     QCOMPARE(w->geometry(), QRect(10, 20, 390, 30));
+}
+
+// Hovering a handle shows its resize cursor, also where it lies outside the surface.
+void TestEditing::handleCursorOnHover()
+{
+    EditorWindow e;
+    e.add(PushButton, QPoint(20, 20), QSize(100, 30));
+    SelectedWidgetBorder* border = e.set->GetSelection().first()->border;
+    QWidget* area = e.frame->parentWidget();
+    e.move(
+        border->GetLayer()->mapTo(e.window.get(), border->HandleRect(SelectedWidgetBorder::Right).center()));
+    QCOMPARE(e.frame->cursor().shape(), Qt::SizeHorCursor);
+    // The surface's own bottom-right handle lies in the area around it.
+    e.set->ClearSelection();
+    e.set->AddToSelection(e.frame);
+    border = e.set->GetSelection().first()->border;
+    e.move(border->GetLayer()->mapTo(e.window.get(),
+                                     border->HandleRect(SelectedWidgetBorder::BottomRight).center()));
+    QCOMPARE(area->cursor().shape(), Qt::SizeFDiagCursor);
+    e.move(border->GetLayer()->mapTo(e.window.get(), QPoint(600, 400)));
+    QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestEditing::enabledStates()
