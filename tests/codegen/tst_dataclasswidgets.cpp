@@ -113,6 +113,40 @@ private slots:
         QCOMPARE(source(writer, base, isDialog), golden(goldens + "_source.golden"));
     }
 
+    // Only a base named exactly QDialog has done(int), accept() and reject().
+    void onlyQDialogHasTheDialogSlots_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("declared");
+        QTest::newRow("QDialog") << "QDialog" << false;
+        QTest::newRow("QTabDialog") << "QTabDialog" << true;
+        QTest::newRow("qdialog") << "qdialog" << true;
+        QTest::newRow("MyDialog") << "MyDialog" << true;
+    }
+
+    void onlyQDialogHasTheDialogSlots()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, declared);
+        Surface surface;
+        const QString name = "PushButton_9";
+        DlgWidget* w = CreateDlgWidget(&surface.frame, PushButton, &name);
+        surface.widgets << w;
+        for (const char* slot : {"done", "accept", "reject"})
+            w->GetConnections() << new SignalConnection(Protected, "clicked", slot,
+                                                        slot[0] == 'd' ? "int" : "");
+        DataClassWriter writer(surface.widgets, &surface.frame);
+        const QString expected =
+            declared ? "protected slots:\n\n    virtual void done(int);\n    virtual void accept();\n"
+                       "    virtual void reject();\n\nprotected:\n"
+                     : "protected slots:\n\n\nprotected:\n";
+        QVERIFY(QString::fromUtf8(header(writer, base, "<x.h>")).contains(expected));
+        const QString src = QString::fromUtf8(source(writer, base, true));
+        QCOMPARE(src.endsWith("void OptionsData::reject()\n{\n}\n"), declared);
+        // The connect statements are written in every case.
+        QCOMPARE(src.count("\tconnect( paneforge_PushButton_9, SIGNAL(clicked("), 3);
+    }
+
     // A container raised above the widgets placed in it is still created
     // before them, since they name it as their parent.
     void containersAreCreatedBeforeTheirChildren()
