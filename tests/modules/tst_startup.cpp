@@ -52,7 +52,7 @@ private:
     QString home() const { return m_dir.filePath("home"); }
     QString userFile() const { return home() + "/.Paneforge"; }
 
-    int run(QByteArray* out, QByteArray* err, bool withHome = true)
+    int run(QByteArray* out, QByteArray* err, bool withHome = true, const QStringList& files = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,7 +65,7 @@ private:
         env.insert("WENDLET", m_dir.path());
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(withHome ? m_dir.path() : home());
-        process.start(QStringLiteral(PANEFORGE_BINARY), {"-g"});
+        process.start(QStringLiteral(PANEFORGE_BINARY), QStringList{"-g"} + files);
         if (!process.waitForFinished(30000))
             return -1;
         *out = process.readAllStandardOutput();
@@ -161,6 +161,34 @@ private slots:
         const QString message = "can't find user's HOME, looking for config file in current directory.";
         QCOMPARE(lines(stdErr), (QStringList{message, message}));
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 3\n"));
+    }
+
+    // A dialog holding a module widget generates it once the module is loaded;
+    // without the module the widget is reported.
+    void dialogWithModuleWidget()
+    {
+        const QString dialog = m_dir.filePath("mixer.dlg");
+        QFile::remove(dialog);
+        QVERIFY(QFile::copy(TestSupport::fixture("modules/mixer.dlg"), dialog));
+        QVERIFY(writeFile(userFile(), "[WidgetModules]\n0 = " + modulePath("good").toLocal8Bit() + "\n"));
+        QByteArray stdOut;
+        QByteArray stdErr;
+        QCOMPARE(run(&stdOut, &stdErr, true, {"mixer.dlg"}), 0);
+        QCOMPARE(lines(stdOut), QStringList{"Module TestWidgets loaded"});
+        QCOMPARE(stdErr, QByteArray());
+        const QByteArray header = readFile(m_dir.filePath("mixerdata.h"));
+        QVERIFY2(header.contains("#include <qdial.h>\n"), header.constData());
+        QVERIFY(header.contains("QDial* volume;"));
+        const QByteArray source = readFile(m_dir.filePath("mixerdata.cpp"));
+        QVERIFY2(source.contains("\tvolume = new QDial( this, \"Dial_1\" );\n"), source.constData());
+        QVERIFY(source.contains("\tvolume->setNotchesVisible( TRUE );\n"));
+
+        QVERIFY(writeFile(userFile(), "GridSize = 10\n"));
+        run(&stdOut, &stdErr, true, {"mixer.dlg"});
+        const QStringList errors = lines(stdErr);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.first(), QString("No module for name: TestWidgets"));
+        QVERIFY2(stdErr.contains("TestWidgets::Dial"), stdErr.constData());
     }
 
     void noUserFile()
