@@ -98,6 +98,7 @@ void TestProject::badHeaderLoadsNothing()
 void TestProject::saveWritesTheFileAndItsMembers()
 {
     QTemporaryDir dir;
+    ScriptedPrompt prompt; // the bitmap members report that they cannot save
     Project project(nullptr, QString());
     QSignalSpy saved(&project, &DlgObject::Saved);
     const QString file = dir.filePath(QStringLiteral("demo.prj"));
@@ -125,7 +126,6 @@ void TestProject::saveWritesTheFileAndItsMembers()
     QCOMPARE(project.GetStatus(), int(StatusSaved));
 
     // Read back: the same members in the same order.
-    ScriptedPrompt prompt;
     Project again(nullptr, QString());
     again.SetName(file, false);
     QVERIFY(again.Load());

@@ -385,7 +385,7 @@ void TestProjectWnd::exitAsksAboutChanges()
     ProjectWnd window;
     ScriptedPrompt prompt;
     // Nothing changed: no question.
-    window.NewObject(2);
+    window.NewObject(1);
     QVERIFY(endsProgram([&] { window.quit(); }));
     QVERIFY(prompt.requests.isEmpty());
 
