@@ -36,6 +36,14 @@ void TestBatch::initTestCase()
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("bad.dlg")), "Dialog {\n}\n"));
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("empty.dlg")), ""));
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("other.dlg")), "Wendlet:v1.2:Other:\n"));
+    QVERIFY(
+        TestSupport::writeFile(work.filePath(QStringLiteral("d.dlg")),
+                               "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {d.h}\n\tClassSource {d.cpp}\n"
+                               "\tClassName {D}\n\tDataHeader {ddata.h}\n\tDataSource {ddata.cpp}\n"
+                               "\tDataName {DData}\n\tWindowBaseClass {QDialog}\n}\n"
+                               "WidgetLayout {\nSize {400 300}\n}\n"));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("withdialog.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {w}\nDialog {d.dlg}\n}\n"));
 }
 
 QProcessEnvironment TestBatch::environment(bool offscreen) const
@@ -62,16 +70,26 @@ void TestBatch::batch_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("errorLines"); // lines that must be on standard error
+    QTest::addColumn<QStringList>("generated");  // files the run must write
 
-    QTest::newRow("no files") << QStringList{"-g"} << 0 << QStringList();
-    QTest::newRow("project") << QStringList{"-g", "p.prj"} << 0 << QStringList();
-    QTest::newRow("missing file") << QStringList{"-g", "missing.dlg", "p.prj"} << 1
-                                  << QStringList{"missing.dlg: Couldn't open missing.dlg for reading"};
-    QTest::newRow("bad header") << QStringList{"-g", "bad.dlg"} << 1
-                                << QStringList{"bad.dlg: Unknown header"};
+    const QStringList none;
+    const QStringList dialogFiles{"d.h", "d.cpp", "ddata.h", "ddata.cpp"};
+    QTest::newRow("no files") << QStringList{"-g"} << 0 << none << none;
+    QTest::newRow("project") << QStringList{"-g", "p.prj"} << 0 << none << none;
+    QTest::newRow("dialog") << QStringList{"-g", "d.dlg"} << 0 << none << dialogFiles;
+    QTest::newRow("project with the dialog")
+        << QStringList{"-g", "withdialog.prj"} << 0 << none << dialogFiles;
+    QTest::newRow("dialog and its project")
+        << QStringList{"-g", "d.dlg", "withdialog.prj"} << 0 << none << dialogFiles;
+    QTest::newRow("missing file") << QStringList{"-g", "missing.dlg", "d.dlg"} << 1
+                                  << QStringList{"missing.dlg: Couldn't open missing.dlg for reading"}
+                                  << dialogFiles;
+    QTest::newRow("bad header") << QStringList{"-g", "bad.dlg"} << 1 << QStringList{"bad.dlg: Unknown header"}
+                                << none;
     QTest::newRow("empty file") << QStringList{"-g", "empty.dlg"} << 1
-                                << QStringList{"empty.dlg: Please update this input file using WendletUpd"};
-    QTest::newRow("unknown kind") << QStringList{"-g", "other.dlg"} << 1 << QStringList();
+                                << QStringList{"empty.dlg: Please update this input file using WendletUpd"}
+                                << none;
+    QTest::newRow("unknown kind") << QStringList{"-g", "other.dlg"} << 1 << none << none;
 }
 
 void TestBatch::batch()
@@ -79,6 +97,9 @@ void TestBatch::batch()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QStringList, errorLines);
+    QFETCH(QStringList, generated);
+    for (const QString& file : generated)
+        QFile::remove(work.filePath(file));
     QProcess process;
     process.setProcessEnvironment(environment(false));
     process.setWorkingDirectory(work.path());
@@ -90,6 +111,8 @@ void TestBatch::batch()
     const QStringList lines = errors.split(QLatin1Char('\n'));
     for (const QString& line : errorLines)
         QVERIFY2(lines.contains(line), qPrintable(errors));
+    for (const QString& file : generated)
+        QVERIFY2(QFile::exists(work.filePath(file)), qPrintable(file));
     // The transfer file was made and removed again.
     QCOMPARE(transferFiles(), QStringList());
 }
