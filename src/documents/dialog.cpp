@@ -142,6 +142,7 @@ bool Dialog::Load()
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
     parser->Parse();
     WidgetSet->EndRestore();
+    loadedCompletely = WidgetSet->RestoredCompletely();
     delete parser;
     parser = nullptr;
     // The frame takes its restored size once the pending layout events are done.
@@ -149,6 +150,11 @@ bool Dialog::Load()
     WidgetSet->ApplyRestoredSize();
     status = StatusLoaded;
     return true;
+}
+
+bool Dialog::LoadedCompletely() const
+{
+    return loadedCompletely;
 }
 
 void Dialog::RestoreDialog(QString& key, QString& value)

@@ -74,6 +74,11 @@ public:
 
 public slots:
     bool Load() override;
+
+public:
+    bool LoadedCompletely() const override;
+
+public slots:
     bool Save() override;
     bool Generate(bool force) override;
     void Hide() override;
@@ -94,6 +99,7 @@ private:
     void BuildMenus();
 
     DialogWnd* window = nullptr;
+    bool loadedCompletely = true; // the last Load read the whole file
 
 public:
     // Plain fields: the dialog property pages and the generator read and

@@ -62,6 +62,11 @@ public slots:
     // Whether the clipboard holds pasteable widgets.
     virtual void CPAvailable(bool available) = 0;
 
+public:
+    // False when the last Load stopped before the end of the file (a part
+    // could not be read); batch generation then fails the run.
+    virtual bool LoadedCompletely() const { return true; }
+
 signals:
     void Changed(DlgObject* object);
     void Closed(DlgObject* object);

@@ -316,6 +316,7 @@ void WidgetLayout::RestoreContents(DlgParser* newParser)
     if (!newParser)
         return;
     parser = newParser;
+    restoreStopped = false;
     connect(parser, &DlgParser::NewWidget, this, &WidgetLayout::RestoreNewWidget);
     connect(parser, &DlgParser::WidgetKeyValue, this, &WidgetLayout::RestoreWidgetKeyValue);
     connect(parser, &DlgParser::EndWidget, this, &WidgetLayout::RestoreEndWidget);
@@ -409,6 +410,7 @@ void WidgetLayout::RestoreNewWidget(QString& type)
             // Reading stops here; say so rather than leave the dialog silently cut short.
             const QString file = parser->FileInfo().filePath();
             parser->StopParsing();
+            restoreStopped = true;
             Prompt::warning(nullptr, QStringLiteral("Warning"),
                             QStringLiteral("Unknown widget type ") + type +
                                 QStringLiteral(": the widgets from there on were not read."),

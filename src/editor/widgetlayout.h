@@ -81,6 +81,8 @@ public:
     // After a parse: a widget block cut off by the end of the input still
     // joins the set, and the parser is forgotten even when the block never ended.
     void EndRestore();
+    // False when the last restore stopped at a widget that could not be made.
+    bool RestoredCompletely() const { return !restoreStopped; }
     int LayoutItemCount() const { return layout.ItemCount(); }
 
     // The selection.
@@ -168,6 +170,7 @@ private:
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
     bool restoringOpen = false; // its block has not ended yet
+    bool restoreStopped = false; // the last restore stopped early
     bool selectRestored = false;
     int screenFlags = 0;
     QPoint InitialPos = QPoint(-1, -1);

@@ -149,7 +149,8 @@ DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
     if (!object)
         return nullptr;
     object->SetName(file, false);
-    if (!object->Load() && batchMode)
+    const bool loaded = object->Load();
+    if (batchMode && (!loaded || !object->LoadedCompletely()))
         batchFailed = true;
     if (!batchMode)
         object->Show();

@@ -184,7 +184,8 @@ private slots:
         QVERIFY(source.contains("\tvolume->setNotchesVisible( TRUE );\n"));
 
         QVERIFY(writeFile(userFile(), "GridSize = 10\n"));
-        run(&stdOut, &stdErr, true, {"mixer.dlg"});
+        // The dialog could not be read whole, so the run fails.
+        QVERIFY(run(&stdOut, &stdErr, true, {"mixer.dlg"}) != 0);
         const QStringList errors = lines(stdErr);
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.first(), QString("No module for name: TestWidgets"));
