@@ -375,6 +375,7 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 {
     liveWidget = live;
     editingWidget = parent;
+    RegisterLiveWidgetName(live);
     // A child never resized would take its Qt 6 size hint when first shown;
     // the old toolkit kept the default size, and so does the model.
     if (live && !live->testAttribute(Qt::WA_Resized))

@@ -23,6 +23,8 @@
 #include "widgets/dlgtabbar.h"
 #include "widgets/dlguser.h"
 
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -72,13 +74,66 @@ bool validType(int type)
     return type >= 0 && type < WidgetTypeCount;
 }
 
+// The object names of all live widgets, kept up to date through their
+// objectNameChanged and destroyed signals. Looking a name up here instead of
+// walking the frame keeps reading a large dialog linear. Never freed: live
+// widgets may still be destroyed during process exit.
+struct LiveNameRegistry
+{
+    QHash<QString, QSet<QObject*>> objects;
+    QHash<QObject*, QString> names;
+
+    void rename(QObject* object, const QString& name)
+    {
+        forget(object);
+        names.insert(object, name);
+        objects[name].insert(object);
+    }
+
+    void forget(QObject* object)
+    {
+        const auto found = names.constFind(object);
+        if (found == names.cend())
+            return;
+        auto carriers = objects.find(*found);
+        if (carriers != objects.end()) {
+            carriers->remove(object);
+            if (carriers->isEmpty())
+                objects.erase(carriers);
+        }
+        names.erase(found);
+    }
+};
+
+LiveNameRegistry& liveNames()
+{
+    static auto* registry = new LiveNameRegistry;
+    return *registry;
+}
+
+bool isBelow(const QObject* object, const QObject* ancestor)
+{
+    for (const QObject* up = object->parent(); up; up = up->parent()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
 bool nameTaken(QWidget* parent, const QString& name)
 {
     if (!parent)
         return false;
     if (parent->objectName() == name)
         return true;
-    return parent->findChild<QObject*>(name, Qt::FindChildrenRecursively) != nullptr;
+    const auto carriers = liveNames().objects.constFind(name);
+    if (carriers == liveNames().objects.cend())
+        return false;
+    for (const QObject* object : *carriers) {
+        if (isBelow(object, parent))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -128,6 +183,16 @@ DlgWidget* CreateDlgWidget(QWidget* parent, int type, const QString* name)
 DlgWidget* CreateDlgWidget(QWidget* parent, const QString& type, const QString* name)
 {
     return CreateDlgWidget(parent, WidgetTypes::TypeCode(type), name);
+}
+
+void RegisterLiveWidgetName(QWidget* live)
+{
+    if (!live || liveNames().names.contains(live))
+        return;
+    liveNames().rename(live, live->objectName());
+    QObject::connect(live, &QObject::objectNameChanged, live,
+                     [live](const QString& name) { liveNames().rename(live, name); });
+    QObject::connect(live, &QObject::destroyed, [](QObject* object) { liveNames().forget(object); });
 }
 
 QString MakeWidgetName(const QString& typeName, const QString& name, int* counter, QWidget* parent)

@@ -55,5 +55,8 @@ DlgWidget* CreateDlgWidget(QWidget* parent, const QString& type, const QString* 
 // counts up. A generated name that a widget below parent already carries is
 // skipped, so that a new widget never takes a name in use.
 QString MakeWidgetName(const QString& typeName, const QString& name, int* counter, QWidget* parent = nullptr);
+// Makes a live widget's object name known to MakeWidgetName, and keeps it
+// known through renames until the widget is destroyed.
+void RegisterLiveWidgetName(QWidget* live);
 // Raises the counter above the number after the last "_" of name.
 void UpdateNameCounter(const QString& name, int* counter);

@@ -23,6 +23,7 @@ private slots:
     void updateNameCounter_data();
     void updateNameCounter();
     void namesInUseAreSkipped();
+    void namesFollowRenamesAndDeletion();
     void userCounter();
     void signalLists_data();
     void signalLists();
@@ -236,6 +237,27 @@ void TestWidgetTypes::namesInUseAreSkipped()
     std::unique_ptr<DlgWidget> next(CreateDlgWidget(&frame, PushButton));
     QCOMPARE(next->GetName(), QString("PushButton_4"));
     QCOMPARE(*WidgetTypes::NameCounter(PushButton), 5);
+}
+
+// Only names in use on the same frame count, and a deleted widget's name is free again.
+void TestWidgetTypes::namesFollowRenamesAndDeletion()
+{
+    QWidget frame;
+    QWidget otherFrame;
+    std::unique_ptr<DlgWidget> elsewhere(CreateDlgWidget(&otherFrame, Label));
+    elsewhere->GetWidget()->setObjectName("Slider_1");
+    std::unique_ptr<DlgWidget> renamed(CreateDlgWidget(&frame, Label));
+    renamed->GetWidget()->setObjectName("Slider_2");
+    renamed->GetWidget()->setObjectName("Slider_3");
+    *WidgetTypes::NameCounter(Slider) = 1;
+    std::unique_ptr<DlgWidget> first(CreateDlgWidget(&frame, Slider));
+    std::unique_ptr<DlgWidget> second(CreateDlgWidget(&frame, Slider));
+    QCOMPARE(first->GetName(), QString("Slider_1"));
+    QCOMPARE(second->GetName(), QString("Slider_2"));
+    delete renamed->GetWidget();
+    *WidgetTypes::NameCounter(Slider) = 3;
+    std::unique_ptr<DlgWidget> third(CreateDlgWidget(&frame, Slider));
+    QCOMPARE(third->GetName(), QString("Slider_3"));
 }
 
 void TestWidgetTypes::userCounter()
