@@ -324,29 +324,30 @@ void Dialog::CPAvailable(bool available)
 // system clipboard.
 void Dialog::CutSelectedWidgets()
 {
-    if (!owner)
-        return;
-    QString& buffer = owner->ClipboardBuffer();
-    buffer.clear();
-    QTextStream stream(&buffer);
-    stream << "Wendlet:v1.2:Dialog:\n";
-    WidgetSet->CutSelection(stream);
-    stream.flush();
-    emit CPDataSet(this);
-    LayoutChanged();
+    if (FillClipboardBuffer(true))
+        LayoutChanged();
 }
 
 void Dialog::CopySelectedWidgets()
 {
+    FillClipboardBuffer(false);
+}
+
+bool Dialog::FillClipboardBuffer(bool cut)
+{
     if (!owner)
-        return;
+        return false;
     QString& buffer = owner->ClipboardBuffer();
     buffer.clear();
     QTextStream stream(&buffer);
     stream << "Wendlet:v1.2:Dialog:\n";
-    WidgetSet->SaveSelection(stream);
+    if (cut)
+        WidgetSet->CutSelection(stream);
+    else
+        WidgetSet->SaveSelection(stream);
     stream.flush();
     emit CPDataSet(this);
+    return true;
 }
 
 // Pasted widgets are read back through the transfer file like a dialog file

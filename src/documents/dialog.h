@@ -97,6 +97,9 @@ public slots:
 private:
     void CreateWindow();
     void BuildMenus();
+    // Puts the file's header line and the selection's block (cut out when cut
+    // is true) into the main window's clipboard buffer; false without one.
+    bool FillClipboardBuffer(bool cut);
 
     DialogWnd* window = nullptr;
     bool loadedCompletely = true; // the last Load read the whole file
