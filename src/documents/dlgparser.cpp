@@ -126,7 +126,11 @@ bool DlgParser::CheckHeader(const QString& fileName)
     }
     bodyStart = file.pos();
 
-    // Fields as strtok splits them: runs of ":" separate, leading ones are skipped.
+    // Fields as strtok splits them: runs of ":" separate, leading ones are skipped,
+    // and the line as a C string ends at its first NUL byte.
+    const int nul = int(line.indexOf('\0'));
+    if (nul >= 0)
+        line.truncate(nul);
     QList<QByteArray> fields;
     int i = 0;
     while (fields.size() < 3) {

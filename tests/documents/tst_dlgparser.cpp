@@ -304,9 +304,15 @@ private slots:
         QTest::newRow("colons only, no line end") << QByteArray("::") << false << ""
                                                   << ""
                                                   << "Please update this input file using WendletUpd";
-        QTest::newRow("binary") << QByteArray("\x00\x01\xff:\xfe", 5) << false << ""
+        QTest::newRow("binary") << QByteArray("\x01\xff:\xfe", 4) << false << ""
                                 << ""
                                 << "Unknown header";
+        QTest::newRow("NUL first") << QByteArray("\x00\x01\xff:\xfe", 5) << false << ""
+                                   << ""
+                                   << "Please update this input file using WendletUpd";
+        QTest::newRow("NUL after the tag") << QByteArray("Wendlet\x00:v1.2:Dialog:\n", 22) << false << ""
+                                           << ""
+                                           << "Header mismatch, No version or type information";
     }
 
     void header()
