@@ -508,6 +508,9 @@ bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
             WatchTree(static_cast<QWidget*>(child));
         return false;
     }
+    // Any release ends a drag, also one over a selection handle, which the handles take.
+    if (type == QEvent::MouseButtonRelease)
+        dragging = false;
     if (HandleMouse(watched, event))
         return true;
     QWidget* target = Target(watched);

@@ -25,6 +25,7 @@ private slots:
     void groupDragCancelled();
     void layoutManagedCancelsDrag();
     void tooWideWidgetEndsOnEdge();
+    void releaseOverHandleEndsDrag();
     void keyMoves_data();
     void keyMoves();
     void keyResizes_data();
@@ -192,6 +193,26 @@ void TestEditing::tooWideWidgetEndsOnEdge()
     e.move(start + QPoint(40, 0));
     e.release(start + QPoint(40, 0));
     QCOMPARE(w->pos(), QPoint(-100, 100));
+}
+
+void TestEditing::releaseOverHandleEndsDrag()
+{
+    EditorWindow e;
+    QWidget* a = e.add(PushButton, QPoint(0, 0), QSize(100, 30));
+    QWidget* area = e.frame->parentWidget();
+    e.press(e.at(a, QPoint(50, 15)));
+    e.move(e.at(a, QPoint(40, 15)));
+    // The widget stays in the corner while the pointer goes on to its top-left handle.
+    const QPoint overHandle = area->mapTo(e.window.get(), QPoint(5, 5));
+    e.move(overHandle);
+    e.release(overHandle);
+    QCOMPARE(a->pos(), QPoint(0, 0));
+    // Hovering afterwards, no button held, moves nothing.
+    e.changed.clear();
+    e.move(e.at(QPoint(200, 150)));
+    e.move(e.at(QPoint(250, 200)));
+    QCOMPARE(a->pos(), QPoint(0, 0));
+    QCOMPARE(e.changed.count(), 0);
 }
 
 void TestEditing::keyMoves_data()
