@@ -1,5 +1,6 @@
 #include "codegen/generatedialog.h"
 
+#include "shell/formfitter.h"
 #include "shell/prompt.h"
 
 #include <QCheckBox>
@@ -67,31 +68,13 @@ GenerateDialog::GenerateDialog(const QString& dialogFile, const QString& classNa
     GetSourceNames(classCheck->isChecked());
     GetDataNames(dataCheck->isChecked());
 
-    FitToFont({classCheck, classHeaderLabel, classSourceLabel, dataCheck, dataHeaderLabel, dataSourceLabel,
-               generate, cancel},
-              {fileLabel, classLabel});
+    FormFitter::FitToFont(this,
+                          {classCheck, classHeaderLabel, classSourceLabel, dataCheck, dataHeaderLabel,
+                           dataSourceLabel, generate, cancel},
+                          {fileLabel, classLabel});
 
     setWindowTitle(QStringLiteral("Generate Source"));
     adjustSize();
-}
-
-void GenerateDialog::FitToFont(const QList<QWidget*>& texts, const QList<QWidget*>& sizedToText)
-{
-    // The form is laid out for the old toolkit's small fonts. A larger font
-    // scales the whole form, keeping its proportions, until every text fits.
-    qreal scale = 1.0;
-    for (const QWidget* w : texts)
-        scale = qMax(scale, qreal(w->sizeHint().width()) / w->width());
-    if (scale <= 1.0)
-        return;
-    const auto scaled = [scale](int v) { return qRound(v * scale); };
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect r = w->geometry();
-        if (sizedToText.contains(w))
-            w->move(scaled(r.x()), scaled(r.y()));
-        else
-            w->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
-    }
 }
 
 bool GenerateDialog::GetClassFileNames(QString& header, QString& source) const

@@ -43,9 +43,6 @@ public slots:
     void EndDialog();
 
 private:
-    // Scales the form when a text does not fit its widget at the current font.
-    void FitToFont(const QList<QWidget*>& texts, const QList<QWidget*>& sizedToText);
-
     QCheckBox* classCheck;
     QGroupBox* classGroup;
     QLabel* classHeaderLabel;

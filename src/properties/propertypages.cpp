@@ -9,6 +9,12 @@ PageFactory& pageFactory()
     return factory;
 }
 
+PageBuilder& pageBuilder(int page)
+{
+    static PageBuilder builders[PageCount];
+    return builders[page];
+}
+
 DialogRunner& dialogRunner()
 {
     static DialogRunner runner;
@@ -18,9 +24,11 @@ DialogRunner& dialogRunner()
 
 QWidget* CreatePage(int page, DlgWidget* widget, QWidget* parent, const char* name)
 {
-    if (!pageFactory())
+    if (pageFactory())
+        return pageFactory()(page, widget, parent, name);
+    if (page < 0 || page >= PageCount || !pageBuilder(page))
         return nullptr;
-    return pageFactory()(page, widget, parent, name);
+    return pageBuilder(page)(widget, parent, name);
 }
 
 int RunWidgetPropDialog(DlgWidget* widget)
@@ -28,6 +36,12 @@ int RunWidgetPropDialog(DlgWidget* widget)
     if (!dialogRunner())
         return 0;
     return dialogRunner()(widget);
+}
+
+void RegisterPage(int page, PageBuilder builder)
+{
+    if (page >= 0 && page < PageCount)
+        pageBuilder(page) = std::move(builder);
 }
 
 PageFactory SetPageFactory(PageFactory factory)

@@ -40,6 +40,7 @@ enum Page {
 
 using PageFactory = std::function<QWidget*(int page, DlgWidget* widget, QWidget* parent, const char* name)>;
 using DialogRunner = std::function<int(DlgWidget* widget)>;
+using PageBuilder = std::function<QWidget*(DlgWidget* widget, QWidget* parent, const char* name)>;
 
 // Builds the page for widget with the property dialog as parent and the given
 // object name; null while no factory is installed.
@@ -47,6 +48,10 @@ QWidget* CreatePage(int page, DlgWidget* widget, QWidget* parent, const char* na
 // Runs the modal widget property dialog (object name "Properties", no parent);
 // 1 when accepted, 0 when cancelled. Without a runner it returns 0 at once.
 int RunWidgetPropDialog(DlgWidget* widget);
+
+// Each set of pages registers the builders of its pages; while no factory is
+// installed, CreatePage builds a page through its registered builder.
+void RegisterPage(int page, PageBuilder builder);
 
 // The property dialog's subsystem installs its builders here; tests install recorders.
 // Each returns the previous one.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The program's forms are laid out at fixed pixel positions for the old
+// toolkit's small fonts. When a text does not fit the current font, the whole
+// form is scaled in proportion until every text fits. Every fixed-geometry
+// form goes through here.
+namespace FormFitter {
+
+// Scales the direct children of form (and form's own size) when any of texts
+// is narrower than its size hint. Widgets in sizedToText keep their size and
+// are only moved. Returns the scale applied (1.0 when nothing changed).
+qreal FitToFont(QWidget* form, const QList<QWidget*>& texts, const QList<QWidget*>& sizedToText = {});
+
+// The same, with every label, button and check box among form's direct
+// children taken as a text.
+qreal FitToFont(QWidget* form);
+
+} // namespace FormFitter
