@@ -1,3 +1,4 @@
+#include "properties/propertysetup.h"
 #include "shell/modulemanager.h"
 #include "shell/projectwnd.h"
 #include "shell/transferfile.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
     font.setStyleHint(QFont::Helvetica);
     QApplication::setFont(font);
+
+    PropertySetup::Install();
 
     ProjectWnd* window = new ProjectWnd(nullptr, nullptr);
 

@@ -1,0 +1,14 @@
+#include "properties/propertysetup.h"
+
+namespace PropertySetup {
+
+void Install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // Each set of pages and the dialogs install themselves here, one call each.
+}
+
+} // namespace PropertySetup
