@@ -24,6 +24,14 @@ Qt::PenStyle penStyleOf(int style)
     return style >= Qt::SolidLine && style <= Qt::DashDotDotLine ? Qt::PenStyle(style) : Qt::SolidLine;
 }
 
+// The rectangle with the two points as corners, both included, whichever
+// way round they are (QRect::normalized() would drop the corners).
+QRect spanned(const QPoint& a, const QPoint& b)
+{
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                 QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+}
+
 bool sameRgb(QRgb a, QRgb b)
 {
     return (a & 0xffffff) == (b & 0xffffff);
@@ -412,7 +420,7 @@ void PixmapDraw::DrawRubberBand(QPainter& painter)
         painter.setPen(QPen(Qt::black, 1));
     else
         painter.setPen(QPen(QBrush(Qt::black), penSize * zoom, penStyleOf(penStyle)));
-    const QRect band = QRect(dragStart, lastPoint).normalized();
+    const QRect band = spanned(dragStart, lastPoint);
     switch (mode) {
     case DrawLine:
         painter.drawLine(dragStart, lastPoint);
@@ -552,7 +560,7 @@ void PixmapDraw::mouseReleaseEvent(QMouseEvent* event)
                           : event->button() == Qt::RightButton ? rightColor
                                                                : QColor(Qt::black);
     // The figure's cells from the start cell to the end cell, both included.
-    const QRect cells = QRect(start, end).normalized();
+    const QRect cells = spanned(start, end);
     const auto draw = [&](const std::function<void(QPainter&)>& figure) {
         PaintImage([&](QPainter& painter) {
             painter.setPen(QPen(QBrush(colour), penSize, penStyleOf(penStyle)));
