@@ -1,12 +1,15 @@
 #include "pixmap/colorbutton.h"
 
-#include "pixmap/colorchoice.h"
+#include "selectors/colorselectdialog.h"
 
 #include <QMouseEvent>
 
 ColorButton::ColorButton(QWidget* parent, const QColor& colour) : QPushButton(parent)
 {
-    ColorChoice::Paint(this, colour);
+    SetWidgetColor(this, colour);
+    // A flat button shows its background colour itself rather than a styled
+    // shade of it, so that neighbouring greys stay apart.
+    setFlat(true);
 }
 
 void ColorButton::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,9 @@
 #include "pixmap/colorframe.h"
 
 #include "pixmap/colorbutton.h"
-#include "pixmap/colorchoice.h"
 #include "pixmap/editbutton.h"
+#include "selectors/colorselectdialog.h"
+#include "shell/prompt.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -60,17 +61,17 @@ ColorFrame::ColorFrame(QWidget* parent) : QFrame(parent)
 
 void ColorFrame::SetLeftColor(const QColor& colour)
 {
-    ColorChoice::Paint(leftField, colour);
+    SetWidgetColor(leftField, colour);
 }
 
 void ColorFrame::SetRightColor(const QColor& colour)
 {
-    ColorChoice::Paint(rightField, colour);
+    SetWidgetColor(rightField, colour);
 }
 
 void ColorFrame::ColorClicked(int button, QWidget* w)
 {
-    const QColor colour = ColorChoice::Background(w);
+    const QColor colour = w->palette().color(QPalette::Window);
     if (button == Qt::LeftButton)
         SetLeftColor(colour);
     else if (button == Qt::RightButton)
@@ -83,11 +84,12 @@ void ColorFrame::ColorClicked(int button, QWidget* w)
 void ColorFrame::EditColor(int button)
 {
     QLabel* field = button == Qt::LeftButton ? leftField : rightField;
-    QColor colour;
-    if (!ColorChoice::Choose(ColorChoice::Background(field), this, &colour))
+    ColorSelectDialog selector(field->palette().color(QPalette::Window), this, nullptr);
+    if (!Prompt::exec(&selector))
         return;
+    const QColor colour = selector.GetColor();
     if (lastClicked)
-        ColorChoice::Paint(lastClicked, colour);
-    ColorChoice::Paint(field, colour);
+        SetWidgetColor(lastClicked, colour);
+    SetWidgetColor(field, colour);
     emit ColorChanged(button, colour);
 }

@@ -1,6 +1,7 @@
 #include "pixmap/pixmapoption.h"
 
-#include "pixmap/colorchoice.h"
+#include "selectors/colorselectdialog.h"
+#include "shell/prompt.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,14 +25,14 @@ PixmapOption::PixmapOption(const QColor& colour, const QSize& size, QWidget* par
     setWindowTitle(QStringLiteral("Options"));
     LineEdit_1->setText(QString::number(size.width()));
     LineEdit_2->setText(QString::number(size.height()));
-    ColorChoice::Paint(PushButton_1, colour);
+    SetWidgetColor(PushButton_1, colour);
 }
 
 PixmapOption::~PixmapOption() = default;
 
 QColor PixmapOption::GetColor() const
 {
-    return ColorChoice::Background(PushButton_1);
+    return PushButton_1->palette().color(QPalette::Window);
 }
 
 QSize PixmapOption::GetSize() const
@@ -41,7 +42,7 @@ QSize PixmapOption::GetSize() const
 
 void PixmapOption::ChooseNewColor()
 {
-    QColor colour;
-    if (ColorChoice::Choose(GetColor(), this, &colour))
-        ColorChoice::Paint(PushButton_1, colour);
+    ColorSelectDialog selector(GetColor(), this, nullptr);
+    if (Prompt::exec(&selector))
+        SetWidgetColor(PushButton_1, selector.GetColor());
 }

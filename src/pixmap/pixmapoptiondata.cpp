@@ -38,11 +38,12 @@ PixmapOptionData::PixmapOptionData(QWidget* parent, const char* name) : QDialog(
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(5, 5, 5, 5);
     top->setSpacing(5);
+    // Group boxes fill their cells, as boxes without a preferred size did.
     auto* groups = new QHBoxLayout;
     groups->setSpacing(5);
     top->addLayout(groups, 3);
-    groups->addWidget(size, 1, Qt::AlignCenter);
-    groups->addWidget(background, 1, Qt::AlignCenter);
+    groups->addWidget(size, 1);
+    groups->addWidget(background, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(5);
     top->addLayout(buttons, 1);

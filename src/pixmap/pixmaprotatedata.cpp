@@ -29,11 +29,12 @@ PixmapRotateData::PixmapRotateData(QWidget* parent, const char* name) : QDialog(
     QPushButton* cancel = Button(this, "PushButton_2", QStringLiteral("Cancel"), QRect(207, 237, 98, 30));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Group boxes fill their cells, as boxes without a preferred size did.
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(5, 5, 5, 5);
     top->setSpacing(5);
-    top->addWidget(rotate, 2, Qt::AlignCenter);
-    top->addWidget(flip, 2, Qt::AlignCenter);
+    top->addWidget(rotate, 2);
+    top->addWidget(flip, 2);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(5);
     top->addLayout(buttons, 1);
