@@ -586,8 +586,15 @@ void PixmapDraw::mouseReleaseEvent(QMouseEvent* event)
             // Dragged up or left, the selection still runs from its top-left cell.
             const QRect chosen = cells.intersected(pixmap.rect());
             if (!chosen.isEmpty()) {
-                copyBuffer = QImage(chosen.size(), QImage::Format_RGB32);
-                copyBuffer.fill(pixmapBackground);
+                // The buffer takes the selection's size and keeps what it held
+                // at its top-left, so cells copied before stay pasteable.
+                QImage buffer(chosen.size(), QImage::Format_RGB32);
+                buffer.fill(pixmapBackground);
+                if (!copyBuffer.isNull()) {
+                    QPainter painter(&buffer);
+                    painter.drawImage(0, 0, copyBuffer);
+                }
+                copyBuffer = buffer;
                 selection = chosen;
                 if (!marqueeTimer) {
                     marqueeTimer = new QTimer(this);

@@ -535,6 +535,13 @@ void TestPixmapDraw::pasteAfterDeselect()
     QVERIFY(canvas->Paste());
     press(20, 20);
     QCOMPARE(cellsOf(Qt::red), (QStringList{"1,1", "20,20"}));
+    // A new selection keeps the copied cells at the buffer's top-left.
+    canvas->SetMode(DrawSelect);
+    drag(QPoint(5, 5), QPoint(6, 6));
+    QCOMPARE(canvas->GetCopyBuffer().size(), QSize(2, 2));
+    QVERIFY(canvas->Paste());
+    press(25, 25);
+    QCOMPARE(cellsOf(Qt::red), (QStringList{"1,1", "20,20", "25,25"}));
 }
 
 void TestPixmapDraw::rotateAndFlip()

@@ -617,6 +617,18 @@ void TestPixmapWnd::screenshots()
     window->GetToolMenu()->popup(window->mapToGlobal(QPoint(0, 0)));
     window->GetToolMenu()->grab().save("/tmp/pixmapwnd-toolmenu.png");
     window->GetToolMenu()->hide();
+
+    // A larger image: scroll bars along the canvas's edges, the grid on.
+    window->Deselect();
+    canvas->SetPixmapSize(QSize(100, 80));
+    canvas->ZoomIn();
+    window->UseGrid();
+    QVERIFY(!canvas->GetHorScrollBar()->isHidden());
+    QVERIFY(!canvas->GetVerScrollBar()->isHidden());
+    QCOMPARE(canvas->GetVerScrollBar()->geometry(),
+             QRect(canvas->width() - 15, 0, 15, canvas->height() - 15));
+    canvas->GetHorScrollBar()->setValue(3);
+    window->grab().save("/tmp/pixmapwnd-scrolled.png");
 }
 
 QTEST_MAIN(TestPixmapWnd)
