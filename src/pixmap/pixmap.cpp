@@ -28,6 +28,16 @@ QString identifier(const QString& name)
     return result;
 }
 
+// A file that exists but is no regular file (a FIFO, a device, a directory)
+// is never written over.
+bool irregular(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && !info.isFile();
+}
+
+const QString irregularReason = QStringLiteral("it is not a regular file");
+
 } // namespace
 
 Pixmap::Pixmap(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
@@ -208,7 +218,12 @@ bool Pixmap::Save()
             return false;
     }
 
-    // The image first: when it cannot be written, the document file stays as it was.
+    // The image first: when it cannot be written, the document file stays as
+    // it was. Neither is written when the document file is no regular file.
+    if (irregular(fileName)) {
+        ReportWriteFailure(fileName, irregularReason);
+        return false;
+    }
     PixmapDraw* canvas = pixmapWnd->GetPixmapDraw();
     if (!canvas->SavePixmap(imageFileName, imageFormat)) {
         ReportWriteFailure(imageFileName, canvas->GetErrorString());
@@ -278,6 +293,12 @@ bool Pixmap::Generate(bool force)
         dialog.GetNames(varName, varLengthName, headerName, sourceName);
     }
 
+    for (const QString& name : {headerName, sourceName}) {
+        if (irregular(name)) {
+            ReportWriteFailure(name, irregularReason);
+            return false;
+        }
+    }
     QSaveFile header(headerName);
     if (!header.open(QIODevice::WriteOnly)) {
         ReportWriteFailure(headerName, header.errorString());

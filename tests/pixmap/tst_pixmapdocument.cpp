@@ -342,6 +342,18 @@ void TestPixmapDocument::failedImageWriteIsNotSaved()
     QVERIFY(!other.Save());
     QVERIFY(prompt.messageTexts().last().startsWith("Couldn't write " + path("missing/y.pix")));
     QCOMPARE(otherSaved.size(), 0);
+
+    // A document file that is no regular file is not replaced, nor is the image written.
+    QVERIFY(QDir(dir->path()).mkdir("folder.pix"));
+    Pixmap folder(nullptr, QString());
+    folder.SetName(path("folder.pix"), false);
+    prompt.buttonAnswers << 1;
+    prompt.fileAnswers << path("f.bmp");
+    QVERIFY(!folder.Save());
+    QCOMPARE(prompt.messageTexts().last(),
+             "Couldn't write " + path("folder.pix") + ": it is not a regular file");
+    QVERIFY(QFileInfo(path("folder.pix")).isDir());
+    QVERIFY(!QFile::exists(path("f.bmp")));
 }
 
 void TestPixmapDocument::unstorableNameIsRefused()
