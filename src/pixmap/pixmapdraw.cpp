@@ -85,20 +85,23 @@ bool PixmapDraw::SetPixmapSize(const QSize& size)
     if (size.width() < 1 || size.height() < 1)
         return false;
     const bool resized = !pixmap.isNull() && pixmap.size() != size;
-    ResizeImage(size);
+    if (!ResizeImage(size))
+        return false;
     if (resized)
         emit Changed();
     return true;
 }
 
-void PixmapDraw::ResizeImage(const QSize& size)
+bool PixmapDraw::ResizeImage(const QSize& size)
 {
+    const QImage old = pixmap;
+    QImage resized(size, old.isNull() ? QImage::Format_Indexed8 : old.format());
+    if (resized.isNull())
+        return false; // too large to hold
+    pixmap = resized;
     pixmapWidth = size.width();
     pixmapHeight = size.height();
     UpdateScrollBars();
-
-    const QImage old = pixmap;
-    pixmap = QImage(size, old.isNull() ? QImage::Format_Indexed8 : old.format());
     if (pixmap.format() == QImage::Format_Indexed8) {
         pixmap.setColorTable(old.colorTable());
         const int index = ColorIndex(pixmapBackground.rgb());
@@ -123,6 +126,7 @@ void PixmapDraw::ResizeImage(const QSize& size)
     if (previewer)
         previewer->UpdateView();
     emit ZoomChanged(zoom);
+    return true;
 }
 
 int PixmapDraw::ColorIndex(const QRgb colour)
@@ -141,17 +145,21 @@ int PixmapDraw::ColorIndex(const QRgb colour)
     return -1;
 }
 
-void PixmapDraw::PaintImage(const std::function<void(QPainter&)>& draw)
+void PixmapDraw::PaintImage(const QRect& bounds, const std::function<void(QPainter&)>& draw)
 {
     if (pixmap.format() != QImage::Format_Indexed8) {
         QPainter painter(&pixmap);
         draw(painter);
         return;
     }
-    QImage layer(pixmap.size(), QImage::Format_ARGB32);
+    const QRect area = bounds.intersected(pixmap.rect());
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
     {
         QPainter painter(&layer);
+        painter.translate(-area.topLeft());
         draw(painter);
     }
     for (int y = 0; y < layer.height(); ++y) {
@@ -159,17 +167,19 @@ void PixmapDraw::PaintImage(const std::function<void(QPainter&)>& draw)
         for (int x = 0; x < layer.width(); ++x) {
             if (qAlpha(painted[x]) == 0)
                 continue;
+            const int px = area.left() + x;
+            const int py = area.top() + y;
             // A pixel that keeps its colour keeps its index too.
-            if (sameRgb(pixmap.color(pixmap.pixelIndex(x, y)), painted[x]))
+            if (sameRgb(pixmap.color(pixmap.pixelIndex(px, py)), painted[x]))
                 continue;
             const int index = ColorIndex(painted[x]);
             if (index < 0) {
                 // The table is full and the image is 32-bit now: lay the rest on as it is.
                 QPainter painter(&pixmap);
-                painter.drawImage(0, 0, layer);
+                painter.drawImage(area.topLeft(), layer);
                 return;
             }
-            pixmap.setPixel(x, y, uint(index));
+            pixmap.setPixel(px, py, uint(index));
         }
     }
 }
@@ -218,7 +228,12 @@ bool PixmapDraw::LoadPixmap(const QString& fileName)
         errorString = reader.errorString();
         return false;
     }
-    pixmap = editableImage(image);
+    const QImage editable = editableImage(image);
+    if (editable.isNull()) {
+        errorString = QStringLiteral("the image is too large");
+        return false;
+    }
+    pixmap = editable;
     pixmapWidth = pixmap.width();
     pixmapHeight = pixmap.height();
     UpdateScrollBars();
@@ -480,7 +495,7 @@ void PixmapDraw::mousePressEvent(QMouseEvent* event)
     switch (mode) {
     case DrawPoint:
         if (QRect(cell, QSize(penSize, penSize)).intersects(pixmap.rect())) {
-            PaintImage([&](QPainter& painter) {
+            PaintImage(QRect(cell, QSize(penSize, penSize)), [&](QPainter& painter) {
                 clip(painter);
                 painter.fillRect(cell.x(), cell.y(), penSize, penSize, colour);
             });
@@ -504,7 +519,7 @@ void PixmapDraw::mousePressEvent(QMouseEvent* event)
     case DrawPaste:
         if (!copyBuffer.isNull()) {
             // While clipping, only the part of the block inside the selection arrives.
-            PaintImage([&](QPainter& painter) {
+            PaintImage(QRect(cell, copyBuffer.size()), [&](QPainter& painter) {
                 clip(painter);
                 painter.drawImage(cell, copyBuffer);
             });
@@ -562,7 +577,8 @@ void PixmapDraw::mouseReleaseEvent(QMouseEvent* event)
     // The figure's cells from the start cell to the end cell, both included.
     const QRect cells = spanned(start, end);
     const auto draw = [&](const std::function<void(QPainter&)>& figure) {
-        PaintImage([&](QPainter& painter) {
+        // The figure's cells and as far around them as the pen reaches.
+        PaintImage(cells.adjusted(-penSize, -penSize, penSize, penSize), [&](QPainter& painter) {
             painter.setPen(QPen(QBrush(colour), penSize, penStyleOf(penStyle)));
             painter.setBrush(Qt::NoBrush);
             if (clipToSelection)
@@ -736,7 +752,7 @@ bool PixmapDraw::Cut()
 {
     if (!Copy())
         return false;
-    PaintImage([this](QPainter& painter) { painter.fillRect(selection, pixmapBackground); });
+    PaintImage(selection, [this](QPainter& painter) { painter.fillRect(selection, pixmapBackground); });
     update();
     RepaintPreviewer();
     emit Changed();
@@ -768,7 +784,7 @@ void PixmapDraw::RotatePixmap(float degrees)
         painter.drawImage(0, 0, turned, turned.width() / 2 - area.width() / 2,
                           turned.height() / 2 - area.height() / 2, area.width(), area.height());
     }
-    PaintImage([&](QPainter& painter) { painter.drawImage(area.topLeft(), result); });
+    PaintImage(area, [&](QPainter& painter) { painter.drawImage(area.topLeft(), result); });
     update();
     RepaintPreviewer();
     emit Changed();

@@ -38,7 +38,8 @@ public:
     explicit PixmapDraw(QWidget* parent = nullptr, const char* name = nullptr);
     ~PixmapDraw() override;
 
-    // Sizes below 1 x 1 are refused (false). New areas take the background colour.
+    // Sizes below 1 x 1, and sizes too large to hold, are refused (false).
+    // New areas take the background colour.
     bool SetPixmapSize(const QSize& size);
     QSize GetPixmapSize() const { return pixmap.size(); }
     void SetBackgroundColor(const QColor& colour);
@@ -116,11 +117,12 @@ protected:
 private:
     void UpdateScrollBars();
     void UpdateVisibleCells();
-    // Gives the image the size, keeping its top-left content; no change report.
-    void ResizeImage(const QSize& size);
-    // Draws into the image with a painter in image pixels. Into an indexed
-    // image only the painted pixels arrive, through its colour table.
-    void PaintImage(const std::function<void(QPainter&)>& draw);
+    // Gives the image the size, keeping its top-left content; no change
+    // report. False (nothing changed) when an image that large cannot be held.
+    bool ResizeImage(const QSize& size);
+    // Draws into the image with a painter in image pixels, within `bounds`.
+    // Into an indexed image only the painted pixels arrive, through its colour table.
+    void PaintImage(const QRect& bounds, const std::function<void(QPainter&)>& draw);
     // The index of the colour in an indexed image's table, added when missing;
     // a full table turns the image into 32-bit RGB and gives -1.
     int ColorIndex(const QRgb colour);

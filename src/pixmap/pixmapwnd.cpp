@@ -280,7 +280,10 @@ void PixmapWnd::SetOptions()
     const QSize size = dialog.GetSize();
     if (!canvas->SetPixmapSize(size)) {
         Prompt::critical(this, QStringLiteral("Error..."),
-                         QStringLiteral("A pixmap must be at least 1 pixel wide and high; it stays %1 x %2.")
+                         QStringLiteral("A pixmap cannot have the size %1 x %2 (at least 1 x 1, and not too "
+                                        "large to hold); it stays %3 x %4.")
+                             .arg(size.width())
+                             .arg(size.height())
                              .arg(canvas->GetPixmapSize().width())
                              .arg(canvas->GetPixmapSize().height()));
         return;

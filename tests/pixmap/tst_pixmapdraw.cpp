@@ -191,6 +191,7 @@ void TestPixmapDraw::sizesBelowOneAreRefused()
     QSignalSpy changed(canvas, &PixmapDraw::Changed);
     QVERIFY(!canvas->SetPixmapSize(QSize(0, 10)));
     QVERIFY(!canvas->SetPixmapSize(QSize(10, -3)));
+    QVERIFY(!canvas->SetPixmapSize(QSize(1 << 29, 2))); // more than an image can hold
     QCOMPARE(canvas->GetPixmapSize(), QSize(32, 32));
     QCOMPARE(changed.size(), 0);
 }

@@ -281,7 +281,8 @@ void TestPixmapWnd::optionsRefusesEmptySize()
     window->SetOptions();
     QCOMPARE(canvas->GetPixmapSize(), QSize(32, 32));
     QCOMPARE(prompt.messageTexts(),
-             QStringList{"A pixmap must be at least 1 pixel wide and high; it stays 32 x 32."});
+             QStringList{"A pixmap cannot have the size 0 x 32 (at least 1 x 1, and not too large to hold); "
+                         "it stays 32 x 32."});
     QCOMPARE(label(window, "PSize"), QString());
 }
 
