@@ -118,6 +118,7 @@ bool Pixmap::Load()
     if (fileName.isEmpty())
         return false;
     imageUnreadable = false;
+    imageLoadFailed = false;
     parser = new DlgParser(fileName);
     connect(parser, &DlgParser::PixmapKeyValue, this, &Pixmap::RestorePixmap);
     parser->Parse();
@@ -138,6 +139,7 @@ void Pixmap::RestorePixmap(QString& key, QString& value)
         // A file that is there but unreadable must not be replaced by the
         // next save without asking; a missing one is simply created.
         imageUnreadable = !loaded && QFileInfo::exists(value);
+        imageLoadFailed = !loaded;
     } else if (key == QLatin1String("Source")) {
         sourceName = value;
     } else if (key == QLatin1String("Header")) {
@@ -275,6 +277,14 @@ void Pixmap::DeriveNames()
 
 bool Pixmap::Generate(bool force)
 {
+    if (imageLoadFailed && Prompt::isBatchMode()) {
+        // The editor would show the empty image; a batch run must not write its data.
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Nothing generated: the image ") + imageFileName +
+                             QStringLiteral(" could not be loaded"),
+                         fileName);
+        return false;
+    }
     if (sourceName.isEmpty())
         DeriveNames();
     if (!force || sourceName == QLatin1String(".cpp")) {

@@ -21,8 +21,9 @@ public:
     int Type() const override { return 2; }
     void SetName(const QString& name, bool changed) override;
     void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
-    // False when the image the file names exists but could not be read.
-    bool LoadedCompletely() const override { return !imageUnreadable; }
+    // False when the image the file names could not be loaded (batch
+    // generation then fails rather than write the data of an empty image).
+    bool LoadedCompletely() const override { return !imageLoadFailed; }
 
     PixmapWnd* GetWindow() const { return pixmapWnd; }
     const QString& GetImageFileName() const { return imageFileName; }
@@ -70,5 +71,6 @@ private:
     // The image file named by the document could not be read: saving must
     // not replace it unasked.
     bool imageUnreadable = false;
+    bool imageLoadFailed = false;
     bool mirroring = false;
 };

@@ -237,13 +237,13 @@ void TestPixmapDocument::savesEveryNameInOrder()
     pixmap.SetName(path("in.pix"), false);
     QVERIFY(pixmap.Load());
     QCOMPARE(prompt.messageTexts(), QStringList{"Failed to load pixmap my art.bmp"});
-    QVERIFY(pixmap.LoadedCompletely()); // the image file does not exist yet
+    QVERIFY(!pixmap.LoadedCompletely()); // the image is missing: not generated in batch mode...
     pixmap.SetName(path("out.pix"), false);
     QVERIFY(pixmap.Save());
     QCOMPARE(TestSupport::readFile(path("out.pix")),
              QByteArray("Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {my art.bmp}\n\tVarName {logo_data}\n"
                         "\tVarLengthName {logo_len}\n\tSource {logo.cpp}\n\tHeader {logo.h}\n}\n"));
-    QVERIFY(QFileInfo(path("my art.bmp")).isFile());
+    QVERIFY(QFileInfo(path("my art.bmp")).isFile()); // ...but saved without asking
 }
 
 void TestPixmapDocument::defaultImageName_data()
@@ -522,6 +522,13 @@ void TestPixmapDocument::batchNeverOpensTheDialog()
     run = paneforge(dir->path(), {"broken.pix"});
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains("broken.pix: Failed to load pixmap broken.bmp"), qPrintable(run.errors));
+    QVERIFY(!QFile::exists(path("broken.cpp")));
+    // So does a missing one.
+    QVERIFY(TestSupport::writeFile(path("gone.pix"),
+                                   "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {gone.bmp}\n}\n"));
+    run = paneforge(dir->path(), {"gone.pix"});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.errors.contains("gone.pix: Failed to load pixmap gone.bmp"), qPrintable(run.errors));
 }
 
 QTEST_MAIN(TestPixmapDocument)
