@@ -282,6 +282,7 @@ void PixmapDraw::SetPreviewer(Previewer* newPreviewer)
 void PixmapDraw::SetMode(int newMode)
 {
     mode = newMode;
+    dragging = false;
     if (mode != DrawPaste)
         lastPoint = QPoint(-1, -1);
     setCursor(Qt::ArrowCursor);
