@@ -16,7 +16,7 @@ DialogPropDialog::DialogPropDialog(Dialog* dialog, QWidget* parent, const char* 
     addTab(&geometryPage, QStringLiteral("Geometry"));
     setCancelButton(QStringLiteral("Cancel"));
     connect(this, &TabDialog::applyButtonPressed, this, &DialogPropDialog::Apply);
-    // Large enough for the pages at the size their forms were made for.
+    // Large enough for every text of every page.
     resize(size().expandedTo(sizeHint()));
 }
 
