@@ -185,6 +185,9 @@ void DlgComboBox::SetInsertionPolicy(int newPolicy)
 
 void DlgComboBox::SetAutoResize(bool on)
 {
+    // As the old setter: an unchanged flag resizes nothing.
+    if (on == autoResize)
+        return;
     autoResize = on;
     if (auto* box = qobject_cast<QComboBox*>(liveWidget)) {
         box->setSizeAdjustPolicy(on ? QComboBox::AdjustToContents : QComboBox::AdjustToContentsOnFirstShow);
