@@ -53,6 +53,7 @@ private slots:
     void listViewColumns();
     void listViewColumnsWithoutRows();
     void roundTrip();
+    void screenshots();
 
 private:
     QWidget frame;
@@ -797,6 +798,31 @@ void TestTypePages::roundTrip()
     QCOMPARE(saved, text);
     QVERIFY(prompt.requests.isEmpty());
     QVERIFY(withPages >= 12);
+}
+
+// With PANEFORGE_SCREENSHOTS naming a directory, every page of the set is
+// grabbed there as it shows at its design size, for a look by eye.
+void TestTypePages::screenshots()
+{
+    const QString dir = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("PANEFORGE_SCREENSHOTS is not set");
+    QFont font(QStringLiteral("helvetica"), 12);
+    font.setStyleHint(QFont::Helvetica);
+    QApplication::setFont(font);
+    for (int type :
+         {Button, ButtonGroup, CheckBox, ComboBox, GroupBox, LCDNumber, Label, LineEdit, ListBox, ListView}) {
+        auto w = make(&frame, type);
+        Pages p(w.get(), nullptr);
+        for (QWidget* page : p.pages) {
+            if (dynamic_cast<BitmapStub*>(page))
+                continue;
+            page->resize(page->size().expandedTo(page->sizeHint()));
+            page->show();
+            QVERIFY(page->grab().save(dir + "/" + page->objectName().remove(' ') + ".png"));
+        }
+        qDeleteAll(p.pages);
+    }
 }
 
 QTEST_MAIN(TestTypePages)
