@@ -338,6 +338,8 @@ QStringList Items(const QListWidget* list)
 
 void SetItems(QListWidget* list, const QStringList& items)
 {
+    // Filling the list chooses no item.
+    const QSignalBlocker blocker(list);
     list->clear();
     list->addItems(items);
 }

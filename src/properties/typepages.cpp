@@ -12,8 +12,17 @@
 #include "properties/listboxpage.h"
 #include "properties/listviewcolumnpage.h"
 #include "properties/listviewpage.h"
+#include "properties/multilineeditpage.h"
+#include "properties/progressbarpage.h"
 #include "properties/propertypages.h"
+#include "properties/pushbuttonpage.h"
+#include "properties/radiobuttonpage.h"
+#include "properties/scrollbarpage.h"
 #include "properties/scrollviewpage.h"
+#include "properties/sliderpage.h"
+#include "properties/spinboxpage.h"
+#include "properties/tabbarpage.h"
+#include "properties/userpage.h"
 
 namespace TypePages {
 
@@ -41,6 +50,15 @@ void Register()
     registerPage<::ListViewColumnPage>(PropertyPages::ListViewColumnPage);
     registerPage<::LCDNumberPage>(PropertyPages::LCDNumberPage);
     registerPage<::ScrollViewPage>(PropertyPages::ScrollViewPage);
+    registerPage<::MultiLineEditPage>(PropertyPages::MultiLineEditPage);
+    registerPage<::ProgressBarPage>(PropertyPages::ProgressBarPage);
+    registerPage<::PushButtonPage>(PropertyPages::PushButtonPage);
+    registerPage<::RadioButtonPage>(PropertyPages::RadioButtonPage);
+    registerPage<::ScrollBarPage>(PropertyPages::ScrollBarPage);
+    registerPage<::SliderPage>(PropertyPages::SliderPage);
+    registerPage<::SpinBoxPage>(PropertyPages::SpinBoxPage);
+    registerPage<::TabBarPage>(PropertyPages::TabBarPage);
+    registerPage<::UserPage>(PropertyPages::UserPage);
 }
 
 } // namespace TypePages

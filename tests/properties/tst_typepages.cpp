@@ -797,7 +797,7 @@ void TestTypePages::roundTrip()
     s.flush();
     QCOMPARE(saved, text);
     QVERIFY(prompt.requests.isEmpty());
-    QVERIFY(withPages >= 12);
+    QCOMPARE(withPages, int(WidgetTypeCount));
 }
 
 // With PANEFORGE_SCREENSHOTS naming a directory, every page of the set is
