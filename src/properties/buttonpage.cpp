@@ -19,7 +19,8 @@ PageBindings<DlgButton> ButtonPage::bindings()
 {
     PageBindings<DlgButton> b;
     // A button showing its background bitmap keeps its text.
-    b.TextUnless(LineEdit_1, &DlgButton::GetText, &DlgButton::SetText, &DlgWidget::UsesBackgroundPixmap)
+    b.TextUnless(LineEdit_1, "The button text", &DlgButton::GetText, &DlgButton::SetText,
+                 &DlgWidget::UsesBackgroundPixmap)
         .Check(CheckBox_1, &DlgButton::GetAutoRepeat, &DlgButton::SetAutoRepeat)
         .Check(CheckBox_2, &DlgButton::GetAutoResize, &DlgButton::SetAutoResize);
     return b;

@@ -18,7 +18,8 @@ void CheckBoxPage::Apply(DlgWidget* w)
 PageBindings<DlgCheckBox> CheckBoxPage::bindings()
 {
     PageBindings<DlgCheckBox> b;
-    b.TextUnless(LineEdit_1, &DlgButton::GetText, &DlgButton::SetText, &DlgWidget::UsesBackgroundPixmap)
+    b.TextUnless(LineEdit_1, "The check box label", &DlgButton::GetText, &DlgButton::SetText,
+                 &DlgWidget::UsesBackgroundPixmap)
         .Check(CheckBox_10, &DlgButton::GetAutoRepeat, &DlgButton::SetAutoRepeat)
         .Check(CheckBox_11, &DlgButton::GetAutoResize, &DlgButton::SetAutoResize)
         .Check(CheckBox_1, &DlgCheckBox::IsChecked, &DlgCheckBox::SetChecked);

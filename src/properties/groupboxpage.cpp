@@ -19,7 +19,7 @@ void GroupBoxPage::BindTitle(PageBindings<DlgGroupBox>& b, QLineEdit* title, QAb
                              QAbstractButton* center, QAbstractButton* right)
 {
     // Only the horizontal bits count; anything but exactly right or centred shows as left.
-    b.Text(title, &DlgGroupBox::GetTitle, &DlgGroupBox::SetTitle)
+    b.Text(title, "The title", &DlgGroupBox::GetTitle, &DlgGroupBox::SetTitle)
         .Radio(
             {{right, 2}, {center, 4}}, left, {{center, 4}, {right, 2}}, 1,
             [](DlgGroupBox* w) { return w->GetAlignment() & 7; }, &DlgGroupBox::SetAlignment);

@@ -28,7 +28,7 @@ PageBindings<DlgLabel> LabelPage::bindings()
     const std::vector<Bindings::Choice> vertical = {{RadioButton_4, DlgAlign::Top},
                                                     {RadioButton_6, DlgAlign::Bottom}};
     Bindings b;
-    b.Text(LineEdit_1, &DlgLabel::GetText, &DlgLabel::SetText)
+    b.Text(LineEdit_1, "The label text", &DlgLabel::GetText, &DlgLabel::SetText)
         .Custom(
             [=](DlgLabel* w) {
                 const int a = w->GetAlignment();

@@ -21,7 +21,7 @@ PageBindings<DlgLineEdit> LineEditPage::bindings()
     // The maximum length goes first, so that a longer text under a raised limit is kept whole.
     PageBindings<DlgLineEdit> b;
     b.Number(LineEdit_2, "Maximum length", &DlgLineEdit::GetMaxLength, &DlgLineEdit::SetMaxLength)
-        .Text(LineEdit_1, &DlgLineEdit::GetText, &DlgLineEdit::SetText)
+        .Text(LineEdit_1, "The text", &DlgLineEdit::GetText, &DlgLineEdit::SetText)
         .Radio({{RadioButton_1, 0}, {RadioButton_2, 1}, {RadioButton_3, 2}}, nullptr,
                {{RadioButton_2, 1}, {RadioButton_3, 2}}, 0, &DlgLineEdit::GetEchoMode,
                &DlgLineEdit::SetEchoMode)

@@ -72,7 +72,7 @@ void ListViewColumnPage::columnSelected(QTreeWidgetItem* row)
 void ListViewColumnPage::updateColumn()
 {
     QTreeWidgetItem* row = ListView_1->currentItem();
-    if (!row)
+    if (!row || !PageForm::CheckText(this, LineEdit_1->text(), "A column label"))
         return;
     row->setText(LabelCell, LineEdit_1->text());
     row->setText(WidthCell, LineEdit_2->text());
@@ -82,6 +82,8 @@ void ListViewColumnPage::updateColumn()
 
 void ListViewColumnPage::addColumn()
 {
+    if (!PageForm::CheckText(this, LineEdit_1->text(), "A column label"))
+        return;
     {
         // The new row does not become current.
         const QSignalBlocker blocker(ListView_1);

@@ -21,7 +21,10 @@ PageBindings<DlgMultiLineEdit> MultiLineEditPage::bindings()
     // The whole text goes both ways as one string, its lines as they stand.
     PageBindings<DlgMultiLineEdit> b;
     b.Custom([this](DlgMultiLineEdit* w) { MultiLineEdit_1->setPlainText(w->GetText()); },
-             [this](DlgMultiLineEdit* w) { w->SetText(MultiLineEdit_1->toPlainText()); })
+             [this](DlgMultiLineEdit* w) {
+                 if (PageForm::CheckText(this, MultiLineEdit_1->toPlainText(), "The text"))
+                     w->SetText(MultiLineEdit_1->toPlainText());
+             })
         .Check(CheckBox_1, &DlgMultiLineEdit::IsReadOnly, &DlgMultiLineEdit::SetReadOnly)
         .Check(CheckBox_2, &DlgMultiLineEdit::IsOverwriteMode, &DlgMultiLineEdit::SetOverwriteMode)
         .Check(autoUpdate, &DlgMultiLineEdit::GetAutoUpdate, &DlgMultiLineEdit::SetAutoUpdate);

@@ -16,21 +16,26 @@
 template <class W> class PageBindings
 {
 public:
-    // A text field; the text goes unchanged both ways.
-    template <class Get, class Set> PageBindings& Text(QLineEdit* field, Get get, Set set)
+    // A text field; the text goes unchanged both ways. A text the dialog file
+    // cannot hold is refused with a message naming the field (what).
+    template <class Get, class Set>
+    PageBindings& Text(QLineEdit* field, const QString& what, Get get, Set set)
     {
-        add([=](W* w) { field->setText(std::invoke(get, w)); },
-            [=](W* w) { std::invoke(set, w, field->text()); });
+        add([=](W* w) { PageForm::ShowText(field, std::invoke(get, w)); },
+            [=](W* w) {
+                if (PageForm::CheckText(field, field->text(), what))
+                    std::invoke(set, w, field->text());
+            });
         return *this;
     }
 
     // A text field written back only while skip(w) is false.
     template <class Get, class Set, class Skip>
-    PageBindings& TextUnless(QLineEdit* field, Get get, Set set, Skip skip)
+    PageBindings& TextUnless(QLineEdit* field, const QString& what, Get get, Set set, Skip skip)
     {
-        add([=](W* w) { field->setText(std::invoke(get, w)); },
+        add([=](W* w) { PageForm::ShowText(field, std::invoke(get, w)); },
             [=](W* w) {
-                if (!std::invoke(skip, w))
+                if (!std::invoke(skip, w) && PageForm::CheckText(field, field->text(), what))
                     std::invoke(set, w, field->text());
             });
         return *this;

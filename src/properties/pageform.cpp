@@ -1,6 +1,7 @@
 #include "properties/pageform.h"
 
 #include "documents/dlgvalues.h"
+#include "documents/propertyforms.h"
 #include "shell/formfitter.h"
 #include "shell/prompt.h"
 
@@ -292,7 +293,12 @@ void Build(QWidget* page, std::initializer_list<Control> controls, const Item& t
     page->resize(size);
     page->setMinimumSize(0, 0);
     page->setMaximumSize(unbounded);
+    // Place every child now, the groups' own children too, so that the texts
+    // are measured where the layouts put them.
     page->layout()->activate();
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->layout())
+            w->layout()->activate();
     QList<QWidget*> texts;
     for (QWidget* w : page->findChildren<QWidget*>()) {
         auto* label = qobject_cast<QLabel*>(w);
@@ -302,6 +308,18 @@ void Build(QWidget* page, std::initializer_list<Control> controls, const Item& t
             texts << w;
     }
     FormFitter::FitToFont(page, texts);
+}
+
+void ShowText(QLineEdit* field, const QString& text)
+{
+    if (text.size() > field->maxLength())
+        field->setMaxLength(int(text.size()));
+    field->setText(text);
+}
+
+bool CheckText(QWidget* parent, const QString& text, const QString& what)
+{
+    return CheckStorableValue(parent->window(), text, what);
 }
 
 void ShowNumber(QLineEdit* field, int value)
@@ -346,13 +364,15 @@ void SetItems(QListWidget* list, const QStringList& items)
 
 void AppendItem(QListWidget* list, const QString& text)
 {
-    list->addItem(text);
+    if (CheckText(list, text, "An item"))
+        list->addItem(text);
 }
 
 void ChangeCurrentItem(QListWidget* list, const QString& text)
 {
     if (QListWidgetItem* item = list->currentItem())
-        item->setText(text);
+        if (CheckText(list, text, "An item"))
+            item->setText(text);
 }
 
 bool RemoveCurrentItem(QListWidget* list)

@@ -84,6 +84,11 @@ void Build(QWidget* page, std::initializer_list<Control> controls, const Item& t
 template <class T> T* Find(QWidget* page, const char* name);
 QWidget* FindChild(QWidget* page, const char* name);
 
+// Shows a text in full, however long.
+void ShowText(QLineEdit* field, const QString& text);
+// Whether the dialog file can hold text; if not, says so naming the field (what).
+bool CheckText(QWidget* parent, const QString& text, const QString& what);
+
 // The decimal text of a number field.
 void ShowNumber(QLineEdit* field, int value);
 // Reads a number field into value. A field that does not hold a whole number
@@ -95,6 +100,7 @@ bool ReadNumber(QWidget* parent, const QString& text, const QString& fieldName, 
 // The item lists that pages edit on a list box of their own.
 QStringList Items(const QListWidget* list);
 void SetItems(QListWidget* list, const QStringList& items);
+// Both refuse, with a message, a text the dialog file cannot hold.
 void AppendItem(QListWidget* list, const QString& text);
 // Replaces the text of the current item; nothing without one.
 void ChangeCurrentItem(QListWidget* list, const QString& text);

@@ -20,7 +20,8 @@ PageBindings<DlgPushButton> PushButtonPage::bindings()
 {
     // A button showing its background bitmap keeps its text.
     PageBindings<DlgPushButton> b;
-    b.TextUnless(LineEdit_1, &DlgButton::GetText, &DlgButton::SetText, &DlgWidget::UsesBackgroundPixmap)
+    b.TextUnless(LineEdit_1, "The button text", &DlgButton::GetText, &DlgButton::SetText,
+                 &DlgWidget::UsesBackgroundPixmap)
         .Check(CheckBox_6, &DlgButton::GetAutoRepeat, &DlgButton::SetAutoRepeat)
         .Check(CheckBox_7, &DlgButton::GetAutoResize, &DlgButton::SetAutoResize)
         .Check(CheckBox_1, &DlgPushButton::IsToggleButton, &DlgPushButton::SetToggleButton)

@@ -21,7 +21,8 @@ PageBindings<DlgRadioButton> RadioButtonPage::bindings()
     // A button showing its background bitmap keeps its text; the checked state
     // is this button's alone.
     PageBindings<DlgRadioButton> b;
-    b.TextUnless(LineEdit_1, &DlgButton::GetText, &DlgButton::SetText, &DlgWidget::UsesBackgroundPixmap)
+    b.TextUnless(LineEdit_1, "The radio button label", &DlgButton::GetText, &DlgButton::SetText,
+                 &DlgWidget::UsesBackgroundPixmap)
         .Check(CheckBox_8, &DlgButton::GetAutoRepeat, &DlgButton::SetAutoRepeat)
         .Check(CheckBox_9, &DlgButton::GetAutoResize, &DlgButton::SetAutoResize)
         .Check(CheckBox_2, &DlgRadioButton::IsChecked, &DlgRadioButton::SetChecked);

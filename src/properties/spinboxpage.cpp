@@ -35,9 +35,10 @@ PageBindings<DlgSpinBox> SpinBoxPage::bindings()
              PageForm::ReadNumber(itsValueStep, "Value step", step);
              w->SetSteps(step, w->GetPageStep());
          })
-        .Text(itsPrefix, &DlgSpinBox::GetPrefix, &DlgSpinBox::SetPrefix)
-        .Text(itsSuffix, &DlgSpinBox::GetSuffix, &DlgSpinBox::SetSuffix)
-        .Text(itsSpecialValue, &DlgSpinBox::GetSpecialValueText, &DlgSpinBox::SetSpecialValueText)
+        .Text(itsPrefix, "The prefix", &DlgSpinBox::GetPrefix, &DlgSpinBox::SetPrefix)
+        .Text(itsSuffix, "The suffix", &DlgSpinBox::GetSuffix, &DlgSpinBox::SetSuffix)
+        .Text(itsSpecialValue, "The special value text", &DlgSpinBox::GetSpecialValueText,
+              &DlgSpinBox::SetSpecialValueText)
         .Check(itsWrapCheck, &DlgSpinBox::GetWrapping, &DlgSpinBox::SetWrapping);
     return b;
 }

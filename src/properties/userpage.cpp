@@ -24,7 +24,7 @@ bool UserPage::IsClassName(const QString& name)
 bool UserPage::IsHeaderName(const QString& name)
 {
     for (const QChar c : name)
-        if (c == '"' || c == '<' || c == '>' || c.category() == QChar::Other_Control)
+        if (c == '"' || c == '<' || c == '>' || c == '}' || c.category() == QChar::Other_Control)
             return false;
     return true;
 }

@@ -6,7 +6,8 @@ class DlgWidget;
 
 // The class name and header file of a user widget. The class name must be a
 // C++ name (optionally qualified with "::") and the header name must fit
-// between the double quotes of an include line; others are refused.
+// between the double quotes of an include line (and in the dialog file);
+// others are refused.
 class UserPage : public UserPageData
 {
     Q_OBJECT

@@ -52,6 +52,8 @@ private slots:
     void radioFallbacks();
     void listViewColumns();
     void listViewColumnsWithoutRows();
+    void unstorableTexts();
+    void longTextKeptWhole();
     void roundTrip();
     void screenshots();
 
@@ -767,6 +769,60 @@ void TestTypePages::listViewColumnsWithoutRows()
     QCOMPARE(view->GetColumnCount(), 0u);
     QCOMPARE(view->GetColumns()[0].label, QString());
     QVERIFY(headers(w.get()).isEmpty());
+    qDeleteAll(p.pages);
+}
+
+// A text holding "}" would end its value in the dialog file: it is refused
+// with a message and the old text stays.
+void TestTypePages::unstorableTexts()
+{
+    ScriptedPrompt prompt;
+    auto button = make(&frame, Button);
+    static_cast<DlgButton*>(button.get())->SetText("Old");
+    {
+        Pages p(button.get(), &host);
+        Child<QLineEdit>(p.page("Button"), "LineEdit_1")->setText("a}b");
+        p.Apply(button.get());
+        QCOMPARE(static_cast<DlgButton*>(button.get())->GetText(), QString("Old"));
+        QCOMPARE(prompt.requests.size(), 1);
+        QVERIFY(prompt.requests[0].text.contains("}"));
+        qDeleteAll(p.pages);
+    }
+    auto list = make(&frame, ListBox);
+    {
+        Pages p(list.get(), &host);
+        QWidget* page = p.page("ListBox");
+        Child<QLineEdit>(page, "LineEdit_3")->setText("x}y");
+        Child<QPushButton>(page, "PushButton_4")->click();
+        QCOMPARE(Child<QListWidget>(page, "ListBox_3")->count(), 0);
+        QCOMPARE(prompt.requests.size(), 2);
+        qDeleteAll(p.pages);
+    }
+    auto view = make(&frame, ListView);
+    {
+        Pages p(view.get(), &host);
+        QWidget* page = p.page("List View Columns");
+        Child<QLineEdit>(page, "LineEdit_1")->setText("{a}");
+        Child<QPushButton>(page, "PushButton_1")->click();
+        Child<QPushButton>(page, "PushButton_2")->click();
+        QCOMPARE(rows(Child<QTreeWidget>(page, "ListView_1")).size(), 1);
+        QCOMPARE(rows(Child<QTreeWidget>(page, "ListView_1"))[0].section('|', 1, 1), QString("Sample items"));
+        QCOMPARE(prompt.requests.size(), 4);
+        qDeleteAll(p.pages);
+    }
+}
+
+void TestTypePages::longTextKeptWhole()
+{
+    auto w = make(&frame, LineEdit);
+    auto* edit = static_cast<DlgLineEdit*>(w.get());
+    const QString text(40000, 'x');
+    edit->SetMaxLength(50000);
+    edit->SetText(text);
+    Pages p(w.get(), &host);
+    QCOMPARE(Child<QLineEdit>(p.page("LineEdit"), "LineEdit_1")->text().size(), 40000);
+    p.Apply(w.get());
+    QCOMPARE(edit->GetText(), text);
     qDeleteAll(p.pages);
 }
 

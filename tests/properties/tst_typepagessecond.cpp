@@ -554,6 +554,8 @@ void TestTypePagesSecond::userWidget_data()
                                      << "my\"view.h" << true << false;
     QTest::newRow("angle brackets") << "View"
                                     << "<view.h>" << true << false;
+    QTest::newRow("brace in header") << "View"
+                                     << "view}.h" << true << false;
     QTest::newRow("line end in header") << "View"
                                         << "view.h\nint x;" << true << false;
 }
