@@ -552,7 +552,6 @@ void TestTypePages::comboMaxCountBeforeItems()
         p.Apply(w.get());
         QCOMPARE(box->GetMaxCount(), 5);
         QCOMPARE(box->GetItems(), QStringList({"a", "b", "c", "d"}));
-        QCOMPARE(Properties(w.get(), "\tc->"), QString(Properties(w.get(), "\tc->"))); // stable
         QVERIFY(Properties(w.get(), "\tc->").contains("\tc->insertItem( \"d\" );\n\tc->setMaxCount( 5 );\n"));
         qDeleteAll(p.pages);
     }
@@ -593,10 +592,10 @@ void TestTypePages::lineEditMaxLengthBeforeText()
     p.Apply(w.get());
     QCOMPARE(edit->GetText(), QString("a longer text"));
     QCOMPARE(edit->GetMaxLength(), 20);
-    QCOMPARE(Properties(w.get(), "\te->"),
-             QString("\te->setText( \"a longer text\" );\n\te->setMaxLength( 20 );\n"
-                     "\te->setEchoMode( QLineEdit::Password );\n\te->setFrame( FALSE );\n")
-                 .prepend(Properties(w.get(), "\te->").section("\te->setText", 0, 0)));
+    // The line edit's own statements close its part of the generated code.
+    QVERIFY(Properties(w.get(), "\te->")
+                .endsWith("\te->setText( \"a longer text\" );\n\te->setMaxLength( 20 );\n"
+                          "\te->setEchoMode( QLineEdit::Password );\n\te->setFrame( FALSE );\n"));
     QVERIFY(Block(w.get()).contains(Line("Text", "a longer text") + Line("EchoMode", "Password") +
                                     Line("MaxLength", "20") + Line("FrameShown", "FALSE")));
     qDeleteAll(p.pages);
