@@ -185,6 +185,9 @@ void DlgComboBox::SetInsertionPolicy(int newPolicy)
 
 void DlgComboBox::SetAutoResize(bool on)
 {
+    // As the old setter: an unchanged flag resizes nothing.
+    if (on == autoResize)
+        return;
     autoResize = on;
     // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
     // has been applied; the live box is resized here and only here.
