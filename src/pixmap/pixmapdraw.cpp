@@ -5,6 +5,7 @@
 #include "resources/bmpencoder.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -162,6 +163,7 @@ void PixmapDraw::PaintImage(const QRect& bounds, const std::function<void(QPaint
         painter.translate(-area.topLeft());
         draw(painter);
     }
+    QHash<QRgb, int> indices; // colours painted so far and their table entries
     for (int y = 0; y < layer.height(); ++y) {
         const QRgb* painted = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -172,13 +174,15 @@ void PixmapDraw::PaintImage(const QRect& bounds, const std::function<void(QPaint
             // A pixel that keeps its colour keeps its index too.
             if (sameRgb(pixmap.color(pixmap.pixelIndex(px, py)), painted[x]))
                 continue;
-            const int index = ColorIndex(painted[x]);
+            auto known = indices.constFind(painted[x]);
+            const int index = known != indices.cend() ? *known : ColorIndex(painted[x]);
             if (index < 0) {
                 // The table is full and the image is 32-bit now: lay the rest on as it is.
                 QPainter painter(&pixmap);
                 painter.drawImage(area.topLeft(), layer);
                 return;
             }
+            indices.insert(painted[x], index);
             pixmap.setPixel(px, py, uint(index));
         }
     }
