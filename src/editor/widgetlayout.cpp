@@ -1,5 +1,7 @@
 #include "editor/widgetlayout.h"
 
+#include "properties/widgetpropdialog.h"
+
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
@@ -7,6 +9,7 @@
 #include "editor/handlelayer.h"
 #include "editor/selectedwidgetborder.h"
 #include "editor/widgetframe.h"
+#include "properties/widgetpropdialog.h"
 #include "shell/modulemanager.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
@@ -1035,28 +1038,50 @@ void WidgetLayout::SelectedWidgetProperties()
         return;
     QWidget* selected = selection.first()->widget;
     if (DlgWidget* widget = FindDlgWidget(selected)) {
-        const QString oldName = selected->objectName();
-        if (widget->EditProperties() != 1)
+        // Every apply, also one the user then cancels, is a change, and a new
+        // name is tested and filed at once.
+        const QString oldName = widget->GetName();
+        bool applied = false;
+        const auto previous = WidgetPropDialog::SetApplyObserver(
+            [this, widget, &applied](DlgWidget* edited, const QString& nameBefore) {
+                if (edited != widget)
+                    return;
+                applied = true;
+                FileRenamedWidget(widget, nameBefore);
+                emit Changed();
+            });
+        const int result = widget->EditProperties();
+        WidgetPropDialog::SetApplyObserver(previous);
+        if (result != 1 && !applied)
             return;
-        emit Changed();
-        QWidget* live = widget->GetWidget();
-        const QString newName = live->objectName();
-        if (newName != oldName) {
-            if (names.contains(newName)) {
-                Prompt::warning(
-                    nullptr, QStringLiteral("Name conflict..."),
-                    QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
-                live->setObjectName(oldName);
-            } else {
-                names.remove(oldName);
-                names.insert(newName, widget);
-            }
+        if (!applied) {
+            FileRenamedWidget(widget, oldName);
+            emit Changed();
         }
-        emit WidgetSelected(live->objectName(), widget->GetVariable());
+        emit WidgetSelected(widget->GetName(), widget->GetVariable());
     } else if (selected == frame && ownerWindow) {
         if (ownerWindow->EditDialogProperties() == 1)
             emit Changed();
     }
+}
+
+void WidgetLayout::FileRenamedWidget(DlgWidget* widget, const QString& oldName)
+{
+    QWidget* live = widget->GetWidget();
+    if (!live)
+        return;
+    const QString newName = live->objectName();
+    if (newName == oldName || names.value(newName) == widget)
+        return;
+    if (names.contains(newName)) {
+        Prompt::warning(nullptr, QStringLiteral("Name conflict..."),
+                        QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
+        live->setObjectName(oldName);
+        return;
+    }
+    if (names.value(oldName) == widget)
+        names.remove(oldName);
+    names.insert(newName, widget);
 }
 
 void WidgetLayout::OptionsGrid()

@@ -154,6 +154,9 @@ private:
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
+    // Files a widget under its live widget's new name, or restores the old
+    // name when another widget has it.
+    void FileRenamedWidget(DlgWidget* widget, const QString& oldName);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
@@ -169,7 +172,7 @@ private:
     QList<DlgWidget*> zOrder;         // bottom first
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
-    bool restoringOpen = false; // its block has not ended yet
+    bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
     bool selectRestored = false;
     int screenFlags = 0;
