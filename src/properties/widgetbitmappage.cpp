@@ -114,14 +114,11 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
     }
 
     widget->ApplyBackgroundPixmap();
-    QWidget* live = widget->GetWidget();
-    if (!live)
-        return;
-    qDebug("Background pixmap set on a %s", live->metaObject()->className());
+    qDebug("Background pixmap set on a %s", qPrintable(widget->GetWidgetClassName()));
     if (CheckBox_3->isChecked()) {
-        live->resize(pixmap.size());
+        widget->Resize(pixmap.size());
     } else {
-        live->setMinimumSize(0, 0);
-        live->setMaximumSize(OldMaximumSize, OldMaximumSize);
+        widget->SetMinimumSize(QSize(0, 0));
+        widget->SetMaximumSize(QSize(OldMaximumSize, OldMaximumSize));
     }
 }

@@ -32,13 +32,6 @@ template <size_t N> int valueOf(const int (&values)[N], int item)
     return item >= 0 && item < int(N) ? values[item] : values[0];
 }
 
-// Today the widget set files widgets by their live widget's object name.
-void SetWidgetName(DlgWidget* widget, const QString& name)
-{
-    if (QWidget* live = widget->GetWidget())
-        live->setObjectName(name);
-}
-
 } // namespace
 
 WidgetCommonPage::WidgetCommonPage(DlgWidget* widget, QWidget* parent, const char* name)
@@ -67,7 +60,7 @@ void WidgetCommonPage::Apply(DlgWidget* widget)
     if (name == widget->GetName()) {
         // unchanged
     } else if (CommonPageForm::IsIdentifier(name)) {
-        SetWidgetName(widget, name);
+        widget->SetName(name);
     } else {
         Prompt::warning(this, QStringLiteral("Error..."),
                         QStringLiteral("A widget name must be a C++ identifier.\nThe name %1 is kept.")

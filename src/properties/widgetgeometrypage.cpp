@@ -5,7 +5,6 @@
 #include "widgets/dlgwidget.h"
 
 #include <QLineEdit>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -13,36 +12,25 @@ using CommonPageForm::NumberOr;
 
 namespace {
 
-// The geometry the widget set keeps, in the old toolkit's range.
 struct Geometry
 {
     QRect rect;
-    QSize minimum{0, 0};
-    QSize maximum{OldMaximumSize, OldMaximumSize};
+    QSize minimum;
+    QSize maximum;
 };
 
-// Today the editor keeps position, size and limits on the live widget.
 Geometry ReadGeometry(const DlgWidget* widget)
 {
-    Geometry g;
-    if (const QWidget* live = widget->GetWidget()) {
-        g.rect = live->geometry();
-        g.minimum = live->minimumSize();
-        g.maximum = QSize(ClampToOldCoord(live->maximumWidth()), ClampToOldCoord(live->maximumHeight()));
-    }
-    return g;
+    return {widget->GetGeometry(), widget->GetMinimumSize(), widget->GetMaximumSize()};
 }
 
 void WriteGeometry(DlgWidget* widget, const Geometry& g)
 {
-    QWidget* live = widget->GetWidget();
-    if (!live)
-        return;
     // Limits first, so that a size raised with its maximum is reached at once.
-    live->setMinimumSize(g.minimum);
-    live->setMaximumSize(g.maximum);
-    live->move(g.rect.topLeft());
-    live->resize(g.rect.size());
+    widget->SetMinimumSize(g.minimum);
+    widget->SetMaximumSize(g.maximum);
+    widget->Move(g.rect.topLeft());
+    widget->Resize(g.rect.size());
 }
 
 int extent(int value)
