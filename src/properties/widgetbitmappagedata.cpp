@@ -23,7 +23,8 @@ WidgetBitmapPageData::WidgetBitmapPageData(QWidget* parent, const char* name) : 
     LineEdit_1 = Edit(GroupBox_1, "LineEdit_1");
     PushButton_1 = Button(GroupBox_1, "PushButton_1", QStringLiteral("Browse..."));
     Label_1 = Label(GroupBox_1, "Label_1", QStringLiteral("Background Bitmap:"));
-    Label_1->setFixedWidth(120);
+    // 120 pixels wide, or wider when the font needs it.
+    Label_1->setFixedWidth(qMax(120, Label_1->sizeHint().width()));
     CheckBox_1 = Check(this, "CheckBox_1", QStringLiteral("Use Background Bitmap"));
     CheckBox_2 = Check(GroupBox_1, "CheckBox_2", QStringLiteral("Add Bitmap to current Projekt"));
     CheckBox_2->setChecked(true);
