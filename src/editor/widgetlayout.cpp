@@ -1,5 +1,7 @@
 #include "editor/widgetlayout.h"
 
+#include "properties/widgetpropdialog.h"
+
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
@@ -7,6 +9,7 @@
 #include "editor/handlelayer.h"
 #include "editor/selectedwidgetborder.h"
 #include "editor/widgetframe.h"
+#include "properties/widgetpropdialog.h"
 #include "shell/modulemanager.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
@@ -58,6 +61,7 @@ WidgetLayout::~WidgetLayout()
     const QList<DlgWidget*> owned = names.values();
     names.clear();
     qDeleteAll(owned);
+    delete hiddenSurface;
     delete widgetMenu;
     delete frameMenu;
 }
@@ -83,19 +87,35 @@ void WidgetLayout::WatchFrame()
 
 QSize WidgetLayout::GetSize() const
 {
-    return frame ? frame->size() : QSize();
+    return frame ? frame->size() : dialogSize;
 }
 
 void WidgetLayout::SetSize(const QSize& size)
 {
+    // As a fixed size on the surface: negative extents become 0.
+    dialogSize = size.expandedTo(QSize(0, 0));
     if (frame)
         frame->setFixedSize(size);
 }
 
+int WidgetLayout::GetGrid() const
+{
+    return frame ? frame->Grid() : grid;
+}
+
 void WidgetLayout::ApplyRestoredSize()
 {
-    if (frame && restoredSize.width() >= 0 && restoredSize.height() >= 0)
-        frame->setFixedSize(restoredSize);
+    if (restoredSize.width() >= 0 && restoredSize.height() >= 0)
+        SetSize(restoredSize);
+}
+
+QWidget* WidgetLayout::LiveSurface()
+{
+    if (frame)
+        return frame;
+    if (!hiddenSurface)
+        hiddenSurface = new QWidget;
+    return hiddenSurface;
 }
 
 void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
@@ -154,7 +174,7 @@ void WidgetLayout::InsertWidget(DlgWidget* widget, bool onTop)
         zOrder.append(widget);
     else
         zOrder.prepend(widget);
-    names.insert(live->objectName(), widget);
+    names.insert(widget->GetName(), widget);
     Watch(live);
     connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
             Qt::UniqueConnection);
@@ -271,7 +291,7 @@ void WidgetLayout::DeleteSelectedWidget()
             if (widget->IsInLayout())
                 layout.WidgetDeleted(widget);
             QWidget* live = widget->GetWidget();
-            names.remove(live->objectName());
+            names.remove(widget->GetName());
             if (restoring == widget) {
                 restoring = nullptr;
                 restoringOpen = false;
@@ -284,6 +304,8 @@ void WidgetLayout::DeleteSelectedWidget()
         selection.clear();
         // This may run from inside an event of the widget itself (its pop-up menu).
         for (QWidget* live : doomed) {
+            if (!live)
+                continue;
             live->hide();
             live->deleteLater();
         }
@@ -302,7 +324,7 @@ void WidgetLayout::SaveContents(QTextStream& stream)
     stream << "Size {" << GetSize() << "}\n";
     stream << "MinSize {" << MinSize << "}\n";
     stream << "MaxSize {" << MaxSize << "}\n";
-    stream << "Grid {" << (frame ? frame->Grid() : 1) << "}\n";
+    stream << "Grid {" << GetGrid() << "}\n";
     stream << "\n";
     for (DlgWidget* widget : std::as_const(zOrder))
         widget->SaveProperties(stream, true);
@@ -354,20 +376,18 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
     if (key == QLatin1String("Rect")) {
         QRect rect;
         stream >> rect;
-        if (frame) {
+        if (frame)
             frame->move(rect.topLeft());
-            frame->setFixedSize(rect.size());
-        }
+        SetSize(rect.size());
         InitialPos = QPoint(-1, -1);
     } else if (key == QLatin1String("InitialPos")) {
         stream >> InitialPos;
     } else if (key == QLatin1String("Size")) {
         QSize size(-1, -1);
         stream >> size;
-        if (frame) {
+        if (frame)
             frame->move(0, 0);
-            frame->setFixedSize(size);
-        }
+        SetSize(size);
         restoredSize = size;
     } else if (key == QLatin1String("MinSize")) {
         QSize size(-1, -1);
@@ -378,6 +398,7 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
         stream >> size;
         MaxSize = size;
     } else if (key == QLatin1String("Grid")) {
+        grid = qMax(value.toInt(), 1);
         if (frame)
             frame->SetGrid(value.toInt());
     } else {
@@ -388,19 +409,25 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
 void WidgetLayout::RestoreNewWidget(QString& type)
 {
     DlgWidget* widget = nullptr;
-    if (frame) {
-        const int separator = type.indexOf(QLatin1String("::"));
-        if (separator >= 0)
-            widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), frame);
-        else
-            widget = CreateDlgWidget(frame, type, nullptr);
+    const int separator = type.indexOf(QLatin1String("::"));
+    if (separator >= 0) {
+        // A module's widget cannot be made without its live widget; without a
+        // window it stands on a hidden surface of its own.
+        widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), LiveSurface());
+    } else if (frame) {
+        widget = CreateDlgWidget(frame, type, nullptr);
+    } else {
+        // The model alone: a generated name skips the names read so far, as
+        // it skips those of the live widgets on a surface.
+        const NameInUseCheck check([this](const QString& name) { return names.contains(name); });
+        widget = CreateDlgWidget(nullptr, type, nullptr);
     }
     // The widget before this one is complete, even if its block lacked an end.
     if (restoring && restoringOpen)
         RestoreEndWidget();
     restoring = widget;
     restoringOpen = widget != nullptr;
-    if (!widget || !widget->GetWidget()) {
+    if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
         if (parser) {
@@ -416,10 +443,11 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         return;
     }
     // Every widget has its entry from the start, so that no later block can take its name.
-    EnterName(widget, FreeName(widget->GetWidget()->objectName()));
+    EnterName(widget, FreeName(widget->GetName()));
     connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
             Qt::UniqueConnection);
-    Watch(widget->GetWidget());
+    if (frame && widget->GetWidget())
+        Watch(widget->GetWidget());
 }
 
 QString WidgetLayout::FreeName(const QString& name) const
@@ -432,16 +460,15 @@ QString WidgetLayout::FreeName(const QString& name) const
     return name + QLatin1Char('_') + QString::number(number);
 }
 
-// Moves the widget's one entry to name and gives its live widget that name.
+// Moves the widget's one entry to name and gives the widget that name.
 void WidgetLayout::EnterName(DlgWidget* widget, const QString& name)
 {
-    QWidget* live = widget->GetWidget();
-    const auto current = names.find(live->objectName());
+    const auto current = names.find(widget->GetName());
     if (current != names.end() && current.value() == widget)
         names.erase(current);
     names.insert(name, widget);
-    if (live->objectName() != name)
-        live->setObjectName(name);
+    if (widget->GetName() != name)
+        widget->SetName(name);
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
@@ -467,10 +494,12 @@ void WidgetLayout::RestoreEndWidget()
     QWidget* live = restoring->GetWidget();
     if (selectRestored)
         MakeVariableUnique(restoring);
+    zOrder.append(restoring);
+    if (!frame || !live)
+        return;
     KeepSize(live);
     live->show();
     live->raise();
-    zOrder.append(restoring);
     if (selectRestored)
         AddToSelection(live);
 }
@@ -706,7 +735,7 @@ void WidgetLayout::MouseMove(QWidget* target, const QPoint& position)
                     frame->setUpdatesEnabled(false);
                 movingGroup = true;
                 for (SelectionRecord* record : selection)
-                    record->widget->move(record->targetPosition);
+                    MoveWidget(record->widget, record->targetPosition);
                 movingGroup = false;
                 if (group)
                     frame->setUpdatesEnabled(true);
@@ -805,7 +834,7 @@ void WidgetLayout::SelectNewWidget(QWidget* widget)
     EmitGeometry(widget);
     SetWidgetCursor(widget);
     pressPoint = QPoint(widget->width() / 2, widget->height() / 2);
-    widget->move(0, 0);
+    MoveWidget(widget, QPoint(0, 0));
 }
 
 void WidgetLayout::MarkSelected(QWidget* widget, bool on)
@@ -864,6 +893,8 @@ void WidgetLayout::UpdateAllLayoutStates()
             layoutManaged.remove(live);
         else
             layoutManaged.insert(live);
+        if (!live)
+            continue;
         live->repaint();
         EmitGeometry(live);
     }
@@ -945,16 +976,41 @@ void WidgetLayout::ResizeWider()
 
 void WidgetLayout::ResizeWidget(QWidget* widget, const QRect& rect)
 {
-    widget->move(rect.topLeft());
+    MoveWidget(widget, rect.topLeft());
+    DlgWidget* placed = FindDlgWidget(widget);
     if (layoutManaged.contains(widget)) {
-        if (rect.width() != widget->width())
-            widget->setFixedWidth(rect.width());
-        if (rect.height() != widget->height())
-            widget->setFixedHeight(rect.height());
+        if (rect.width() != widget->width()) {
+            if (placed)
+                placed->SetFixedWidth(rect.width());
+            else
+                widget->setFixedWidth(rect.width());
+        }
+        if (rect.height() != widget->height()) {
+            if (placed)
+                placed->SetFixedHeight(rect.height());
+            else
+                widget->setFixedHeight(rect.height());
+        }
     } else {
-        widget->resize(rect.size());
+        SetWidgetSize(widget, rect.size());
     }
     emit Changed();
+}
+
+void WidgetLayout::MoveWidget(QWidget* widget, const QPoint& position)
+{
+    if (DlgWidget* placed = FindDlgWidget(widget))
+        placed->Move(position);
+    else
+        widget->move(position);
+}
+
+void WidgetLayout::SetWidgetSize(QWidget* widget, const QSize& size)
+{
+    if (DlgWidget* placed = FindDlgWidget(widget))
+        placed->Resize(size);
+    else
+        widget->resize(size);
 }
 
 // ---------------------------------------------------------------- alignment and sizes
@@ -972,22 +1028,22 @@ void WidgetLayout::AlignSelection(Align how)
         const QRect own = widget->geometry();
         switch (how) {
         case Top:
-            widget->move(own.x(), reference.top());
+            MoveWidget(widget, QPoint(own.x(), reference.top()));
             break;
         case Bottom:
-            widget->move(own.x(), reference.bottom() - own.height() + 1);
+            MoveWidget(widget, QPoint(own.x(), reference.bottom() - own.height() + 1));
             break;
         case Left:
-            widget->move(reference.left(), own.y());
+            MoveWidget(widget, QPoint(reference.left(), own.y()));
             break;
         case Right:
-            widget->move(reference.right() - own.width() + 1, own.y());
+            MoveWidget(widget, QPoint(reference.right() - own.width() + 1, own.y()));
             break;
         case Width:
-            widget->resize(reference.width(), own.height());
+            SetWidgetSize(widget, QSize(reference.width(), own.height()));
             break;
         case Height:
-            widget->resize(own.width(), reference.height());
+            SetWidgetSize(widget, QSize(own.width(), reference.height()));
             break;
         }
         emit Changed();
@@ -1050,28 +1106,47 @@ void WidgetLayout::SelectedWidgetProperties()
         return;
     QWidget* selected = selection.first()->widget;
     if (DlgWidget* widget = FindDlgWidget(selected)) {
-        const QString oldName = selected->objectName();
-        if (widget->EditProperties() != 1)
+        // Every apply, also one the user then cancels, is a change, and a new
+        // name is tested and filed at once.
+        const QString oldName = widget->GetName();
+        bool applied = false;
+        const auto previous = WidgetPropDialog::SetApplyObserver(
+            [this, widget, &applied](DlgWidget* edited, const QString& nameBefore) {
+                if (edited != widget)
+                    return;
+                applied = true;
+                FileRenamedWidget(widget, nameBefore);
+                emit Changed();
+            });
+        const int result = widget->EditProperties();
+        WidgetPropDialog::SetApplyObserver(previous);
+        if (result != 1 && !applied)
             return;
-        emit Changed();
-        QWidget* live = widget->GetWidget();
-        const QString newName = live->objectName();
-        if (newName != oldName) {
-            if (names.contains(newName)) {
-                Prompt::warning(
-                    nullptr, QStringLiteral("Name conflict..."),
-                    QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
-                live->setObjectName(oldName);
-            } else {
-                names.remove(oldName);
-                names.insert(newName, widget);
-            }
+        if (!applied) {
+            FileRenamedWidget(widget, oldName);
+            emit Changed();
         }
-        emit WidgetSelected(live->objectName(), widget->GetVariable());
+        emit WidgetSelected(widget->GetName(), widget->GetVariable());
     } else if (selected == frame && ownerWindow) {
         if (ownerWindow->EditDialogProperties() == 1)
             emit Changed();
     }
+}
+
+void WidgetLayout::FileRenamedWidget(DlgWidget* widget, const QString& oldName)
+{
+    const QString newName = widget->GetName();
+    if (newName == oldName || names.value(newName) == widget)
+        return;
+    if (names.contains(newName)) {
+        Prompt::warning(nullptr, QStringLiteral("Name conflict..."),
+                        QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
+        widget->SetName(oldName);
+        return;
+    }
+    if (names.value(oldName) == widget)
+        names.remove(oldName);
+    names.insert(newName, widget);
 }
 
 void WidgetLayout::OptionsGrid()

@@ -1,6 +1,7 @@
 #include "properties/propertysetup.h"
 
 #include "properties/typepages.h"
+#include "properties/widgetpropdialog.h"
 
 namespace PropertySetup {
 
@@ -12,6 +13,7 @@ void Install()
     installed = true;
     // Each set of pages and the dialogs install themselves here, one call each.
     TypePages::Register();
+    WidgetPropDialog::Install();
 }
 
 } // namespace PropertySetup

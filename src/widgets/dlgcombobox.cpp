@@ -136,8 +136,10 @@ void DlgComboBox::GenerateCreation(QTextStream& s, const QString& variable, cons
 
 void DlgComboBox::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("ComboBox", name, WidgetTypes::NameCounter(ComboBox), parent));
+    if (!parent)
+        return;
     auto* live = new QComboBox(parent);
-    live->setObjectName(MakeWidgetName("ComboBox", name, WidgetTypes::NameCounter(ComboBox), parent));
     live->setEditable(false);
     SetLiveWidget(live, parent);
     SetSizeLimit(sizeLimit);
@@ -190,9 +192,12 @@ void DlgComboBox::SetAutoResize(bool on)
         return;
     autoResize = on;
     // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
-    // has been applied; the live box is resized here and only here.
-    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on)
+    // has been applied; the live box is resized here and only here, and the
+    // model takes the size it measured.
+    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on) {
         box->adjustSize();
+        TakeLiveGeometry();
+    }
 }
 
 void DlgComboBox::SetMaxCount(int count)

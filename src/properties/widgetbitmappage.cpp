@@ -1,0 +1,124 @@
+#include "properties/widgetbitmappage.h"
+
+#include "documents/dlgvalues.h"
+#include "properties/commonpageform.h"
+#include "shell/prompt.h"
+#include "widgets/dlgwidget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDebug>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+// Takes a bitmap off the live widget that an earlier apply or the file put there.
+void ShowNoBitmap(DlgWidget* widget)
+{
+    QWidget* live = widget->GetWidget();
+    if (!live)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(live)) {
+        button->setIcon(QIcon());
+        return;
+    }
+    if (widget->HasOwnPalette())
+        widget->SetPalette(widget->GetPalette());
+    else
+        widget->ResetPalette();
+}
+
+} // namespace
+
+WidgetBitmapPage::WidgetBitmapPage(DlgWidget* widget, QWidget* parent, const char* name)
+    : WidgetBitmapPageData(parent, name)
+{
+    // The data names become identifiers in generated code.
+    CommonPageForm::AcceptIdentifiers(LineEdit_2);
+    CommonPageForm::AcceptIdentifiers(LineEdit_3);
+
+    bool use = false, adjust = false, addToProject = false, fromData = false;
+    QString dataVarName, dataLenName, file;
+    widget->GetBitmapSettings(use, adjust, addToProject, fromData, dataVarName, dataLenName, file);
+    CheckBox_1->setChecked(use);
+    CheckBox_3->setChecked(adjust);
+    CheckBox_2->setChecked(addToProject);
+    CheckBox_4->setChecked(fromData);
+    LineEdit_2->setText(dataVarName);
+    LineEdit_3->setText(dataLenName);
+    LineEdit_1->setText(file);
+    UseBitmap(use);
+}
+
+WidgetBitmapPage::~WidgetBitmapPage() = default;
+
+void WidgetBitmapPage::UseBitmap(bool on)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{LineEdit_1, PushButton_1, Label_1, CheckBox_2,
+                                                            CheckBox_3, CheckBox_4})
+        control->setEnabled(on);
+    LoadFromData(on && CheckBox_4->isChecked());
+}
+
+void WidgetBitmapPage::LoadFromData(bool on)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{Label_2, LineEdit_2, Label_4, LineEdit_3})
+        control->setEnabled(on);
+}
+
+void WidgetBitmapPage::BrowseBitmap()
+{
+    const QString file = Prompt::getOpenFileName(this, QString(), QString(), QStringLiteral("*.bmp"));
+    // A cancelled file dialog keeps the name there was.
+    if (!file.isEmpty())
+        LineEdit_1->setText(file);
+}
+
+void WidgetBitmapPage::Apply(DlgWidget* widget)
+{
+    const bool use = CheckBox_1->isChecked();
+    const QString file = LineEdit_1->text();
+    QPixmap pixmap;
+    if (use) {
+        // The dialog file cannot hold a "}" inside a value.
+        if (file.contains(QLatin1Char('}'))) {
+            Prompt::warning(this, QStringLiteral("Error..."),
+                            QStringLiteral("A bitmap file name cannot contain \"}\":\n%1\nThe bitmap is not "
+                                           "changed.")
+                                .arg(file));
+            return;
+        }
+        pixmap = QPixmap::fromImage(QImage(file));
+        if (pixmap.isNull()) {
+            Prompt::warning(
+                this, QStringLiteral("Error..."),
+                QStringLiteral("The bitmap file \"%1\" cannot be read.\nThe bitmap is not changed.")
+                    .arg(file));
+            return;
+        }
+    }
+
+    bool wasUsed = false, ignoredFlag = false;
+    QString ignored;
+    widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, ignored);
+    widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(), CheckBox_4->isChecked(),
+                              LineEdit_2->text(), LineEdit_3->text(), file);
+    if (!use) {
+        if (wasUsed)
+            ShowNoBitmap(widget);
+        return;
+    }
+
+    widget->ApplyBackgroundPixmap();
+    qDebug("Background pixmap set on a %s", qPrintable(widget->GetWidgetClassName()));
+    if (CheckBox_3->isChecked()) {
+        widget->Resize(pixmap.size());
+    } else {
+        widget->SetMinimumSize(QSize(0, 0));
+        widget->SetMaximumSize(QSize(OldMaximumSize, OldMaximumSize));
+    }
+}

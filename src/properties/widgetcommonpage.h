@@ -1,0 +1,22 @@
+#pragma once
+
+#include "properties/widgetcommonpagedata.h"
+
+class DlgWidget;
+
+// The Widget page: the widget's name, caption, focus policy, background mode
+// and font and palette propagation, in the old toolkit's values.
+class WidgetCommonPage : public WidgetCommonPageData
+{
+    Q_OBJECT
+
+public:
+    WidgetCommonPage(DlgWidget* widget, QWidget* parent, const char* name);
+    ~WidgetCommonPage() override;
+
+    void Apply(DlgWidget* widget);
+
+    // The caption is shown only while editing: no file key or generated
+    // statement holds it, so the model keeps it beside its saved values.
+    static QString Caption(const DlgWidget* widget);
+};

@@ -1,0 +1,117 @@
+#include "properties/widgetvarmappage.h"
+
+#include "properties/commonpageform.h"
+#include "selectors/signalselectdialog.h"
+#include "shell/prompt.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/signalconnection.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+WidgetVarMapPage::WidgetVarMapPage(DlgWidget* widget, QWidget* parent, const char* name)
+    : WidgetVarMapPageData(parent, name)
+{
+    widget->FillSignalList(signalList);
+    connect(CheckBox_1, &QCheckBox::clicked, this, &WidgetVarMapPage::Update);
+    // Generated code declares the variable as a member: only identifiers.
+    CommonPageForm::AcceptIdentifiers(LineEdit_1);
+    LineEdit_1->setText(widget->GetVariable());
+    CheckBox_1->setChecked(!widget->GetVariable().isEmpty());
+    for (const SignalConnection* connection : widget->GetConnections())
+        InsertSorted(connection->ToText());
+    connect(ListBox_1, &QListWidget::currentRowChanged, this, &WidgetVarMapPage::SignalChanged);
+    connect(ListBox_1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SignalSelected(ListBox_1->row(item)); });
+    connect(PushButton_1, &QPushButton::clicked, this, &WidgetVarMapPage::AddSignal);
+    connect(PushButton_2, &QPushButton::clicked, this, &WidgetVarMapPage::ModifySignal);
+    connect(PushButton_3, &QPushButton::clicked, this, &WidgetVarMapPage::DeleteSignal);
+    Update();
+}
+
+WidgetVarMapPage::~WidgetVarMapPage()
+{
+    signalList.clear();
+}
+
+void WidgetVarMapPage::InsertSorted(const QString& line)
+{
+    const QByteArray key = line.toUtf8();
+    int row = 0;
+    while (row < ListBox_1->count() && ListBox_1->item(row)->text().toUtf8() < key)
+        ++row;
+    ListBox_1->insertItem(row, line);
+}
+
+void WidgetVarMapPage::Update()
+{
+    const bool mapped = CheckBox_1->isChecked();
+    LineEdit_1->setEnabled(mapped);
+    Label_1->setEnabled(mapped);
+    const bool current = ListBox_1->currentItem() != nullptr;
+    PushButton_2->setEnabled(current);
+    PushButton_3->setEnabled(current);
+}
+
+void WidgetVarMapPage::SignalChanged(int)
+{
+    Update();
+}
+
+void WidgetVarMapPage::SignalSelected(int index)
+{
+    if (index >= 0)
+        ModifySignal();
+}
+
+void WidgetVarMapPage::AddSignal()
+{
+    SignalSelectDialog dialog(&signalList);
+    if (Prompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    SignalConnection connection;
+    dialog.GetConnection(connection);
+    InsertSorted(connection.ToText());
+}
+
+void WidgetVarMapPage::ModifySignal()
+{
+    QListWidgetItem* current = ListBox_1->currentItem();
+    if (!current)
+        return;
+    SignalSelectDialog dialog(&signalList);
+    SignalConnection connection;
+    connection.FromText(current->text());
+    dialog.SetConnection(connection);
+    if (Prompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    dialog.GetConnection(connection);
+    delete ListBox_1->takeItem(ListBox_1->row(current));
+    InsertSorted(connection.ToText());
+}
+
+void WidgetVarMapPage::DeleteSignal()
+{
+    if (QListWidgetItem* current = ListBox_1->currentItem())
+        delete ListBox_1->takeItem(ListBox_1->row(current));
+    Update();
+}
+
+void WidgetVarMapPage::Apply(DlgWidget* widget)
+{
+    const QString variable = LineEdit_1->text().trimmed();
+    // A text that is no identifier (the edit refuses most) leaves no variable.
+    widget->SetVariable(CheckBox_1->isChecked() && CommonPageForm::IsIdentifier(variable) ? variable
+                                                                                          : QString());
+    QList<SignalConnection*>& connections = widget->GetConnections();
+    qDeleteAll(connections);
+    connections.clear();
+    for (int row = 0; row < ListBox_1->count(); ++row) {
+        auto* connection = new SignalConnection;
+        connection->FromText(ListBox_1->item(row)->text());
+        connections.append(connection);
+    }
+}

@@ -1,0 +1,346 @@
+#include "propdialogsupport.h"
+
+#include "../widgets/widgettestutil.h"
+#include "properties/propertypages.h"
+#include "properties/widgetbitmappage.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PropDialogTest;
+
+namespace {
+
+// A type page that records when it is applied, as the type pages do.
+class RecordingPage : public QWidget
+{
+    Q_OBJECT
+public:
+    RecordingPage(QWidget* parent, const char* name) : QWidget(parent) { setObjectName(name); }
+    static QStringList& log()
+    {
+        static QStringList entries;
+        return entries;
+    }
+public slots:
+    void Apply(DlgWidget* widget)
+    {
+        bool use = false, adjust, add, data;
+        QString var, len, file;
+        widget->GetBitmapSettings(use, adjust, add, data, var, len, file);
+        log() << objectName() + (use ? " sees bitmap" : " sees no bitmap");
+    }
+};
+
+// A page without the slot: shown, never applied.
+class SilentPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+} // namespace
+
+// The widget property dialog from the editor: its tabs, a full edit saved
+// and generated, Apply then Cancel, renames and the order of applying.
+class TestPropDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PropertySetup::Install(); }
+
+    void tabsAndCaption()
+    {
+        EditorWindow editor;
+        editor.add(0);
+        ScriptedPrompt prompt;
+        QStringList titles;
+        QString caption;
+        Answer(prompt, [&](TabDialog* d) {
+            titles = TabTitles(d);
+            caption = d->windowTitle();
+            SetText(d, "Widget", "LineEdit_1", "Renamed");
+            d->applyButton()->click();
+            QCOMPARE(d->windowTitle(), caption);
+            QCOMPARE(d->objectName(), QStringLiteral("Properties"));
+            QVERIFY(d->isModal());
+        });
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(titles, QStringList({"Mapping", "Geometry", "Widget", "Colors & Font", "Bitmap", "Button"}));
+        QCOMPARE(caption, QStringLiteral("Widget Properties - Button_1"));
+    }
+
+    // Every common page set, OK, then the saved block and the generated
+    // statements of a plain button.
+    void fullEditSavedAndGenerated()
+    {
+        EditorWindow editor;
+        QWidget* live = editor.add(0);
+        ScriptedPrompt prompt;
+        Answer(prompt, [](TabDialog* d) {
+            On<QCheckBox>(d, "Mapping", "CheckBox_1")->click();
+            SetText(d, "Mapping", "LineEdit_1", "quitButton");
+            On<QPushButton>(d, "Mapping", "PushButton_1")->click(); // clicked() -> OnQuit, public
+            On<QPushButton>(d, "Mapping", "PushButton_1")->click(); // pressed() -> OnPress
+            SetText(d, "Geometry", "LineEdit_3", "20");
+            SetText(d, "Geometry", "LineEdit_4", "30");
+            SetText(d, "Geometry", "LineEdit_5", "120");
+            SetText(d, "Geometry", "LineEdit_6", "40");
+            SetText(d, "Geometry", "LineEdit_7", "50");
+            SetText(d, "Geometry", "LineEdit_8", "20");
+            SetText(d, "Geometry", "LineEdit_9", "300");
+            SetText(d, "Geometry", "LineEdit_10", "60");
+            SetText(d, "Widget", "LineEdit_1", "Quit_1");
+            SetText(d, "Widget", "LineEdit_2", "Quit");
+            Choose(d, "Widget", "ComboBox_1", "Strong Focus");
+            Choose(d, "Widget", "backgroundMode", "Palette Base");
+            Choose(d, "Widget", "fontPropagation", "Same Font");
+            Choose(d, "Widget", "palettePropagation", "All Children");
+            On<QPushButton>(d, "Color", "PushButton_1")->click(); // foreground: red
+            On<QPushButton>(d, "Color", "PushButton_8")->click(); // font
+        });
+        AnswerSelector(
+            prompt,
+            [](QDialog* s) {
+                s->findChild<QListWidget*>("ListBox_1")->setCurrentRow(2);
+                s->findChild<QLineEdit*>("LineEdit_1")->setText("OnQuit");
+                s->findChild<QRadioButton*>("RadioButton_3")->setChecked(true);
+            },
+            "PushButton_2");
+        AnswerSelector(
+            prompt,
+            [](QDialog* s) {
+                s->findChild<QListWidget*>("ListBox_1")->setCurrentRow(0);
+                s->findChild<QLineEdit*>("LineEdit_1")->setText("OnPress");
+            },
+            "PushButton_2");
+        AnswerSelector(
+            prompt, [](QDialog* s) { s->findChild<QPushButton*>("PushButton_6")->click(); }, "PushButton_20");
+        AnswerSelector(
+            prompt,
+            [](QDialog* s) {
+                auto* family = s->findChild<QComboBox*>("ComboBox_2");
+                family->setCurrentText("Times");
+                emit family->textActivated("Times");
+                auto* size = s->findChild<QComboBox*>("ComboBox_4");
+                emit size->textActivated("14");
+                auto* weight = s->findChild<QComboBox*>("ComboBox_5");
+                emit weight->textActivated("Bold (75)");
+                s->findChild<QCheckBox*>("CheckBox_1")->click();
+            },
+            "PushButton_29");
+        const int changes = editor.changed.count();
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(prompt.dialogAnswers.size(), 0);
+        QCOMPARE(editor.changed.count(), changes + 1);
+        DlgWidget* widget = editor.model(live);
+        QCOMPARE(editor.set->FindWidget("Quit_1"), widget);
+        QVERIFY(!editor.set->FindWidget("Button_1"));
+
+        const QString normal = "255 12632256 16777215 8421504 10789024 0 16777215";
+        const QString disabled = "8421504 12632256 16777215 8421504 10789024 8421504 12632256";
+        const QString active = "0 12632256 16777215 8421504 10789024 0 16777215";
+        const QString block = "Button {\n"
+                              "\t\tText {}\n"
+                              "\t\tAutoRepeat {FALSE}\n"
+                              "\t\tAutoResize {FALSE}\n"
+                              "\t\tRect {20 30 120 40}\n"
+                              "\t\tName {Quit_1}\n"
+                              "\t\tVariable {quitButton}\n"
+                              "\t\tPalette {" +
+                              normal + " " + disabled + " " + active +
+                              "}\n"
+                              "\t\tFont {\"Times\" 14 75 1 0 0 0 0 0}\n"
+                              "\t\tSignal {[Protected]  pressed --> OnPress  ()}\n"
+                              "\t\tSignal {[Public]  clicked --> OnQuit  ()}\n"
+                              "\t\tMinimumSize {50 20}\n"
+                              "\t\tMaximumSize {300 60}\n"
+                              "\t\tBackgroundPixmap {}\n"
+                              "\t\tUseBackgroundPixmap {FALSE}\n"
+                              "\t\tAdjustSize {FALSE}\n"
+                              "\t\tReadPixmapFromData {FALSE}\n"
+                              "\t\tDataVarName {}\n"
+                              "\t\tDataLenName {}\n"
+                              "\t\tFocusPolicy {StrongFocus}\n"
+                              "\t\tBackgroundMode {PaletteBase}\n"
+                              "\t\tFontPropagation {SameFont}\n"
+                              "\t\tPalettePropagation {AllChildren}\n"
+                              "}\n";
+        QCOMPARE(WidgetTest::Block(widget), block);
+
+        auto group = [](const char* name, const QString& colors) {
+            QString line = QString("\t\tQColorGroup %1( ").arg(name);
+            QStringList parts;
+            for (const QString& c : colors.split(' '))
+                parts << "QColor( QRgb(" + c + ") )";
+            return line + parts.join(", ") + " );\n";
+        };
+        const QString p = "\tquitButton->";
+        const QString code =
+            p + "setGeometry( 20, 30, 120, 40 );\n" + p + "setMinimumSize( 50, 20 );\n" + p +
+            "setMaximumSize( 300, 60 );\n" + "\t{\n" + group("normal", normal) + group("disabled", disabled) +
+            group("active", active) + "\t\tQPalette palette( normal, disabled, active );\n" + "\t" + p +
+            "setPalette( palette );\n" + "\t}\n" + "\t{\n" + "\t\tQFont font( \"Times\", 14, 75, 1 );\n" +
+            "\t\tfont.setStyleHint( (QFont::StyleHint)0 );\n" +
+            "\t\tfont.setCharSet( (QFont::CharSet)0 );\n" + "\t" + p + "setFont( font );\n" + "\t}\n" +
+            "\tconnect( quitButton, SIGNAL(pressed()), SLOT(OnPress()) );\n" +
+            "\tconnect( quitButton, SIGNAL(clicked()), SLOT(OnQuit()) );\n" + p +
+            "setFocusPolicy( QWidget::StrongFocus );\n" + p + "setBackgroundMode( QWidget::PaletteBase );\n" +
+            p + "setFontPropagation( QWidget::SameFont );\n" + p +
+            "setPalettePropagation( QWidget::AllChildren );\n" + p + "setText( \"\" );\n" + p +
+            "setAutoRepeat( FALSE );\n" + p + "setAutoResize( FALSE );\n";
+        QCOMPARE(WidgetTest::Properties(widget, p), code);
+    }
+
+    void untouchedOkWritesNothingNew()
+    {
+        EditorWindow editor;
+        QWidget* live = editor.add(3, QPoint(40, 50), QSize(90, 25));
+        DlgWidget* widget = editor.model(live);
+        const QString before = WidgetTest::Block(widget);
+        ScriptedPrompt prompt;
+        Answer(prompt, [](TabDialog*) {});
+        const int changes = editor.changed.count();
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(editor.changed.count(), changes + 1);
+        QCOMPARE(WidgetTest::Block(widget), before);
+        QVERIFY(!widget->HasOwnPalette());
+        QVERIFY(!widget->HasOwnFont());
+    }
+
+    void applyThenCancelKeepsAndMarksChanged()
+    {
+        EditorWindow editor;
+        QWidget* live = editor.add(0, QPoint(10, 10), QSize(100, 30));
+        ScriptedPrompt prompt;
+        Answer(
+            prompt, [](TabDialog* d) { SetText(d, "Geometry", "LineEdit_3", "70"); }, "Apply then Cancel");
+        const int changes = editor.changed.count();
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(live->x(), 70);
+        // The applied edit is a change even though the dialog was cancelled.
+        QCOMPARE(editor.changed.count(), changes + 1);
+
+        Answer(
+            prompt, [](TabDialog* d) { SetText(d, "Geometry", "LineEdit_3", "90"); }, "Cancel");
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(live->x(), 70);
+        QCOMPARE(editor.changed.count(), changes + 1);
+    }
+
+    // A rename with Apply is tested and filed at once.
+    void renameWithApply()
+    {
+        EditorWindow editor;
+        QWidget* first = editor.add(0, QPoint(10, 10));
+        QWidget* second = editor.add(0, QPoint(10, 60));
+        DlgWidget* secondModel = editor.model(second);
+        const QString firstName = first->objectName();
+        const QString secondName = second->objectName();
+        ScriptedPrompt prompt;
+        Answer(
+            prompt,
+            [&](TabDialog* d) {
+                SetText(d, "Widget", "LineEdit_1", first->objectName());
+                d->applyButton()->click();
+                QCOMPARE(second->objectName(), secondName);
+                SetText(d, "Widget", "LineEdit_1", "Fresh");
+            },
+            "Apply then Cancel");
+        editor.set->SelectedWidgetProperties();
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList{"The new widget name is already in use\nThe old name is restored !"});
+        QCOMPARE(prompt.requests[1].caption, QStringLiteral("Name conflict..."));
+        QCOMPARE(second->objectName(), QStringLiteral("Fresh"));
+        QCOMPARE(editor.set->FindWidget("Fresh"), secondModel);
+        QVERIFY(!editor.set->FindWidget(secondName));
+        QCOMPARE(editor.set->FindWidget(firstName), editor.model(first));
+    }
+
+    // The order of applying: fixed pages, then the type's pages in tab order,
+    // the Bitmap page first; a page without the slot is never applied.
+    void typePagesInOrder()
+    {
+        const auto previous = PropertyPages::SetPageFactory(
+            [](int page, DlgWidget* widget, QWidget* parent, const char* name) -> QWidget* {
+                if (page == PropertyPages::WidgetBitmapPage)
+                    return new ::WidgetBitmapPage(widget, parent, name);
+                if (page == PropertyPages::ButtonPage)
+                    return new RecordingPage(parent, "ButtonPage");
+                if (page == PropertyPages::CheckBoxPage)
+                    return new SilentPage(parent);
+                return nullptr;
+            });
+        QTemporaryDir dir;
+        const QString bitmap = dir.filePath("back.bmp");
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(bitmap, "BMP"));
+        {
+            EditorWindow editor;
+            editor.add(0);
+            RecordingPage::log().clear();
+            ScriptedPrompt prompt;
+            QStringList titles;
+            Answer(prompt, [&](TabDialog* d) {
+                titles = TabTitles(d);
+                On<QCheckBox>(d, "Bitmap", "CheckBox_1")->setChecked(true);
+                SetText(d, "Bitmap", "LineEdit_1", bitmap);
+                d->applyButton()->click();
+                On<QCheckBox>(d, "Bitmap", "CheckBox_1")->setChecked(false);
+            });
+            editor.set->SelectedWidgetProperties();
+            QCOMPARE(titles,
+                     QStringList({"Mapping", "Geometry", "Widget", "Colors & Font", "Bitmap", "Button"}));
+            QCOMPARE(RecordingPage::log(),
+                     QStringList({"ButtonPage sees bitmap", "ButtonPage sees no bitmap"}));
+        }
+        {
+            EditorWindow editor;
+            editor.add(2);
+            ScriptedPrompt prompt;
+            QStringList titles;
+            Answer(prompt, [&](TabDialog* d) { titles = TabTitles(d); });
+            const int changes = editor.changed.count();
+            editor.set->SelectedWidgetProperties();
+            QCOMPARE(titles.last(), QStringLiteral("Check Box"));
+            QCOMPARE(editor.changed.count(), changes + 1);
+        }
+        PropertyPages::SetPageFactory(previous);
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("push button") << 14;
+        QTest::newRow("label") << 7;
+    }
+    void screenshots()
+    {
+        QFETCH(int, type);
+        EditorWindow editor;
+        editor.add(type);
+        ScriptedPrompt prompt;
+        Answer(
+            prompt,
+            [type](TabDialog* d) {
+                d->show();
+                for (int i = 0; i < d->tabWidget()->count(); ++i) {
+                    d->tabWidget()->setCurrentIndex(i);
+                    const QString file = QString("/tmp/paneforge-propdialog-%1-%2.png").arg(type).arg(i);
+                    QVERIFY(d->grab().save(file));
+                }
+            },
+            "Cancel");
+        editor.set->SelectedWidgetProperties();
+    }
+};
+
+QTEST_MAIN(TestPropDialog)
+#include "tst_propdialog.moc"
