@@ -37,10 +37,15 @@ void sortedNames(QStringList& list)
 } // namespace
 
 WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
-    : QObject(parent), ownerWindow(parent), layout(this), widgetMenu(new QMenu), frameMenu(new QMenu)
+    : QObject(parent), ownerWindow(parent), layout(this)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    // Without a window nothing is shown, so there is nothing to pop up.
+    if (!parent)
+        return;
+    widgetMenu = new QMenu;
+    frameMenu = new QMenu;
     widgetMenu->addAction(QStringLiteral("Raise"), this, &WidgetLayout::RaiseSelectedWidget);
     widgetMenu->addAction(QStringLiteral("Lower"), this, &WidgetLayout::LowerSelectedWidget);
     widgetMenu->addSeparator();
@@ -669,9 +674,9 @@ void WidgetLayout::MousePress(QWidget* target, QWidget* watched, QMouseEvent* ev
         ClearSelection();
         AddToSelection(target);
         const QPoint global = event->globalPosition().toPoint();
-        if (FindDlgWidget(target))
+        if (FindDlgWidget(target) && widgetMenu)
             widgetMenu->popup(global);
-        else if (target == frame)
+        else if (target == frame && frameMenu)
             frameMenu->popup(global);
         break;
     }

@@ -167,8 +167,8 @@ private:
     DialogWnd* ownerWindow;
     WidgetFrame* frame = nullptr;
     LayoutHelper layout;
-    QMenu* widgetMenu;
-    QMenu* frameMenu;
+    QMenu* widgetMenu = nullptr;
+    QMenu* frameMenu = nullptr;
     SelectionList selection;
     QPoint pressPoint;
     bool dragging = false;

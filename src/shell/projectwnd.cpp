@@ -27,10 +27,14 @@ int untitledCounter = 1;
 
 } // namespace
 
-ProjectWnd::ProjectWnd(QWidget* parent, const char* name) : QMainWindow(parent)
+ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWindow(parent), batchMode(batch)
 {
     setObjectName(QString::fromLatin1(name));
     objectList = new ObjectList(this, "dialogList");
+    if (batch) {
+        Prompt::setBatchMode(true);
+        return;
+    }
 
     setWindowTitle(QStringLiteral("Paneforge"));
     setWindowIcon(QIcon(*GetPixmap(22)));
@@ -164,6 +168,9 @@ DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
 
 void ProjectWnd::ConnectObject(DlgObject* object)
 {
+    // Nothing is listed or pasted in batch mode.
+    if (batchMode)
+        return;
     objectList->AddObject(object);
     connect(object, &DlgObject::Changed, objectList, &ObjectList::Update);
     connect(object, &DlgObject::Saved, objectList, &ObjectList::Saved);
@@ -195,6 +202,8 @@ void ProjectWnd::BatchGenerate()
 
 void ProjectWnd::UpdateButtons()
 {
+    if (!saveAllButton)
+        return;
     const bool any = objectList->count() > 0;
     newProjectButton->setEnabled(true);
     newDialogButton->setEnabled(true);

@@ -17,7 +17,9 @@ class ProjectWnd : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr);
+    // In batch mode the window is never shown: it only owns the documents of
+    // the run and builds no menus, tool bars or icons.
+    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr, bool batch = false);
     ~ProjectWnd() override;
 
     // Creates an empty document of type 0 (dialog), 1 (project) or 2 (pixmap)
