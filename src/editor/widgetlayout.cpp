@@ -458,14 +458,12 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
     if (key == QLatin1String("Name")) {
         if (!names.contains(value)) {
             names.insert(value, restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
+            FollowLayoutStatus(restoring);
         } else {
             // The name is taken: the widget keeps the name it was created with.
             if (!names.contains(restoring->GetName()))
                 names.insert(restoring->GetName(), restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
+            FollowLayoutStatus(restoring);
             return;
         }
     }
@@ -489,6 +487,14 @@ void WidgetLayout::RestoreEndWidget()
     live->raise();
     if (selectRestored)
         AddToSelection(live);
+}
+
+// Only live widgets on a frame have a layout state to show.
+void WidgetLayout::FollowLayoutStatus(DlgWidget* widget)
+{
+    if (frame)
+        connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+                Qt::UniqueConnection);
 }
 
 // A pasted member variable that another widget of this dialog already maps

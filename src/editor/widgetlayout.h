@@ -162,6 +162,7 @@ private:
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
+    void FollowLayoutStatus(DlgWidget* widget);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;

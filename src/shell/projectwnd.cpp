@@ -30,11 +30,11 @@ int untitledCounter = 1;
 ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWindow(parent), batchMode(batch)
 {
     setObjectName(QString::fromLatin1(name));
-    objectList = new ObjectList(this, "dialogList");
     if (batch) {
         Prompt::setBatchMode(true);
         return;
     }
+    objectList = new ObjectList(this, "dialogList");
 
     setWindowTitle(QStringLiteral("Paneforge"));
     setWindowIcon(QIcon(*GetPixmap(22)));
@@ -130,7 +130,7 @@ DlgObject* ProjectWnd::NewObject(int type)
     do {
         candidate =
             QStringLiteral("Untitled-") + QString::number(untitledCounter++) + QLatin1Char('.') + extension;
-    } while (objectList->NameExists(candidate) || QFile::exists(candidate));
+    } while ((objectList && objectList->NameExists(candidate)) || QFile::exists(candidate));
     object->SetName(candidate, true);
     if (!batchMode)
         object->Show();
@@ -316,6 +316,8 @@ void ProjectWnd::Closed(DlgObject*)
 bool ProjectWnd::MayDiscardChanges()
 {
     for (;;) {
+        if (!objectList)
+            return true;
         const QStringList changed = objectList->ChangedNames();
         if (changed.isEmpty())
             return true;

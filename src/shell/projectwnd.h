@@ -45,6 +45,7 @@ public:
     QString& ClipboardBuffer() { return clipboardBuffer; }
     void SetClipboardFile(const QString& file) { clipboardFile = file; }
     const QString& GetClipboardFile() const { return clipboardFile; }
+    // Null in batch mode, which lists nothing.
     ObjectList* GetObjectList() const { return objectList; }
     AppConfig* GetConfig() const;
     // Every document made by NewObject or opened without a project, in order.
