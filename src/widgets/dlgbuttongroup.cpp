@@ -31,11 +31,13 @@ void DlgButtonGroup::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, Q
 void DlgButtonGroup::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ButtonGroup {" << Qt::endl;
+        s << "ButtonGroup {"
+          << "\n";
     WriteBoolKey(s, "Exclusive {", exclusive);
     DlgGroupBox::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgButtonGroup::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

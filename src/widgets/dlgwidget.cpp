@@ -155,7 +155,8 @@ namespace DlgText {
 
 void WriteKey(QTextStream& s, const char* key, const QString& value)
 {
-    s << "\t\t" << key << value << "}" << Qt::endl;
+    s << "\t\t" << key << value << "}"
+      << "\n";
 }
 
 void WriteKey(QTextStream& s, const char* key, int value)

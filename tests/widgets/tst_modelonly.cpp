@@ -17,6 +17,7 @@ class TestModelOnly : public QObject
     Q_OBJECT
 
 private slots:
+    void freshWidgetsAsShown();
     void everyTypeAsShown();
     void geometryRules_data();
     void geometryRules();
@@ -32,6 +33,21 @@ QString generated(DlgWidget* widget, const QList<DlgWidget*>& all)
 }
 
 } // namespace
+
+// A new widget of every type, with the defaults its live widget would show
+// (a list view's sample column measured only when saved).
+void TestModelOnly::freshWidgetsAsShown()
+{
+    QWidget frame;
+    for (int type = 0; type < WidgetTypeCount; ++type) {
+        std::unique_ptr<DlgWidget> shown(CreateDlgWidget(&frame, type));
+        std::unique_ptr<DlgWidget> model(CreateDlgWidget(nullptr, type));
+        model->SetName(shown->GetName());
+        QCOMPARE(model->GetGeometry(), shown->GetWidget()->geometry());
+        QCOMPARE(Block(model.get()), Block(shown.get()));
+        QCOMPARE(generated(model.get(), {}), generated(shown.get(), {}));
+    }
+}
 
 void TestModelOnly::everyTypeAsShown()
 {
