@@ -254,6 +254,9 @@ int DlgWidget::EditProperties()
 
 QPoint DlgWidget::GetDialogPos() const
 {
+    // A live layout places the widgets it holds.
+    if (inLayout && liveWidget)
+        return GetRect(liveWidget).topLeft();
     return geometry.topLeft();
 }
 
