@@ -40,10 +40,15 @@ void sortedNames(QStringList& list)
 } // namespace
 
 WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
-    : QObject(parent), ownerWindow(parent), layout(this), widgetMenu(new QMenu), frameMenu(new QMenu)
+    : QObject(parent), ownerWindow(parent), layout(this)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    // Without a window nothing is shown, so there is nothing to pop up.
+    if (!parent)
+        return;
+    widgetMenu = new QMenu;
+    frameMenu = new QMenu;
     widgetMenu->addAction(QStringLiteral("Raise"), this, &WidgetLayout::RaiseSelectedWidget);
     widgetMenu->addAction(QStringLiteral("Lower"), this, &WidgetLayout::LowerSelectedWidget);
     widgetMenu->addSeparator();
@@ -444,8 +449,7 @@ void WidgetLayout::RestoreNewWidget(QString& type)
     }
     // Every widget has its entry from the start, so that no later block can take its name.
     EnterName(widget, FreeName(widget->GetName()));
-    connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-            Qt::UniqueConnection);
+    FollowLayoutStatus(widget);
     if (frame && widget->GetWidget())
         Watch(widget->GetWidget());
 }
@@ -502,6 +506,14 @@ void WidgetLayout::RestoreEndWidget()
     live->raise();
     if (selectRestored)
         AddToSelection(live);
+}
+
+// Only live widgets on a frame have a layout state to show.
+void WidgetLayout::FollowLayoutStatus(DlgWidget* widget)
+{
+    if (frame)
+        connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+                Qt::UniqueConnection);
 }
 
 // A pasted member variable that another widget of this dialog already maps
@@ -687,9 +699,9 @@ void WidgetLayout::MousePress(QWidget* target, QWidget* watched, QMouseEvent* ev
         ClearSelection();
         AddToSelection(target);
         const QPoint global = event->globalPosition().toPoint();
-        if (FindDlgWidget(target))
+        if (FindDlgWidget(target) && widgetMenu)
             widgetMenu->popup(global);
-        else if (target == frame)
+        else if (target == frame && frameMenu)
             frameMenu->popup(global);
         break;
     }

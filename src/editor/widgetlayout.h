@@ -167,13 +167,14 @@ private:
     // Files a widget under its live widget's new name, or restores the old
     // name when another widget has it.
     void FileRenamedWidget(DlgWidget* widget, const QString& oldName);
+    void FollowLayoutStatus(DlgWidget* widget);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
     WidgetFrame* frame = nullptr;
     LayoutHelper layout;
-    QMenu* widgetMenu;
-    QMenu* frameMenu;
+    QMenu* widgetMenu = nullptr;
+    QMenu* frameMenu = nullptr;
     SelectionList selection;
     QPoint pressPoint;
     bool dragging = false;

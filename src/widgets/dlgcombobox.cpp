@@ -53,7 +53,8 @@ void DlgComboBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ComboBox {" << Qt::endl;
+        s << "ComboBox {"
+          << "\n";
     WriteKey(s, "Style {", StyleName(style));
     WriteKey(s, "SizeLimit {", sizeLimit);
     WriteKey(s, "Policy {", PolicyName(policy));
@@ -64,7 +65,8 @@ void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
     WriteBoolKey(s, "AutoCompletion {", autoCompletion);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgComboBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -193,7 +193,8 @@ namespace DlgText {
 
 void WriteKey(QTextStream& s, const char* key, const QString& value)
 {
-    s << "\t\t" << key << value << "}" << Qt::endl;
+    s << "\t\t" << key << value << "}"
+      << "\n";
 }
 
 void WriteKey(QTextStream& s, const char* key, int value)
@@ -291,6 +292,9 @@ int DlgWidget::EditProperties()
 
 QPoint DlgWidget::GetDialogPos() const
 {
+    // A live layout places the widgets it holds.
+    if (inLayout && liveWidget)
+        return GetRect(liveWidget).topLeft();
     return geometry.topLeft();
 }
 

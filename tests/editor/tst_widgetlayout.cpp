@@ -335,6 +335,25 @@ void TestWidgetLayout::nameIndexHoldsEveryWidgetOnce()
 
     // What was read saves, reads back and saves to the same text.
     const QString saved = save(e->set);
+
+    // Read without a window (batch mode, no live widgets), the same names are
+    // filed and saved.
+    {
+        *WidgetTypes::NameCounter(Label) = label;
+        *WidgetTypes::NameCounter(LineEdit) = lineEdit;
+        WidgetLayout model(nullptr, nullptr);
+        restore(&model, text);
+        QStringList modelNames;
+        model.GetAllWidgets(modelNames);
+        QCOMPARE(modelNames, all);
+        for (DlgWidget* w : model.GetZOrder()) {
+            QVERIFY(!w->GetWidget());
+            QCOMPARE(model.FindWidget(w->GetName()), w);
+        }
+        // The window's grid is its own; the widget blocks are the same.
+        const QString blocksSaved = save(&model);
+        QCOMPARE(blocksSaved.mid(blocksSaved.indexOf("\n\n")), saved.mid(saved.indexOf("\n\n")));
+    }
     EditorWindow again;
     restore(again.set, ("Wendlet:v1.2:Dialog:\n" + saved).toUtf8());
     QCOMPARE(save(again.set), saved);
