@@ -82,6 +82,9 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
 {
     const bool use = CheckBox_1->isChecked();
     const QString file = LineEdit_1->text();
+    bool wasUsed = false, ignoredFlag = false;
+    QString ignored, fileBefore;
+    widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, fileBefore);
     QPixmap pixmap;
     if (use) {
         // The dialog file cannot hold a "}" inside a value.
@@ -93,6 +96,14 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
             return;
         }
         pixmap = QPixmap::fromImage(QImage(file));
+        if (pixmap.isNull() && wasUsed && file == fileBefore) {
+            // The widget's own bitmap, unreadable from here (a name relative to
+            // the document's folder, a file since moved): it stays as it is, the
+            // other settings are stored, and the user, who chose nothing, is not asked.
+            widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(),
+                                      CheckBox_4->isChecked(), LineEdit_2->text(), LineEdit_3->text(), file);
+            return;
+        }
         if (pixmap.isNull()) {
             Prompt::warning(
                 this, QStringLiteral("Error..."),
@@ -102,9 +113,6 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
         }
     }
 
-    bool wasUsed = false, ignoredFlag = false;
-    QString ignored;
-    widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, ignored);
     widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(), CheckBox_4->isChecked(),
                               LineEdit_2->text(), LineEdit_3->text(), file);
     if (!use) {

@@ -474,6 +474,35 @@ private slots:
         QCOMPARE(widget->GetGeometry(), QRect(1, 2, 80, 20));
     }
 
+    // A bitmap the widget already uses that cannot be read from here is kept,
+    // without a message, and the page's other settings are stored.
+    void unreadableBitmapInUseIsKept()
+    {
+        auto widget = make(7);
+        widget->SetGeometry(QRect(1, 2, 80, 20));
+        widget->SetBitmapSettings(true, false, false, false, QString(), QString(), "pics/gone.bmp");
+        WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
+        child<QCheckBox>(&page, "CheckBox_4")->setChecked(true);
+        child<QLineEdit>(&page, "LineEdit_2")->setText("gone_data");
+        ScriptedPrompt prompt;
+        page.Apply(widget.get());
+        QCOMPARE(prompt.requests.size(), 0);
+        bool use = false, adjust = true, add = true, fromData = false;
+        QString var, len, file;
+        widget->GetBitmapSettings(use, adjust, add, fromData, var, len, file);
+        QVERIFY(use && !adjust && !add && fromData);
+        QCOMPARE(var, QStringLiteral("gone_data"));
+        QCOMPARE(file, QStringLiteral("pics/gone.bmp"));
+        QCOMPARE(widget->GetGeometry(), QRect(1, 2, 80, 20));
+
+        // Another unreadable name is still refused.
+        child<QLineEdit>(&page, "LineEdit_1")->setText("pics/other.bmp");
+        page.Apply(widget.get());
+        QCOMPARE(prompt.requests.size(), 1);
+        widget->GetBitmapSettings(use, adjust, add, fromData, var, len, file);
+        QCOMPARE(file, QStringLiteral("pics/gone.bmp"));
+    }
+
     void screenshots()
     {
         auto widget = make(7);
