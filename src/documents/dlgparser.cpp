@@ -1,6 +1,7 @@
 #include "documents/dlgparser.h"
 
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -114,8 +115,13 @@ bool DlgParser::CheckHeader(const QString& fileName)
         return false;
     };
 
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
+    QString error;
+    if (!SafeFile::OpenForReading(file, &error)) {
+        QString text = QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading");
+        if (error == SafeFile::NotRegularText())
+            text += QStringLiteral(": ") + error;
+        return fail(text);
+    }
 
     QByteArray line;
     bool wholeLine = false;

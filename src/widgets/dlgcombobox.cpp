@@ -190,12 +190,12 @@ void DlgComboBox::SetInsertionPolicy(int newPolicy)
 void DlgComboBox::SetAutoResize(bool on)
 {
     autoResize = on;
-    if (auto* box = qobject_cast<QComboBox*>(liveWidget)) {
-        box->setSizeAdjustPolicy(on ? QComboBox::AdjustToContents : QComboBox::AdjustToContentsOnFirstShow);
-        if (on) {
-            box->adjustSize();
-            TakeLiveGeometry();
-        }
+    // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
+    // has been applied; the live box is resized here and only here, and the
+    // model takes the size it measured.
+    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on) {
+        box->adjustSize();
+        TakeLiveGeometry();
     }
 }
 

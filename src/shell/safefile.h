@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+// Every file the program reads or writes goes through here: only regular
+// files (also behind symbolic links) are read or replaced, a FIFO is never
+// waited on, and a file is replaced only by contents written whole.
+class SafeFile
+{
+public:
+    // Why path may not be read or replaced: empty when it is a regular
+    // file, or when it does not exist and mayBeMissing is set.
+    static QString Refusal(const QString& path, bool mayBeMissing);
+
+    // Opens file (named already) for reading; false with the reason in
+    // *error when it is not a regular file or cannot be opened.
+    static bool OpenForReading(QFile& file, QString* error);
+
+    // The whole file, at most limit bytes; false with the reason in *error
+    // when it cannot be read or is larger.
+    static bool ReadAll(const QString& path, qint64 limit, QByteArray* contents, QString* error);
+
+    // Replaces path by contents, or leaves the old file as it was; false
+    // with the reason in *error.
+    static bool Write(const QString& path, const QByteArray& contents, QString* error);
+
+    static QString NotRegularText() { return QStringLiteral("it is not a regular file"); }
+};
