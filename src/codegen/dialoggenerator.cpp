@@ -103,12 +103,9 @@ bool DialogGenerator::GenerateDataFiles()
 
 bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
 {
-    QByteArray contents;
-    QTextStream stream(&contents);
-    write(stream);
-    stream.flush();
+    // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
-    if (SafeFile::Write(name, contents, &reason))
+    if (SafeFile::Write(name, write, &reason))
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);

@@ -265,13 +265,12 @@ bool Dialog::Save()
         return false;
     }
 
-    QByteArray contents;
-    QTextStream s(&contents);
-    WriteDialogBlock(s);
-    WidgetSet->SaveContents(s);
-    s.flush();
+    const auto write = [this](QTextStream& s) {
+        WriteDialogBlock(s);
+        WidgetSet->SaveContents(s);
+    };
     QString error;
-    if (!SafeFile::Write(fileName, contents, &error)) {
+    if (!SafeFile::Write(fileName, write, &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);

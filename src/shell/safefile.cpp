@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTextStream>
 
 #include <cerrno>
 #include <cstring>
@@ -74,6 +75,17 @@ bool SafeFile::ReadAll(const QString& path, qint64 limit, QByteArray* contents, 
 
 bool SafeFile::Write(const QString& path, const QByteArray& contents, QString* error)
 {
+    return Write(
+        path,
+        [&contents](QTextStream& stream) {
+            if (stream.device()->write(contents) != contents.size())
+                stream.setStatus(QTextStream::WriteFailed);
+        },
+        error);
+}
+
+bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error)
+{
     const QString refusal = Refusal(path, true);
     if (!refusal.isEmpty()) {
         *error = refusal;
@@ -85,8 +97,11 @@ bool SafeFile::Write(const QString& path, const QByteArray& contents, QString* e
         return false;
     }
     // QSaveFile::commit() does not notice a failed flush of its buffer (a full
-    // disk), so the write and the flush are checked here first.
-    if (file.write(contents) != contents.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    // disk), so the writes and the flush are checked here first.
+    QTextStream stream(&file);
+    write(stream);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QFile;
+class QTextStream;
 
 // Every file the program reads or writes goes through here: only regular
 // files (also behind symbolic links) are read or replaced, a FIFO is never
@@ -26,6 +29,9 @@ public:
     // Replaces path by contents, or leaves the old file as it was; false
     // with the reason in *error.
     static bool Write(const QString& path, const QByteArray& contents, QString* error);
+    // The same for a text that write streams straight into the new file, so
+    // that a large text is never held whole in memory.
+    static bool Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error);
 
     static QString NotRegularText() { return QStringLiteral("it is not a regular file"); }
 };
