@@ -654,36 +654,36 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         DlgFont font;
         in >> font;
         SetFont(font);
-    } else if (key == "Signal") {
+    } else if (key == QLatin1String("Signal")) {
         auto* connection = new SignalConnection;
         connection->FromText(value);
         connections.append(connection);
     } else if (key == QLatin1String("MinimumSize") || key == QLatin1String("MaximumSize")) {
         RestoreSizeLimit(key == QLatin1String("MinimumSize"), value);
-    } else if (key == "BackgroundPixmap") {
+    } else if (key == QLatin1String("BackgroundPixmap")) {
         BackgroundPixmap = value;
-    } else if (key == "UseBackgroundPixmap") {
+    } else if (key == QLatin1String("UseBackgroundPixmap")) {
         UseBackgroundPixmap = IsTrue(value);
         ApplyBackgroundPixmap();
-    } else if (key == "AdjustSize") {
+    } else if (key == QLatin1String("AdjustSize")) {
         AdjustSize = IsTrue(value);
         if (AdjustSize && UseBackgroundPixmap && !backgroundPixmapSize.isEmpty())
             SetFixedSize(backgroundPixmapSize);
-    } else if (key == "ReadPixmapFromData") {
+    } else if (key == QLatin1String("ReadPixmapFromData")) {
         ReadPixmapFromData = IsTrue(value);
-    } else if (key == "DataVarName") {
+    } else if (key == QLatin1String("DataVarName")) {
         DataVarName = value;
-    } else if (key == "DataLenName") {
+    } else if (key == QLatin1String("DataLenName")) {
         DataLenName = value;
-    } else if (key == "FocusPolicy") {
+    } else if (key == QLatin1String("FocusPolicy")) {
         focusPolicy = StringToFocusPolicy(value);
-    } else if (key == "BackgroundMode") {
+    } else if (key == QLatin1String("BackgroundMode")) {
         const int mode = StringToBackgroundMode(value);
         if (mode > 1)
             SetBackgroundMode(mode);
-    } else if (key == "FontPropagation") {
+    } else if (key == QLatin1String("FontPropagation")) {
         fontPropagation = StringToPropagationMode(value);
-    } else if (key == "PalettePropagation") {
+    } else if (key == QLatin1String("PalettePropagation")) {
         palettePropagation = StringToPropagationMode(value);
     } else {
         return false;
