@@ -190,11 +190,15 @@ void ProjectWnd::AdoptObject(DlgObject* object)
 
 void ProjectWnd::BatchGenerate()
 {
+    BatchGenerate(QCoreApplication::arguments().mid(2));
+}
+
+void ProjectWnd::BatchGenerate(const QStringList& files)
+{
     batchMode = true;
     Prompt::setBatchMode(true);
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 2; i < arguments.size(); ++i) {
-        if (!OpenObject(arguments.at(i), nullptr))
+    for (const QString& file : files) {
+        if (!OpenObject(file, nullptr))
             batchFailed = true;
     }
     ObjectGenerate();
