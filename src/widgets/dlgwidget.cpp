@@ -95,7 +95,7 @@ private:
         if (first == u'0' && at + 1 < text.size()) {
             const QChar second = text.at(at + 1).toLower();
             if (second == u'x')
-                return digits(at + 2, 16, 2);
+                return digits(at + 2, 16, 0);
             if (second == u'b')
                 return digits(at + 2, 2, 2);
             if (second >= u'0' && second <= u'7')
@@ -127,8 +127,9 @@ private:
         return 0;
     }
 
-    // Digits of base after a prefix of prefixLength characters; without any
-    // the prefix stays unread.
+    // Digits of base after a prefix; without any, the last prefixLength
+    // characters of the prefix stay unread (the stream gives a binary prefix
+    // back, but not a hexadecimal one).
     int digits(int from, int base, int prefixLength)
     {
         qulonglong value = 0;
