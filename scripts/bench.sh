@@ -4,9 +4,11 @@
 # For each N it writes a dialog file of N widgets (every widget type, half of
 # them with a member variable, connections on every widget that has signals)
 # and the equivalent .ui form, runs `paneforge -g` and uic on them RUNS times
-# each (default 5, alternating), and prints the median wall times, their
-# ratio and both peak memories. Builds an optimised paneforge in
-# build-release first (PANEFORGE_BENCH_BUILD names another directory).
+# each (alternating; default 5, and 3 from 32000 widgets on, where uic alone
+# takes minutes), and prints the median wall times, their ratio and both peak
+# memories, then how paneforge's time grows from each N to the next. Builds
+# an optimised paneforge in build-release first (PANEFORGE_BENCH_BUILD names
+# another directory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -29,7 +31,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 8 --target paneforge >/dev/null
 paneforge="$root/$build/paneforge"
 uic=/usr/lib/qt6/libexec/uic
-runs="${RUNS:-5}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(500 2000 8000 32000 64000)
 
@@ -166,7 +167,11 @@ median() {
 }
 
 printf "%8s %12s %12s %7s %13s %13s\n" widgets "paneforge s" "uic s" ratio "paneforge MB" "uic MB"
+growth=""
+previous_n=""
+previous_time=""
 for n in "${sizes[@]}"; do
+  runs="${RUNS:-$([ "$n" -ge 32000 ] && echo 3 || echo 5)}"
   dir="$work/n$n"
   mkdir -p "$dir"
   (cd "$dir" && write_forms "$n")
@@ -184,4 +189,11 @@ for n in "${sizes[@]}"; do
     ratio = ut > 0 ? pt / ut : 0
     printf "%8d %12.3f %12.3f %6.2fx %13.1f %13.1f\n", n, pt, ut, ratio, pm / 1024, um / 1024
   }'
+  if [ -n "$previous_n" ]; then
+    growth="$growth$(awk -v a="$previous_n" -v b="$n" -v ta="$previous_time" -v tb="$pf_time" \
+      'BEGIN { printf "paneforge %d -> %d widgets: %.2fx the time\n", a, b, tb / ta }')"$'\n'
+  fi
+  previous_n="$n"
+  previous_time="$pf_time"
 done
+printf "%s" "$growth"

@@ -1,14 +1,16 @@
 #include "properties/propertysetup.h"
 #include "shell/modulemanager.h"
 #include "shell/projectwnd.h"
+#include "shell/startupoptions.h"
 #include "shell/transferfile.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QRegularExpression>
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -32,67 +34,61 @@ bool displayReachable()
     return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
 }
 
-// Batch generation never needs a window: without a chosen platform and
-// without a reachable display it runs on the offscreen platform. Batch mode
-// is "-g" as the first argument after the toolkit's own options.
-void chooseBatchPlatform(int argc, char** argv)
+// Qt ends the program when no platform of its list starts, so the offscreen
+// platform goes last on the list: batch mode then runs without a display,
+// and an interactive start can say that it found none. The platform is the
+// one "-platform" names, else QT_QPA_PLATFORM, else the display's.
+void addOffscreenFallback(const StartupOptions& options, char** argv)
 {
-    static const char* const optionsWithValue[] = {"-platform",
-                                                   "-platformpluginpath",
-                                                   "-platformtheme",
-                                                   "-plugin",
-                                                   "-qmljsdebugger",
-                                                   "-style",
-                                                   "-stylesheet",
-                                                   "-session",
-                                                   "-display",
-                                                   "-geometry",
-                                                   "-title",
-                                                   "-name",
-                                                   "-qwindowgeometry",
-                                                   "-qwindowtitle",
-                                                   "-qwindowicon",
-                                                   "-font",
-                                                   "-fn",
-                                                   "-bg",
-                                                   "-background",
-                                                   "-fg",
-                                                   "-foreground",
-                                                   "-btn",
-                                                   "-button",
-                                                   "-visual",
-                                                   "-ncols",
-                                                   "-cmap",
-                                                   "-im",
-                                                   "-inputstyle",
-                                                   "-widgetcount"};
-    bool batch = false;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "-g") == 0) {
-            batch = true;
-            break;
-        }
-        if (argument[0] != '-')
-            break; // a document file: interactive mode
-        if (std::strcmp(argument, "-platform") == 0)
-            return; // chosen by the user
-        for (const char* option : optionsWithValue) {
-            if (std::strcmp(argument, option) == 0) {
-                ++i;
-                break;
-            }
-        }
+    static QByteArray platformValue;
+    if (options.PlatformValueIndex() >= 0) {
+        platformValue = options.PlatformOption() + ";offscreen";
+        argv[options.PlatformValueIndex()] = platformValue.data();
+        return;
     }
-    if (batch && qgetenv("QT_QPA_PLATFORM").isEmpty() && !displayReachable())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty()) {
+        if (options.IsBatch() && !displayReachable())
+            chosen = "offscreen";
+        else
+            chosen = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
+    }
+    if (!chosen.split(';').contains("offscreen"))
+        chosen += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", chosen);
+}
+
+bool offscreenChosen(const StartupOptions& options)
+{
+    const QByteArray chosen =
+        options.PlatformValueIndex() >= 0 ? options.PlatformOption() : qgetenv("QT_QPA_PLATFORM");
+    return chosen.split(';').first() == "offscreen";
+}
+
+// Batch mode's standard error carries the program's own lines only: Qt's
+// remarks about its environment ("QStandardPaths: ...", platform plugins)
+// are dropped. Messages of the program itself do not start with a Qt class.
+void batchMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static const QRegularExpression qtClass(QStringLiteral("^Q[A-Za-z]+:"));
+    if (type != QtFatalMsg && (qstrcmp(context.category, "default") != 0 || qtClass.match(text).hasMatch()))
+        return;
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    chooseBatchPlatform(argc, argv);
+    const StartupOptions options(argc, argv);
+    const bool offscreenWanted = offscreenChosen(options);
+    addOffscreenFallback(options, argv);
+    if (options.IsBatch())
+        qInstallMessageHandler(batchMessages);
 
     // Widget modules are loaded here, before any application object exists.
     moduleManager.LoadModules();
@@ -102,15 +98,21 @@ int main(int argc, char** argv)
     if (!app)
         app = new QApplication(argc, argv);
 
+    // Only the fallback brought up the offscreen platform: there is no
+    // display to show the program on.
+    if (!options.IsBatch() && !offscreenWanted && QGuiApplication::platformName() == "offscreen") {
+        std::fputs("paneforge: cannot connect to a display\n", stderr);
+        delete app;
+        return 1;
+    }
+
     QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
     font.setStyleHint(QFont::Helvetica);
     QApplication::setFont(font);
 
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool batch = arguments.size() > 1 && arguments.at(1) == QLatin1String("-g");
-
     // Batch generation edits nothing: no property pages, and a main window
     // that only owns the documents.
+    const bool batch = options.IsBatch();
     if (!batch)
         PropertySetup::Install();
 
@@ -121,12 +123,12 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (batch) {
-        window->BatchGenerate();
+        window->BatchGenerate(options.Files());
         status = window->BatchFailed() ? 1 : 0;
     } else {
         window->show();
-        for (int i = 1; i < arguments.size(); ++i)
-            window->OpenObject(arguments.at(i), nullptr);
+        for (const QString& file : options.Files())
+            window->OpenObject(file, nullptr);
         status = app->exec();
     }
 

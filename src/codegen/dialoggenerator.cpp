@@ -8,9 +8,9 @@
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent,
@@ -103,21 +103,10 @@ bool DialogGenerator::GenerateDataFiles()
 
 bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
 {
-    // Written to a temporary file that replaces the old one only when
-    // complete, so a failed write never leaves a truncated file behind.
-    QSaveFile file(name);
+    // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QTextStream stream(&file);
-        write(stream);
-        stream.flush();
-        if (stream.status() == QTextStream::Ok && file.commit())
-            return true;
-        reason = file.errorString();
-        file.cancelWriting();
-    } else {
-        reason = file.errorString();
-    }
+    if (SafeFile::Write(name, write, &reason))
+        return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
     return false;

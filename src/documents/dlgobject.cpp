@@ -121,6 +121,16 @@ DlgObject* DlgObject::CreateFromFile(ProjectWnd* owner, const QString& fileName)
         return new Project(owner, QString());
     if (type == QLatin1String("Pixmap"))
         return new Pixmap(owner, QString());
+    // Line ends and other control characters are shown, so that a header
+    // that lacks only its final colon is told apart.
+    QString shown;
+    for (const QChar c : type)
+        shown += c == u'\n' ? QStringLiteral("\\n") : c == u'\r' ? QStringLiteral("\\r") : QString(c);
+    Prompt::information(nullptr, QStringLiteral("Error..."),
+                        QStringLiteral("Couldn't open ") + fileName +
+                            QStringLiteral(": unknown document type \"") + shown +
+                            QStringLiteral("\" in its header line"),
+                        fileName);
     return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #include "documents/dlgparser.h"
 
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -114,8 +116,13 @@ bool DlgParser::CheckHeader(const QString& fileName)
         return false;
     };
 
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
+    QString error;
+    if (!SafeFile::OpenForReading(file, &error)) {
+        QString text = QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading");
+        if (error == SafeFile::NotRegularText())
+            text += QStringLiteral(": ") + error;
+        return fail(text);
+    }
 
     QByteArray line;
     bool wholeLine = false;
@@ -413,24 +420,33 @@ DlgParser::Token DlgParser::NextToken()
         if (c == '{') {
             if (HasCloseBraceFrom(position + 1)) {
                 const int close = nextClose;
-                QByteArray raw = input.mid(position + 1, close - position - 1);
-                // Line ends (LF or CR LF) and tabs come back as single blanks.
-                QByteArray text;
-                text.reserve(raw.size());
-                for (int i = 0; i < raw.size(); ++i) {
-                    const char v = raw.at(i);
-                    if (v == '\n') {
-                        ++lineNumber;
-                        text.append(' ');
-                    } else if (v == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n') {
-                        // The following LF gives the blank.
-                    } else if (v == '\t') {
-                        text.append(' ');
-                    } else {
-                        text.append(v);
+                const char* raw = data + position + 1;
+                const int rawSize = close - position - 1;
+                // Line ends (LF or CR LF) and tabs come back as single blanks;
+                // a value without them, the usual one, is taken as it stands.
+                const bool plain = std::find_if(raw, raw + rawSize, [](char v) {
+                                       return v == '\n' || v == '\r' || v == '\t';
+                                   }) == raw + rawSize;
+                if (plain) {
+                    value = QString::fromUtf8(raw, rawSize);
+                } else {
+                    QByteArray text;
+                    text.reserve(rawSize);
+                    for (int i = 0; i < rawSize; ++i) {
+                        const char v = raw[i];
+                        if (v == '\n') {
+                            ++lineNumber;
+                            text.append(' ');
+                        } else if (v == '\r' && i + 1 < rawSize && raw[i + 1] == '\n') {
+                            // The following LF gives the blank.
+                        } else if (v == '\t') {
+                            text.append(' ');
+                        } else {
+                            text.append(v);
+                        }
                     }
+                    value = QString::fromUtf8(text);
                 }
-                value = QString::fromUtf8(text);
                 position = close + 1;
                 if (condition == Outside)
                     return Ignored;

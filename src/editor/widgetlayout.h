@@ -162,12 +162,12 @@ private:
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
+    void FollowLayoutStatus(DlgWidget* widget);
     QString FreeName(const QString& name) const;
     void EnterName(DlgWidget* widget, const QString& name);
-    // Files a widget under its live widget's new name, or restores the old
-    // name when another widget has it.
+    // Files a widget under its new name, or restores the old name when
+    // another widget has it.
     void FileRenamedWidget(DlgWidget* widget, const QString& oldName);
-    void FollowLayoutStatus(DlgWidget* widget);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;

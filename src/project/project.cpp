@@ -8,9 +8,9 @@
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QMenu>
-#include <QSaveFile>
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
@@ -51,23 +51,14 @@ bool Project::Load()
 
 bool Project::Save()
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for writing"),
-                         fileName);
-        return false;
-    }
     QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
     for (DlgObject* member : std::as_const(members))
         text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
     text += "}\n";
-    file.write(text);
-    if (!file.commit()) {
+    QString error;
+    if (!SafeFile::Write(fileName, text, &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") +
-                             file.errorString(),
-                         fileName);
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error, fileName);
         return false;
     }
     for (DlgObject* member : std::as_const(members))

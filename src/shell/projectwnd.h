@@ -37,6 +37,7 @@ public:
     void AdoptObject(DlgObject* object);
     // Batch mode: opens the files after "-g", generates everything, ends.
     void BatchGenerate();
+    void BatchGenerate(const QStringList& files);
     void UpdateButtons();
     // Writes the clipboard buffer into the transfer file; returns its name.
     QString WriteCPFile();

@@ -70,13 +70,13 @@ void DlgButton::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(Button));
-    if (key == "Text")
+    if (key == QLatin1String("Text"))
         SetText(value);
-    else if (key == "AutoRepeat")
+    else if (key == QLatin1String("AutoRepeat"))
         SetAutoRepeat(IsTrue(value));
-    else if (key == "AutoResize")
+    else if (key == QLatin1String("AutoResize"))
         SetAutoResize(IsTrue(value));
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

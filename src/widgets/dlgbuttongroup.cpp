@@ -82,9 +82,9 @@ void DlgButtonGroup::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgButtonGroup::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ButtonGroup));
-    if (key == "Exclusive") {
+    if (key == QLatin1String("Exclusive")) {
         SetExclusive(IsTrue(value));
         return true;
     }

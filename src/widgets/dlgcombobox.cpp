@@ -71,27 +71,27 @@ void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgComboBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ComboBox));
-    if (key == "Style") {
+    if (key == QLatin1String("Style")) {
         const int index = nameIndex(styleNames, 3, value);
         if (index < 0)
             return false;
         style = index;
-    } else if (key == "Item") {
+    } else if (key == QLatin1String("Item")) {
         AppendItem(value);
-    } else if (key == "SizeLimit") {
+    } else if (key == QLatin1String("SizeLimit")) {
         SetSizeLimit(ToInt(value));
-    } else if (key == "Policy") {
+    } else if (key == QLatin1String("Policy")) {
         const int index = nameIndex(policyNames, 6, value);
         if (index < 0)
             return false;
         SetInsertionPolicy(index);
-    } else if (key == "AutoResize") {
+    } else if (key == QLatin1String("AutoResize")) {
         SetAutoResize(IsTrue(value));
-    } else if (key == "MaxCount") {
+    } else if (key == QLatin1String("MaxCount")) {
         SetMaxCount(ToInt(value));
-    } else if (key == "AutoCompletion") {
+    } else if (key == QLatin1String("AutoCompletion")) {
         autoCompletion = IsTrue(value);
     } else {
         return DlgWidget::RestoreKeyValue(key, value, false);

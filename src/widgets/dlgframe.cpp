@@ -43,15 +43,15 @@ void DlgFrame::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgFrame::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(Frame));
-    if (key == "Style")
+    if (key == QLatin1String("Style"))
         SetFrameStyle(ToInt(value));
-    else if (key == "LineWidth")
+    else if (key == QLatin1String("LineWidth"))
         SetLineWidth(ToInt(value));
-    else if (key == "MidLineWidth")
+    else if (key == QLatin1String("MidLineWidth"))
         SetMidLineWidth(ToInt(value));
-    else if (key == "FrameMargin")
+    else if (key == QLatin1String("FrameMargin"))
         SetFrameMargin(ToInt(value));
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

@@ -43,11 +43,11 @@ void DlgGroupBox::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgGroupBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(GroupBox));
-    if (key == "Title") {
+    if (key == QLatin1String("Title")) {
         SetTitle(value);
-    } else if (key == "Alignment") {
+    } else if (key == QLatin1String("Alignment")) {
         if (value == "Left")
             SetAlignment(1);
         else if (value == "Center")

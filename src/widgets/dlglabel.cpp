@@ -37,15 +37,15 @@ void DlgLabel::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgLabel::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(Label));
-    if (key == "Text")
+    if (key == QLatin1String("Text"))
         SetText(value);
-    else if (key == "Alignment")
+    else if (key == QLatin1String("Alignment"))
         SetAlignment(ToInt(value));
-    else if (key == "AutoResize")
+    else if (key == QLatin1String("AutoResize"))
         SetAutoResize(IsTrue(value));
-    else if (key == "Margin")
+    else if (key == QLatin1String("Margin"))
         SetMargin(ToInt(value));
     else
         return DlgFrame::RestoreKeyValue(key, value, false);

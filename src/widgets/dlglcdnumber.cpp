@@ -48,18 +48,18 @@ void DlgLCDNumber::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgLCDNumber::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(LCDNumber));
-    if (key == "Digits") {
+    if (key == QLatin1String("Digits")) {
         SetNumDigits(ToInt(value));
-    } else if (key == "SmallDecimalPoint") {
+    } else if (key == QLatin1String("SmallDecimalPoint")) {
         SetSmallDecimalPoint(IsTrue(value));
-    } else if (key == "Mode") {
+    } else if (key == QLatin1String("Mode")) {
         for (int i = 0; i < 4; ++i) {
             if (value == QLatin1String(modeWords[i]))
                 SetMode(i);
         }
-    } else if (key == "SegmentStyle") {
+    } else if (key == QLatin1String("SegmentStyle")) {
         SetSegmentStyle(StringToSegmentStyle(value));
     } else {
         return DlgFrame::RestoreKeyValue(key, value, false);

@@ -42,15 +42,15 @@ void DlgLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(LineEdit));
-    if (key == "Text")
+    if (key == QLatin1String("Text"))
         SetText(value);
-    else if (key == "MaxLength")
+    else if (key == QLatin1String("MaxLength"))
         SetMaxLength(ToInt(value));
-    else if (key == "EchoMode")
+    else if (key == QLatin1String("EchoMode"))
         SetEchoMode(StringToEchoMode(value));
-    else if (key == "FrameShown")
+    else if (key == QLatin1String("FrameShown"))
         SetFrame(IsTrue(value));
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

@@ -65,9 +65,9 @@ void DlgListBox::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgListBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ListBox));
-    if (key == "Item") {
+    if (key == QLatin1String("Item")) {
         AppendItem(value);
         return true;
     }

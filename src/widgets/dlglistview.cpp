@@ -96,9 +96,9 @@ void DlgListView::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgListView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ListView));
-    if (key == "Header") {
+    if (key == QLatin1String("Header")) {
         Column column;
         if (!ParseColumn(value, column))
             return false;
@@ -115,15 +115,15 @@ bool DlgListView::RestoreKeyValue(const QString& key, const QString& value, bool
             ++columnCount;
         }
         ShowColumns();
-    } else if (key == "TreeStepSize") {
+    } else if (key == QLatin1String("TreeStepSize")) {
         SetTreeStepSize(ToInt(value));
-    } else if (key == "MultiSelection") {
+    } else if (key == QLatin1String("MultiSelection")) {
         SetMultiSelection(IsTrue(value));
-    } else if (key == "AllColumnsShowFocus") {
+    } else if (key == QLatin1String("AllColumnsShowFocus")) {
         SetAllColumnsShowFocus(IsTrue(value));
-    } else if (key == "ItemMargin") {
+    } else if (key == QLatin1String("ItemMargin")) {
         SetItemMargin(ToInt(value));
-    } else if (key == "RootIsDecorated") {
+    } else if (key == QLatin1String("RootIsDecorated")) {
         SetRootIsDecorated(IsTrue(value));
     } else {
         return DlgScrollView::RestoreKeyValue(key, value, false);

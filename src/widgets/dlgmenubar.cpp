@@ -25,7 +25,7 @@ void DlgMenuBar::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgMenuBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(MenuBar));
     return DlgFrame::RestoreKeyValue(key, value, false);
 }

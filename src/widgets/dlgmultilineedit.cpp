@@ -43,15 +43,15 @@ void DlgMultiLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgMultiLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(MultiLineEdit));
-    if (key == "Line")
+    if (key == QLatin1String("Line"))
         AppendLine(value);
-    else if (key == "ReadOnly")
+    else if (key == QLatin1String("ReadOnly"))
         SetReadOnly(IsTrue(value));
-    else if (key == "OverwriteMode")
+    else if (key == QLatin1String("OverwriteMode"))
         SetOverwriteMode(IsTrue(value));
-    else if (key == "AutoUpdate")
+    else if (key == QLatin1String("AutoUpdate"))
         SetAutoUpdate(IsTrue(value));
     else
         return DlgFrame::RestoreKeyValue(key, value, false);

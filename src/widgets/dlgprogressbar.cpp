@@ -38,11 +38,11 @@ void DlgProgressBar::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgProgressBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ProgressBar));
-    if (key == "TotalSteps")
+    if (key == QLatin1String("TotalSteps"))
         SetTotalSteps(ToInt(value));
-    else if (key == "Progress")
+    else if (key == QLatin1String("Progress"))
         SetProgress(ToInt(value));
     else
         return DlgFrame::RestoreKeyValue(key, value, false);

@@ -35,15 +35,15 @@ void DlgPushButton::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgPushButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(PushButton));
-    if (key == "ToggleButton")
+    if (key == QLatin1String("ToggleButton"))
         SetToggleButton(IsTrue(value));
-    else if (key == "Default")
+    else if (key == QLatin1String("Default"))
         SetDefault(IsTrue(value));
-    else if (key == "AutoDefault")
+    else if (key == QLatin1String("AutoDefault"))
         SetAutoDefault(IsTrue(value));
-    else if (key == "IsMenuButton")
+    else if (key == QLatin1String("IsMenuButton"))
         SetIsMenuButton(IsTrue(value));
     else
         return DlgButton::RestoreKeyValue(key, value, false);

@@ -32,9 +32,9 @@ void DlgRadioButton::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgRadioButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(RadioButton));
-    if (key == "Checked") {
+    if (key == QLatin1String("Checked")) {
         SetChecked(IsTrue(value));
         return true;
     }

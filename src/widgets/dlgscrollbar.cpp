@@ -32,7 +32,7 @@ void DlgScrollBar::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgScrollBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ScrollBar));
     if (range.Restore(key, value)) {
         ShowRange();

@@ -35,13 +35,13 @@ void DlgScrollView::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgScrollView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(ScrollView));
-    if (key == "ResizePolicy")
+    if (key == QLatin1String("ResizePolicy"))
         SetResizePolicy(StringToResizePolicy(value));
-    else if (key == "VScrollBarMode")
+    else if (key == QLatin1String("VScrollBarMode"))
         SetVScrollBarMode(StringToScrollBarMode(value));
-    else if (key == "HScrollBarMode")
+    else if (key == QLatin1String("HScrollBarMode"))
         SetHScrollBarMode(StringToScrollBarMode(value));
     else
         return DlgFrame::RestoreKeyValue(key, value, false);

@@ -41,13 +41,13 @@ void DlgSlider::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgSlider::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(Slider));
     if (range.Restore(key, value))
         ShowSlider();
-    else if (key == "Tickmarks")
+    else if (key == QLatin1String("Tickmarks"))
         SetTickmarks(StringToTickSetting(value));
-    else if (key == "TickInterval")
+    else if (key == QLatin1String("TickInterval"))
         SetTickInterval(ToInt(value));
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

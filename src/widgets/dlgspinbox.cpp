@@ -44,21 +44,21 @@ void DlgSpinBox::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgSpinBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(SpinBox));
-    if (key == "MinValue")
+    if (key == QLatin1String("MinValue"))
         SetRange(ToInt(value), maxValue);
-    else if (key == "MaxValue")
+    else if (key == QLatin1String("MaxValue"))
         SetRange(minValue, ToInt(value));
-    else if (key == "Step")
+    else if (key == QLatin1String("Step"))
         SetSteps(ToInt(value), pageStep);
-    else if (key == "Prefix")
+    else if (key == QLatin1String("Prefix"))
         SetPrefix(value);
-    else if (key == "Suffix")
+    else if (key == QLatin1String("Suffix"))
         SetSuffix(value);
-    else if (key == "SpecialValue")
+    else if (key == QLatin1String("SpecialValue"))
         SetSpecialValueText(value);
-    else if (key == "Wrapping")
+    else if (key == QLatin1String("Wrapping"))
         SetWrapping(IsTrue(value));
     else
         return DlgFrame::RestoreKeyValue(key, value, false);

@@ -38,11 +38,11 @@ void DlgTabBar::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgTabBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(TabBar));
-    if (key == "Tab")
+    if (key == QLatin1String("Tab"))
         tabLabels.append(value);
-    else if (key == "Shape")
+    else if (key == QLatin1String("Shape"))
         SetShape(StringToTabShape(value));
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

@@ -33,11 +33,11 @@ void DlgUser::SaveProperties(QTextStream& s, bool withHeader)
 
 bool DlgUser::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
 {
-    if (mostDerived && key == "Name")
+    if (mostDerived && key == QLatin1String("Name"))
         UpdateNameCounter(value, WidgetTypes::NameCounter(User));
-    if (key == "UserClassHeader")
+    if (key == QLatin1String("UserClassHeader"))
         SetUserClassHeader(value);
-    else if (key == "UserClassName")
+    else if (key == QLatin1String("UserClassName"))
         SetUserClassName(value);
     else
         return DlgWidget::RestoreKeyValue(key, value, false);

@@ -58,9 +58,9 @@ QPalette::ColorRole backgroundRole(int mode)
 
 // Reads whitespace-separated integers as QTextStream does with its default
 // base (a leading "0x" is hexadecimal, "0b" binary, "0" octal): a number that
-// cannot be read gives 0, leaves the text where it stopped and marks the
-// reader failed, as the stream's status would. Restoring reads four numbers
-// per widget key this way without building a stream for each.
+// cannot be read gives 0, leaves the text where it stopped and, as the
+// stream's status, marks the reader failed for good. Restoring reads up to
+// four numbers per widget key this way without building a stream for each.
 class IntReader
 {
 public:
@@ -68,16 +68,34 @@ public:
 
     int next()
     {
+        const int number = parse();
+        if (!parsed)
+            failed = true;
+        return number;
+    }
+
+    // Takes the next number into value unless it, or one before it, could not be read.
+    void readInto(int& value)
+    {
+        const int number = next();
+        if (!failed)
+            value = number;
+    }
+
+private:
+    int parse()
+    {
+        parsed = false;
         while (at < text.size() && text.at(at).isSpace())
             ++at;
         qulonglong value = 0;
         if (at >= text.size())
-            return fail();
+            return 0;
         const QChar first = text.at(at);
         if (first == u'0' && at + 1 < text.size()) {
             const QChar second = text.at(at + 1).toLower();
             if (second == u'x')
-                return digits(at + 2, 16, 2);
+                return digits(at + 2, 16, 0);
             if (second == u'b')
                 return digits(at + 2, 2, 2);
             if (second >= u'0' && second <= u'7')
@@ -96,35 +114,22 @@ public:
             // A lone sign is consumed, as the stream does.
             at = i;
             if (count == 0)
-                return fail();
+                return 0;
             if (first == u'-') {
                 qlonglong negative = qlonglong(value);
                 if (negative > 0)
                     negative = -negative;
                 value = qulonglong(negative);
             }
+            parsed = true;
             return int(value);
         }
-        return fail();
-    }
-
-    // Stores the next number in value unless this or an earlier read failed.
-    void read(int& value)
-    {
-        const int number = next();
-        if (!failed)
-            value = number;
-    }
-
-private:
-    int fail()
-    {
-        failed = true;
         return 0;
     }
 
-    // Digits of base after a prefix of prefixLength characters; without any
-    // the prefix stays unread.
+    // Digits of base after a prefix; without any, the last prefixLength
+    // characters of the prefix stay unread (the stream gives a binary prefix
+    // back, but not a hexadecimal one).
     int digits(int from, int base, int prefixLength)
     {
         qulonglong value = 0;
@@ -142,38 +147,18 @@ private:
         }
         if (i == from) {
             at = from - prefixLength;
-            return fail();
+            return 0;
         }
         at = i;
+        parsed = true;
         return int(value);
     }
 
     const QString& text;
     int at = 0;
+    bool parsed = false;
     bool failed = false;
 };
-
-// The limit just read holds and the other one gives way, so that the limits
-// never cross: crossed limits let the order of the keys decide the widget's
-// size, and a file would not read back as it was saved. A number that is
-// missing or unreadable keeps the limit's current extent.
-void RestoreSizeLimit(DlgWidget& widget, bool minimum, const QString& value)
-{
-    QSize limit = minimum ? widget.GetMinimumSize() : widget.GetMaximumSize();
-    int w = limit.width(), h = limit.height();
-    IntReader in(value);
-    in.read(w);
-    in.read(h);
-    if (minimum) {
-        limit = QSize(clampExtent(w, 0), clampExtent(h, 0));
-        widget.SetMaximumSize(widget.GetMaximumSize().expandedTo(limit));
-        widget.SetMinimumSize(limit);
-    } else {
-        limit = QSize(clampExtent(w, 1), clampExtent(h, 1));
-        widget.SetMinimumSize(widget.GetMinimumSize().boundedTo(limit));
-        widget.SetMaximumSize(limit);
-    }
-}
 
 QString colorGroupCode(const char* name, const DlgColorGroup& group)
 {
@@ -670,41 +655,63 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         DlgFont font;
         in >> font;
         SetFont(font);
-    } else if (key == "Signal") {
+    } else if (key == QLatin1String("Signal")) {
         auto* connection = new SignalConnection;
         connection->FromText(value);
         connections.append(connection);
     } else if (key == QLatin1String("MinimumSize") || key == QLatin1String("MaximumSize")) {
-        RestoreSizeLimit(*this, key == QLatin1String("MinimumSize"), value);
-    } else if (key == "BackgroundPixmap") {
+        RestoreSizeLimit(key == QLatin1String("MinimumSize"), value);
+    } else if (key == QLatin1String("BackgroundPixmap")) {
         BackgroundPixmap = value;
-    } else if (key == "UseBackgroundPixmap") {
+    } else if (key == QLatin1String("UseBackgroundPixmap")) {
         UseBackgroundPixmap = IsTrue(value);
         ApplyBackgroundPixmap();
-    } else if (key == "AdjustSize") {
+    } else if (key == QLatin1String("AdjustSize")) {
         AdjustSize = IsTrue(value);
         if (AdjustSize && UseBackgroundPixmap && !backgroundPixmapSize.isEmpty())
             SetFixedSize(backgroundPixmapSize);
-    } else if (key == "ReadPixmapFromData") {
+    } else if (key == QLatin1String("ReadPixmapFromData")) {
         ReadPixmapFromData = IsTrue(value);
-    } else if (key == "DataVarName") {
+    } else if (key == QLatin1String("DataVarName")) {
         DataVarName = value;
-    } else if (key == "DataLenName") {
+    } else if (key == QLatin1String("DataLenName")) {
         DataLenName = value;
-    } else if (key == "FocusPolicy") {
+    } else if (key == QLatin1String("FocusPolicy")) {
         focusPolicy = StringToFocusPolicy(value);
-    } else if (key == "BackgroundMode") {
+    } else if (key == QLatin1String("BackgroundMode")) {
         const int mode = StringToBackgroundMode(value);
         if (mode > 1)
             SetBackgroundMode(mode);
-    } else if (key == "FontPropagation") {
+    } else if (key == QLatin1String("FontPropagation")) {
         fontPropagation = StringToPropagationMode(value);
-    } else if (key == "PalettePropagation") {
+    } else if (key == QLatin1String("PalettePropagation")) {
         palettePropagation = StringToPropagationMode(value);
     } else {
         return false;
     }
     return true;
+}
+
+// A number that is missing or unreadable leaves the limit as it was. The
+// limit just read holds and the other one gives way, so that the limits never
+// cross: crossed limits let the order of the keys decide the widget's size,
+// and a file would not read back as it was saved.
+void DlgWidget::RestoreSizeLimit(bool minimum, const QString& value)
+{
+    QSize limit = minimum ? minimumSize : maximumSize;
+    int w = limit.width(), h = limit.height();
+    IntReader in(value);
+    in.readInto(w);
+    in.readInto(h);
+    if (minimum) {
+        limit = QSize(clampExtent(w, 0), clampExtent(h, 0));
+        SetMaximumSize(maximumSize.expandedTo(limit));
+        SetMinimumSize(limit);
+    } else {
+        limit = QSize(clampExtent(w, 1), clampExtent(h, 1));
+        SetMinimumSize(minimumSize.boundedTo(limit));
+        SetMaximumSize(limit);
+    }
 }
 
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)

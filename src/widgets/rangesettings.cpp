@@ -34,19 +34,19 @@ void RangeSettings::Save(QTextStream& s) const
 
 bool RangeSettings::Restore(const QString& key, const QString& text)
 {
-    if (key == "Orientation")
+    if (key == QLatin1String("Orientation"))
         orientation = text == "Horizontal" ? 0 : 1;
-    else if (key == "MinValue")
+    else if (key == QLatin1String("MinValue"))
         SetRange(ToInt(text), maxValue);
-    else if (key == "MaxValue")
+    else if (key == QLatin1String("MaxValue"))
         SetRange(minValue, ToInt(text));
-    else if (key == "Initial")
+    else if (key == QLatin1String("Initial"))
         SetValue(ToInt(text));
-    else if (key == "LineStep")
+    else if (key == QLatin1String("LineStep"))
         lineStep = ToInt(text);
-    else if (key == "PageStep")
+    else if (key == QLatin1String("PageStep"))
         pageStep = ToInt(text);
-    else if (key == "Tracking")
+    else if (key == QLatin1String("Tracking"))
         tracking = IsTrue(text);
     else
         return false;

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The program as a subprocess: batch generation without a display, exit
 // status, the transfer file, and the interactive event loop.
 class TestBatch : public QObject
@@ -16,6 +18,12 @@ private slots:
     void batch_data();
     void batch();
     void toolkitOptionsBeforeBatchFlag();
+    void generatingThroughALinkKeepsTheNode();
+    void toolkitOptionsAndDisplays_data();
+    void toolkitOptionsAndDisplays();
+    void standardErrorHoldsTheProgramsLines_data();
+    void standardErrorHoldsTheProgramsLines();
+    void interactiveWithoutDisplaySaysSo();
     void interactiveRunsTheEventLoop();
     void interactiveWithoutDisplayDoesNotHideAway();
 
@@ -36,12 +44,14 @@ void TestBatch::initTestCase()
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("bad.dlg")), "Dialog {\n}\n"));
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("empty.dlg")), ""));
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("other.dlg")), "Wendlet:v1.2:Other:\n"));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("nocolon.dlg")), "Wendlet:v1.2:Dialog\n"));
     QVERIFY(
         TestSupport::writeFile(work.filePath(QStringLiteral("d.dlg")),
                                "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {d.h}\n\tClassSource {d.cpp}\n"
                                "\tClassName {D}\n\tDataHeader {ddata.h}\n\tDataSource {ddata.cpp}\n"
                                "\tDataName {DData}\n\tWindowBaseClass {QDialog}\n}\n"
                                "WidgetLayout {\nSize {400 300}\n}\n"));
+    QVERIFY(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("fifo.dlg"))).constData(), 0600) == 0);
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("withdialog.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {w}\nDialog {d.dlg}\n}\n"));
 }
@@ -89,6 +99,10 @@ void TestBatch::batch_data()
     QTest::newRow("empty file") << QStringList{"-g", "empty.dlg"} << 1
                                 << QStringList{"empty.dlg: Please update this input file using WendletUpd"}
                                 << none;
+    QTest::newRow("fifo")
+        << QStringList{"-g", "fifo.dlg", "d.dlg"} << 1
+        << QStringList{"fifo.dlg: Couldn't open fifo.dlg for reading: it is not a regular file"}
+        << dialogFiles;
     QTest::newRow("unknown kind") << QStringList{"-g", "other.dlg"} << 1 << none << none;
 }
 
@@ -125,6 +139,127 @@ void TestBatch::toolkitOptionsBeforeBatchFlag()
     process.start(QStringLiteral(PANEFORGE_BINARY), {"-style", "fusion", "-g", "p.prj"});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
+}
+
+// Run as root, a write through a link would replace even a device node.
+void TestBatch::generatingThroughALinkKeepsTheNode()
+{
+    const QString node = work.filePath(QStringLiteral("node"));
+    QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0600) == 0);
+    QVERIFY(QFile::link(node, work.filePath(QStringLiteral("linked.h"))));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("linked.dlg")),
+                                   "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {l.h}\n"
+                                   "\tClassSource {l.cpp}\n\tClassName {L}\n\tDataHeader {linked.h}\n"
+                                   "\tDataSource {ldata.cpp}\n\tDataName {LData}\n}\n"));
+    QProcess process;
+    process.setProcessEnvironment(environment(false));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "linked.dlg"});
+    QVERIFY(process.waitForFinished(20000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(errors.contains("linked.dlg: Cannot write the file linked.h: it is not a regular file\n"),
+             qPrintable(errors));
+    QVERIFY(QFileInfo(work.filePath(QStringLiteral("linked.h"))).isSymLink());
+    struct stat info;
+    QVERIFY(::stat(QFile::encodeName(node).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+}
+
+// Options of Qt 6 and of the old toolkit, with their values, come before
+// "-g"; a display that cannot be reached leaves the run on the offscreen platform.
+void TestBatch::toolkitOptionsAndDisplays_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("display"); // empty: unset
+    const char* const withValue[] = {"-display", "-geometry",   "-title", "-name",       "-font", "-fn",
+                                     "-bg",      "-background", "-fg",    "-foreground", "-btn",  "-button",
+                                     "-visual",  "-ncols",      "-im",    "-inputstyle", "-style"};
+    for (const char* option : withValue)
+        QTest::newRow(option) << QStringList{option, "garbage"} << QString();
+    for (const char* option : {"-sync", "-nograb", "-dograb", "-cmap", "-widgetcount", "-reverse"})
+        QTest::newRow(option) << QStringList{option} << QString();
+    QTest::newRow("several") << QStringList{"-font", "helvetica", "-sync", "-geometry", "10x10", "-cmap"}
+                             << QString();
+    QTest::newRow("display garbage") << QStringList() << "garbage";
+    QTest::newRow("remote display") << QStringList() << "127.0.0.1:99";
+    QTest::newRow("platform that cannot start") << QStringList{"-platform", "xcb"} << "garbage";
+}
+
+void TestBatch::toolkitOptionsAndDisplays()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, display);
+    const QString generated = work.filePath(QStringLiteral("ddata.h"));
+    QFile::remove(generated);
+    QProcessEnvironment env = environment(false);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), options + QStringList{"-g", "d.dlg"});
+    const bool finished = process.waitForFinished(20000);
+    if (!finished)
+        process.kill();
+    QVERIFY(finished);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+    QVERIFY(QFile::exists(generated));
+}
+
+void TestBatch::standardErrorHoldsTheProgramsLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("good run") << QStringList{"-g", "d.dlg"} << 0 << QString();
+    QTest::newRow("missing file") << QStringList{"-g", "missing.dlg"} << 1
+                                  << "missing.dlg: Couldn't open missing.dlg for reading\n";
+    QTest::newRow("not a document")
+        << QStringList{"-g", "nocolon.dlg"} << 1
+        << "nocolon.dlg: Couldn't open nocolon.dlg: unknown document type \"Dialog\\n\" in its header line\n";
+    QTest::newRow("unknown kind")
+        << QStringList{"-g", "other.dlg"} << 1
+        << "other.dlg: Couldn't open other.dlg: unknown document type \"Other\" in its "
+           "header line\n";
+}
+
+void TestBatch::standardErrorHoldsTheProgramsLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, errors);
+    QProcessEnvironment env = environment(false);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral("garbage"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
+    QCOMPARE(process.exitCode(), status);
+}
+
+void TestBatch::interactiveWithoutDisplaySaysSo()
+{
+    for (const QString& display : {QString("garbage"), QString("127.0.0.1:99"), QString()}) {
+        QProcessEnvironment env = environment(false);
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(work.path());
+        process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
+        const bool finished = process.waitForFinished(20000);
+        if (!finished)
+            process.kill();
+        QVERIFY(finished);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("paneforge: cannot connect to a display\n"));
+    }
 }
 
 void TestBatch::interactiveRunsTheEventLoop()

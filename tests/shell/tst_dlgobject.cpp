@@ -47,12 +47,14 @@ void TestDlgObject::createFromFile_data()
                                    << "";
     QTest::newRow("doubled colons") << QByteArray("::Wendlet::v1.2::Project::\n") << "Project"
                                     << "";
+    // A header of an unknown type names the file and the type.
+    const QString unknown = "Couldn't open " + dir.filePath(QStringLiteral("doc")) + ": unknown document type ";
     QTest::newRow("lower-case type") << QByteArray("Wendlet:v1.2:project:\n") << ""
-                                     << "";
-    QTest::newRow("type without colon keeps line end") << QByteArray("Wendlet:v1.2:Project\n") << ""
-                                                       << "";
+                                     << unknown + "\"project\" in its header line";
+    QTest::newRow("type without colon keeps line end")
+        << QByteArray("Wendlet:v1.2:Project\n") << "" << unknown + "\"Project\\n\" in its header line";
     QTest::newRow("unknown kind") << QByteArray("Wendlet:v1.2:Layout:\n") << ""
-                                  << "";
+                                  << unknown + "\"Layout\" in its header line";
     QTest::newRow("empty file") << QByteArray() << ""
                                 << "Please update this input file using WendletUpd";
     QTest::newRow("no colon") << QByteArray("Dialog {\n") << ""

@@ -23,6 +23,8 @@ private slots:
     void everyTypeAsShown();
     void geometryRules_data();
     void geometryRules();
+    void numbersAsTheStreamReadsThem_data();
+    void numbersAsTheStreamReadsThem();
     void editsWithoutLiveWidget();
     void buttonGroupIndex();
 };
@@ -123,6 +125,69 @@ void TestModelOnly::geometryRules()
         QCOMPARE(model->GetMaximumSize(), shown->GetWidget()->maximumSize());
         QCOMPARE(Block(model.get()), Block(shown.get()));
         QCOMPARE(generated(model.get(), {}), generated(shown.get(), {}));
+    }
+}
+
+// Rect and the size limits are read without a text stream, but exactly as one
+// reads them: QTextStream's default base, its 0 for a number it cannot read,
+// and (for the limits) its failed status that keeps the old value.
+void TestModelOnly::numbersAsTheStreamReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"10 20 30 40",
+                             "0x10 010 0b11 +25",
+                             "7 - 9",
+                             "12",
+                             "",
+                             "abc 5",
+                             "1 2 3 4 5",
+                             "-0 -1 0X1f 0B101",
+                             "0x 5",
+                             "0xg 5",
+                             "0x",
+                             "0b 3",
+                             "0b2 5",
+                             "08 09 0 7",
+                             " \t 5\t6 ",
+                             "+-5 1 1 1",
+                             "99999999999 3 4 5",
+                             "-99999999999 3 4 5",
+                             "5x 6",
+                             "0"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+    QTest::newRow("other digits") << QString::fromUtf8("\u0663 4 \u0665\u0660 6");
+}
+
+void TestModelOnly::numbersAsTheStreamReadsThem()
+{
+    QFETCH(QString, text);
+    std::unique_ptr<DlgWidget> model(CreateDlgWidget(nullptr, Label));
+
+    QString copy = text;
+    QTextStream rect(&copy, QIODevice::ReadOnly);
+    int x = 1, y = 1, w = 1, h = 1;
+    rect >> x >> y >> w >> h;
+    QVERIFY(model->RestoreKeyValue("Rect", text, true));
+    QCOMPARE(model->GetGeometry(), QRect(qBound(-32768, x, 32767), qBound(-32768, y, 32767),
+                                         qBound(1, w, 32767), qBound(1, h, 32767)));
+
+    for (const bool minimum : {true, false}) {
+        QString again = text;
+        QTextStream limit(&again, QIODevice::ReadOnly);
+        const QSize before = minimum ? QSize(3, 4) : QSize(300, 400);
+        int lw = before.width(), lh = before.height();
+        for (int* value : {&lw, &lh}) {
+            int number = 0;
+            limit >> number;
+            if (limit.status() == QTextStream::Ok)
+                *value = number;
+        }
+        model->RestoreKeyValue(minimum ? "MinimumSize" : "MaximumSize",
+                               QStringLiteral("%1 %2").arg(before.width()).arg(before.height()), true);
+        QVERIFY(model->RestoreKeyValue(minimum ? "MinimumSize" : "MaximumSize", text, true));
+        const int lowest = minimum ? 0 : 1;
+        const QSize expected(qBound(lowest, lw, 32767), qBound(lowest, lh, 32767));
+        QCOMPARE(minimum ? model->GetMinimumSize() : model->GetMaximumSize(), expected);
     }
 }
 
