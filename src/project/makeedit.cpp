@@ -1,0 +1,55 @@
+#include "project/makeedit.h"
+
+#include "shell/prompt.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextStream>
+
+MakeEdit::MakeEdit(const QString& makefile, QWidget* parent, const char* name)
+    : MakeEditData(parent, name), fileName(makefile)
+{
+    // Each line of the file follows the form's empty first line. Only a
+    // regular file is read: a FIFO would block the program.
+    QFile file(fileName);
+    if (QFileInfo(fileName).isFile() && file.open(QIODevice::ReadOnly)) {
+        QTextStream stream(&file);
+        QString text;
+        while (!stream.atEnd()) {
+            text += QLatin1Char('\n');
+            text += stream.readLine();
+        }
+        editor->setPlainText(text);
+        loaded = true;
+    }
+    editor->document()->setModified(false);
+}
+
+void MakeEdit::SaveMakefile()
+{
+    if (loaded && !editor->document()->isModified()) {
+        accept();
+        return;
+    }
+    QString text = editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+
+    // Written atomically, and only over a regular file (or none).
+    const QFileInfo info(fileName);
+    QSaveFile file(fileName);
+    bool written = (!info.exists() || info.isFile()) && file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.write(text.toUtf8());
+        written = file.commit();
+    }
+    if (!written) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Unable to write to ") + fileName);
+        reject();
+        return;
+    }
+    accept();
+}
