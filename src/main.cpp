@@ -106,16 +106,21 @@ int main(int argc, char** argv)
     font.setStyleHint(QFont::Helvetica);
     QApplication::setFont(font);
 
-    PropertySetup::Install();
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool batch = arguments.size() > 1 && arguments.at(1) == QLatin1String("-g");
 
-    ProjectWnd* window = new ProjectWnd(nullptr, nullptr);
+    // Batch generation edits nothing: no property pages, and a main window
+    // that only owns the documents.
+    if (!batch)
+        PropertySetup::Install();
+
+    ProjectWnd* window = new ProjectWnd(nullptr, nullptr, batch);
 
     const QString transferFile = TransferFile::Create();
     window->SetClipboardFile(transferFile);
 
-    const QStringList arguments = QCoreApplication::arguments();
     int status = 0;
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("-g")) {
+    if (batch) {
         window->BatchGenerate();
         status = window->BatchFailed() ? 1 : 0;
     } else {

@@ -22,21 +22,25 @@ DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogPa
 
 bool DialogGenerator::Generate(bool force)
 {
-    GenerateDialog dialog(settings.fileName, settings.className, settings.classHeader, settings.classSource,
-                          settings.dataHeader, settings.dataSource, dialogParent);
     // The developer's class files are only written while neither exists, so
     // that completed classes are never overwritten unasked.
     const auto exists = [](const QString& name) { return !name.isEmpty() && QFile::exists(name); };
-    dialog.SetClassFilesChecked(!exists(settings.classHeader) && !exists(settings.classSource));
-    dialog.SetDataFilesChecked(true);
+    bool classFiles = !exists(settings.classHeader) && !exists(settings.classSource);
+    bool dataFiles = true;
 
-    if (!force && Prompt::exec(&dialog) != QDialog::Accepted)
-        return true;
-
-    // Both pairs of names are taken over before anything is written, so the
-    // class header includes the Data header chosen in this same dialog.
-    const bool classFiles = dialog.GetClassFileNames(settings.classHeader, settings.classSource);
-    const bool dataFiles = dialog.GetDataFileNames(settings.dataHeader, settings.dataSource);
+    // Forced, the dialog's answers are its settings untouched: it is not even built.
+    if (!force) {
+        GenerateDialog dialog(settings.fileName, settings.className, settings.classHeader,
+                              settings.classSource, settings.dataHeader, settings.dataSource, dialogParent);
+        dialog.SetClassFilesChecked(classFiles);
+        dialog.SetDataFilesChecked(dataFiles);
+        if (Prompt::exec(&dialog) != QDialog::Accepted)
+            return true;
+        // Both pairs of names are taken over before anything is written, so the
+        // class header includes the Data header chosen in this same dialog.
+        classFiles = dialog.GetClassFileNames(settings.classHeader, settings.classSource);
+        dataFiles = dialog.GetDataFileNames(settings.dataHeader, settings.dataSource);
+    }
 
     bool ok = true;
     if (classFiles)

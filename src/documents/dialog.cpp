@@ -13,7 +13,6 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-
 namespace {
 
 struct BaseClassEntry
@@ -32,16 +31,25 @@ const BaseClassEntry baseClasses[] = {{"QDialog", "<qdialog.h>"},
 
 Dialog::Dialog(ProjectWnd* owner, const QString& name) : DlgObject(owner, name)
 {
-    CreateWindow();
-    if (!window)
-        qFatal("Failed to new a Dialog...");
-    BuildMenus();
+    // Batch generation shows nothing: the widget set keeps the model alone,
+    // without a window, live widgets or menus.
+    if (Prompt::isBatchMode()) {
+        WidgetSet = new WidgetLayout(nullptr, "");
+    } else {
+        CreateWindow();
+        if (!window)
+            qFatal("Failed to new a Dialog...");
+        BuildMenus();
+    }
     status = StatusNone;
 }
 
 Dialog::~Dialog()
 {
-    delete window;
+    if (window)
+        delete window;
+    else
+        delete WidgetSet;
 }
 
 // The editing window with its widget set; the window's Closed() hides the document.
@@ -80,6 +88,8 @@ void Dialog::BuildMenus()
 void Dialog::SetName(const QString& name, bool changed)
 {
     DlgObject::SetName(name, changed);
+    if (!window)
+        return;
     window->setWindowTitle(QStringLiteral("Paneforge: ") + name);
     window->setWindowIconText(window->windowTitle());
     WidgetSet->SetLayoutCaption(name);
@@ -146,7 +156,8 @@ bool Dialog::Load()
     delete parser;
     parser = nullptr;
     // The frame takes its restored size once the pending layout events are done.
-    QCoreApplication::processEvents();
+    if (window)
+        QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
     status = StatusLoaded;
     return true;
@@ -289,19 +300,22 @@ bool Dialog::Generate(bool force)
 
 void Dialog::Hide()
 {
-    window->hide();
+    if (window)
+        window->hide();
     status = StatusHidden;
 }
 
 void Dialog::Show()
 {
-    window->show();
+    if (window)
+        window->show();
     status = StatusShown;
 }
 
 void Dialog::Raise()
 {
-    window->raise();
+    if (window)
+        window->raise();
 }
 
 bool Dialog::EnterProject(const Project* project)
@@ -316,7 +330,8 @@ bool Dialog::LeaveProject(const Project* project)
 
 void Dialog::CPAvailable(bool available)
 {
-    window->EnablePaste(available);
+    if (window)
+        window->EnablePaste(available);
 }
 
 // Cut and copy write the file's header line and a WidgetLayout block of the

@@ -101,13 +101,14 @@ private:
     // is true) into the main window's clipboard buffer; false without one.
     bool FillClipboardBuffer(bool cut);
 
-    DialogWnd* window = nullptr;
+    DialogWnd* window = nullptr; // none in batch mode
+
     bool loadedCompletely = true; // the last Load read the whole file
 
 public:
     // Plain fields: the dialog property pages and the generator read and
     // write them directly; the names are the Dialog block's keys.
-    WidgetLayout* WidgetSet = nullptr;  // owned by the window
+    WidgetLayout* WidgetSet = nullptr; // owned by the window, or without one by the dialog
     QString WindowCaption;
     QString ClassName;
     QString ClassHeader;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -185,7 +186,19 @@ void DlgParser::Parse()
         return;
     if (!file.seek(bodyStart))
         return;
-    input = file.readAll();
+    // Read at its exact size: reading until the end grows the buffer to
+    // twice the file, and the buffer is most of a large run's memory.
+    const qint64 size = file.size() - bodyStart;
+    if (file.isSequential() || size <= 0 || size > std::numeric_limits<int>::max() / 2) {
+        input = file.readAll();
+    } else {
+        input.resize(qsizetype(size));
+        const qint64 got = file.read(input.data(), size);
+        input.resize(qsizetype(qMax<qint64>(got, 0)));
+        // A file that grew meanwhile is read whole all the same.
+        if (got == size)
+            input += file.readAll();
+    }
     position = 0;
     condition = Outside;
     nextClose = -1;

@@ -2,6 +2,7 @@
 
 #include "editor/handlelayer.h"
 #include "editor/widgetframe.h"
+#include "widgets/dlgwidget.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -223,6 +224,11 @@ QRect SelectedWidgetBorder::ResizedRect(const QRect& rect, const QPoint& delta, 
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+void SelectedWidgetBorder::SetModel(DlgWidget* placed)
+{
+    model = placed;
+}
+
 void SelectedWidgetBorder::HandlePress(int index, const QPoint& position)
 {
     if (index >= 0 && index < HandleCount)
@@ -236,8 +242,17 @@ void SelectedWidgetBorder::HandleMove(int index, const QPoint& position)
     const QRect current = widget->geometry();
     const QRect wanted = ResizedRect(current, position - pressPoint, index);
     if (resizable) {
-        if (wanted != current)
-            widget->setGeometry(wanted);
+        if (wanted != current) {
+            if (model)
+                model->SetGeometry(wanted);
+            else
+                widget->setGeometry(wanted);
+        }
+    } else if (model) {
+        if (wanted.width() != widget->width())
+            model->SetFixedWidth(wanted.width());
+        if (wanted.height() != widget->height())
+            model->SetFixedHeight(wanted.height());
     } else {
         if (wanted.width() != widget->width())
             widget->setFixedWidth(wanted.width());

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editor/handlelayer.h"
+class DlgWidget;
 class QPainter;
 class QWidget;
 
@@ -24,6 +25,8 @@ public:
     static constexpr int Thickness = 10;
 
     SelectedWidgetBorder(QWidget* widget, QWidget* frame, bool resizable);
+    // A placed widget's border changes its geometry through the model.
+    void SetModel(DlgWidget* placed);
     ~SelectedWidgetBorder() override;
 
     // A widget that enters a layout can only be made wider or taller.
@@ -70,6 +73,7 @@ private:
     void Repaint(const QRect& area) const;
 
     QPointer<QWidget> widget;
+    QPointer<DlgWidget> model;
     QPointer<QWidget> frame;
     HandleState handles[HandleCount];
     bool resizable;

@@ -12,6 +12,8 @@ SelectionRecord::SelectionRecord(DlgWidget* widget, QWidget* frame)
     : widget(widget->GetWidget()),
       border(frame ? new SelectedWidgetBorder(widget->GetWidget(), frame, !widget->IsInLayout()) : nullptr)
 {
+    if (border)
+        border->SetModel(widget);
 }
 
 SelectionRecord::~SelectionRecord()

@@ -37,10 +37,15 @@ void sortedNames(QStringList& list)
 } // namespace
 
 WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
-    : QObject(parent), ownerWindow(parent), layout(this), widgetMenu(new QMenu), frameMenu(new QMenu)
+    : QObject(parent), ownerWindow(parent), layout(this)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    // Without a window nothing is shown, so there is nothing to pop up.
+    if (!parent)
+        return;
+    widgetMenu = new QMenu;
+    frameMenu = new QMenu;
     widgetMenu->addAction(QStringLiteral("Raise"), this, &WidgetLayout::RaiseSelectedWidget);
     widgetMenu->addAction(QStringLiteral("Lower"), this, &WidgetLayout::LowerSelectedWidget);
     widgetMenu->addSeparator();
@@ -58,6 +63,7 @@ WidgetLayout::~WidgetLayout()
     const QList<DlgWidget*> owned = names.values();
     names.clear();
     qDeleteAll(owned);
+    delete hiddenSurface;
     delete widgetMenu;
     delete frameMenu;
 }
@@ -83,19 +89,35 @@ void WidgetLayout::WatchFrame()
 
 QSize WidgetLayout::GetSize() const
 {
-    return frame ? frame->size() : QSize();
+    return frame ? frame->size() : dialogSize;
 }
 
 void WidgetLayout::SetSize(const QSize& size)
 {
+    // As a fixed size on the surface: negative extents become 0.
+    dialogSize = size.expandedTo(QSize(0, 0));
     if (frame)
         frame->setFixedSize(size);
 }
 
+int WidgetLayout::GetGrid() const
+{
+    return frame ? frame->Grid() : grid;
+}
+
 void WidgetLayout::ApplyRestoredSize()
 {
-    if (frame && restoredSize.width() >= 0 && restoredSize.height() >= 0)
-        frame->setFixedSize(restoredSize);
+    if (restoredSize.width() >= 0 && restoredSize.height() >= 0)
+        SetSize(restoredSize);
+}
+
+QWidget* WidgetLayout::LiveSurface()
+{
+    if (frame)
+        return frame;
+    if (!hiddenSurface)
+        hiddenSurface = new QWidget;
+    return hiddenSurface;
 }
 
 void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
@@ -154,7 +176,7 @@ void WidgetLayout::InsertWidget(DlgWidget* widget, bool onTop)
         zOrder.append(widget);
     else
         zOrder.prepend(widget);
-    names.insert(live->objectName(), widget);
+    names.insert(widget->GetName(), widget);
     Watch(live);
     connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
             Qt::UniqueConnection);
@@ -271,7 +293,7 @@ void WidgetLayout::DeleteSelectedWidget()
             if (widget->IsInLayout())
                 layout.WidgetDeleted(widget);
             QWidget* live = widget->GetWidget();
-            names.remove(live->objectName());
+            names.remove(widget->GetName());
             if (restoring == widget) {
                 restoring = nullptr;
                 restoringOpen = false;
@@ -284,6 +306,8 @@ void WidgetLayout::DeleteSelectedWidget()
         selection.clear();
         // This may run from inside an event of the widget itself (its pop-up menu).
         for (QWidget* live : doomed) {
+            if (!live)
+                continue;
             live->hide();
             live->deleteLater();
         }
@@ -302,7 +326,7 @@ void WidgetLayout::SaveContents(QTextStream& stream)
     stream << "Size {" << GetSize() << "}\n";
     stream << "MinSize {" << MinSize << "}\n";
     stream << "MaxSize {" << MaxSize << "}\n";
-    stream << "Grid {" << (frame ? frame->Grid() : 1) << "}\n";
+    stream << "Grid {" << GetGrid() << "}\n";
     stream << "\n";
     for (DlgWidget* widget : std::as_const(zOrder))
         widget->SaveProperties(stream, true);
@@ -333,8 +357,8 @@ void WidgetLayout::EndRestore()
     if (restoring && restoringOpen) {
         RestoreEndWidget();
         // Without a "Name" key it was never registered; it keeps the name it was made with.
-        if (!FindDlgWidget(restoring->GetWidget()))
-            names.insert(restoring->GetWidget()->objectName(), restoring);
+        if (names.value(restoring->GetName()) != restoring)
+            names.insert(restoring->GetName(), restoring);
     }
     restoring = nullptr;
     restoringOpen = false;
@@ -357,20 +381,18 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
     if (key == QLatin1String("Rect")) {
         QRect rect;
         stream >> rect;
-        if (frame) {
+        if (frame)
             frame->move(rect.topLeft());
-            frame->setFixedSize(rect.size());
-        }
+        SetSize(rect.size());
         InitialPos = QPoint(-1, -1);
     } else if (key == QLatin1String("InitialPos")) {
         stream >> InitialPos;
     } else if (key == QLatin1String("Size")) {
         QSize size(-1, -1);
         stream >> size;
-        if (frame) {
+        if (frame)
             frame->move(0, 0);
-            frame->setFixedSize(size);
-        }
+        SetSize(size);
         restoredSize = size;
     } else if (key == QLatin1String("MinSize")) {
         QSize size(-1, -1);
@@ -381,6 +403,7 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
         stream >> size;
         MaxSize = size;
     } else if (key == QLatin1String("Grid")) {
+        grid = qMax(value.toInt(), 1);
         if (frame)
             frame->SetGrid(value.toInt());
     } else {
@@ -391,19 +414,25 @@ void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
 void WidgetLayout::RestoreNewWidget(QString& type)
 {
     DlgWidget* widget = nullptr;
-    if (frame) {
-        const int separator = type.indexOf(QLatin1String("::"));
-        if (separator >= 0)
-            widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), frame);
-        else
-            widget = CreateDlgWidget(frame, type, nullptr);
+    const int separator = type.indexOf(QLatin1String("::"));
+    if (separator >= 0) {
+        // A module's widget cannot be made without its live widget; without a
+        // window it stands on a hidden surface of its own.
+        widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), LiveSurface());
+    } else if (frame) {
+        widget = CreateDlgWidget(frame, type, nullptr);
+    } else {
+        // The model alone: a generated name skips the names read so far, as
+        // it skips those of the live widgets on a surface.
+        const NameInUseCheck check([this](const QString& name) { return names.contains(name); });
+        widget = CreateDlgWidget(nullptr, type, nullptr);
     }
     // The widget before this one is complete, even if its block lacked an end.
     if (restoring && restoringOpen)
         RestoreEndWidget();
     restoring = widget;
     restoringOpen = widget != nullptr;
-    if (!widget || !widget->GetWidget()) {
+    if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
         if (parser) {
@@ -418,7 +447,8 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         }
         return;
     }
-    Watch(widget->GetWidget());
+    if (frame && widget->GetWidget())
+        Watch(widget->GetWidget());
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
@@ -428,15 +458,12 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
     if (key == QLatin1String("Name")) {
         if (!names.contains(value)) {
             names.insert(value, restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
+            FollowLayoutStatus(restoring);
         } else {
             // The name is taken: the widget keeps the name it was created with.
-            QWidget* live = restoring->GetWidget();
-            if (!names.contains(live->objectName()))
-                names.insert(live->objectName(), restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
+            if (!names.contains(restoring->GetName()))
+                names.insert(restoring->GetName(), restoring);
+            FollowLayoutStatus(restoring);
             return;
         }
     }
@@ -452,12 +479,22 @@ void WidgetLayout::RestoreEndWidget()
     QWidget* live = restoring->GetWidget();
     if (selectRestored)
         MakeVariableUnique(restoring);
+    zOrder.append(restoring);
+    if (!frame || !live)
+        return;
     KeepSize(live);
     live->show();
     live->raise();
-    zOrder.append(restoring);
     if (selectRestored)
         AddToSelection(live);
+}
+
+// Only live widgets on a frame have a layout state to show.
+void WidgetLayout::FollowLayoutStatus(DlgWidget* widget)
+{
+    if (frame)
+        connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+                Qt::UniqueConnection);
 }
 
 // A pasted member variable that another widget of this dialog already maps
@@ -643,9 +680,9 @@ void WidgetLayout::MousePress(QWidget* target, QWidget* watched, QMouseEvent* ev
         ClearSelection();
         AddToSelection(target);
         const QPoint global = event->globalPosition().toPoint();
-        if (FindDlgWidget(target))
+        if (FindDlgWidget(target) && widgetMenu)
             widgetMenu->popup(global);
-        else if (target == frame)
+        else if (target == frame && frameMenu)
             frameMenu->popup(global);
         break;
     }
@@ -691,7 +728,7 @@ void WidgetLayout::MouseMove(QWidget* target, const QPoint& position)
                     frame->setUpdatesEnabled(false);
                 movingGroup = true;
                 for (SelectionRecord* record : selection)
-                    record->widget->move(record->targetPosition);
+                    MoveWidget(record->widget, record->targetPosition);
                 movingGroup = false;
                 if (group)
                     frame->setUpdatesEnabled(true);
@@ -790,7 +827,7 @@ void WidgetLayout::SelectNewWidget(QWidget* widget)
     EmitGeometry(widget);
     SetWidgetCursor(widget);
     pressPoint = QPoint(widget->width() / 2, widget->height() / 2);
-    widget->move(0, 0);
+    MoveWidget(widget, QPoint(0, 0));
 }
 
 void WidgetLayout::MarkSelected(QWidget* widget, bool on)
@@ -849,6 +886,8 @@ void WidgetLayout::UpdateAllLayoutStates()
             layoutManaged.remove(live);
         else
             layoutManaged.insert(live);
+        if (!live)
+            continue;
         live->repaint();
         EmitGeometry(live);
     }
@@ -930,16 +969,41 @@ void WidgetLayout::ResizeWider()
 
 void WidgetLayout::ResizeWidget(QWidget* widget, const QRect& rect)
 {
-    widget->move(rect.topLeft());
+    MoveWidget(widget, rect.topLeft());
+    DlgWidget* placed = FindDlgWidget(widget);
     if (layoutManaged.contains(widget)) {
-        if (rect.width() != widget->width())
-            widget->setFixedWidth(rect.width());
-        if (rect.height() != widget->height())
-            widget->setFixedHeight(rect.height());
+        if (rect.width() != widget->width()) {
+            if (placed)
+                placed->SetFixedWidth(rect.width());
+            else
+                widget->setFixedWidth(rect.width());
+        }
+        if (rect.height() != widget->height()) {
+            if (placed)
+                placed->SetFixedHeight(rect.height());
+            else
+                widget->setFixedHeight(rect.height());
+        }
     } else {
-        widget->resize(rect.size());
+        SetWidgetSize(widget, rect.size());
     }
     emit Changed();
+}
+
+void WidgetLayout::MoveWidget(QWidget* widget, const QPoint& position)
+{
+    if (DlgWidget* placed = FindDlgWidget(widget))
+        placed->Move(position);
+    else
+        widget->move(position);
+}
+
+void WidgetLayout::SetWidgetSize(QWidget* widget, const QSize& size)
+{
+    if (DlgWidget* placed = FindDlgWidget(widget))
+        placed->Resize(size);
+    else
+        widget->resize(size);
 }
 
 // ---------------------------------------------------------------- alignment and sizes
@@ -957,22 +1021,22 @@ void WidgetLayout::AlignSelection(Align how)
         const QRect own = widget->geometry();
         switch (how) {
         case Top:
-            widget->move(own.x(), reference.top());
+            MoveWidget(widget, QPoint(own.x(), reference.top()));
             break;
         case Bottom:
-            widget->move(own.x(), reference.bottom() - own.height() + 1);
+            MoveWidget(widget, QPoint(own.x(), reference.bottom() - own.height() + 1));
             break;
         case Left:
-            widget->move(reference.left(), own.y());
+            MoveWidget(widget, QPoint(reference.left(), own.y()));
             break;
         case Right:
-            widget->move(reference.right() - own.width() + 1, own.y());
+            MoveWidget(widget, QPoint(reference.right() - own.width() + 1, own.y()));
             break;
         case Width:
-            widget->resize(reference.width(), own.height());
+            SetWidgetSize(widget, QSize(reference.width(), own.height()));
             break;
         case Height:
-            widget->resize(own.width(), reference.height());
+            SetWidgetSize(widget, QSize(own.width(), reference.height()));
             break;
         }
         emit Changed();
@@ -1035,24 +1099,23 @@ void WidgetLayout::SelectedWidgetProperties()
         return;
     QWidget* selected = selection.first()->widget;
     if (DlgWidget* widget = FindDlgWidget(selected)) {
-        const QString oldName = selected->objectName();
+        const QString oldName = widget->GetName();
         if (widget->EditProperties() != 1)
             return;
         emit Changed();
-        QWidget* live = widget->GetWidget();
-        const QString newName = live->objectName();
+        const QString newName = widget->GetName();
         if (newName != oldName) {
             if (names.contains(newName)) {
                 Prompt::warning(
                     nullptr, QStringLiteral("Name conflict..."),
                     QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
-                live->setObjectName(oldName);
+                widget->SetName(oldName);
             } else {
                 names.remove(oldName);
                 names.insert(newName, widget);
             }
         }
-        emit WidgetSelected(live->objectName(), widget->GetVariable());
+        emit WidgetSelected(widget->GetName(), widget->GetVariable());
     } else if (selected == frame && ownerWindow) {
         if (ownerWindow->EditDialogProperties() == 1)
             emit Changed();

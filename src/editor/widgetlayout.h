@@ -64,8 +64,10 @@ public:
     void SetMinSize(const QSize& size) { MinSize = size; }
     QSize GetMaxSize() const { return MaxSize; }
     void SetMaxSize(const QSize& size) { MaxSize = size; }
+    // The surface's size when a window shows the dialog, else the model's.
     QSize GetSize() const;
     void SetSize(const QSize& size);
+    int GetGrid() const;
     void ApplyRestoredSize();
 
     // Objects a layout controls (and the surface) are sized only by fixing their limits.
@@ -144,6 +146,12 @@ private:
     enum Align { Top, Bottom, Left, Right, Width, Height };
 
     void Watch(QWidget* widget);
+    // Geometry changes of a placed widget go through its model; the surface changes itself.
+    void MoveWidget(QWidget* widget, const QPoint& position);
+    void SetWidgetSize(QWidget* widget, const QSize& size);
+    // Where live widgets stand: the frame, or without one a hidden surface
+    // made for the widgets that cannot be without a live widget (modules').
+    QWidget* LiveSurface();
     static void KeepSize(QWidget* widget);
     void WatchTree(QWidget* widget);
     QWidget* Target(QObject* watched) const;
@@ -154,13 +162,14 @@ private:
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
+    void FollowLayoutStatus(DlgWidget* widget);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
     WidgetFrame* frame = nullptr;
     LayoutHelper layout;
-    QMenu* widgetMenu;
-    QMenu* frameMenu;
+    QMenu* widgetMenu = nullptr;
+    QMenu* frameMenu = nullptr;
     SelectionList selection;
     QPoint pressPoint;
     bool dragging = false;
@@ -169,7 +178,7 @@ private:
     QList<DlgWidget*> zOrder;         // bottom first
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
-    bool restoringOpen = false; // its block has not ended yet
+    bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
     bool selectRestored = false;
     int screenFlags = 0;
@@ -177,6 +186,9 @@ private:
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
     QSize restoredSize = QSize(-1, -1);
+    QSize dialogSize = QSize(400, 300);          // without a frame
+    int grid = 1;                                // without a frame
+    QWidget* hiddenSurface = nullptr;            // owned
     QPointer<SelectedWidgetBorder> activeBorder; // whose handle is being dragged
     int activeHandle = -1;
     bool movingGroup = false; // a group move reports one geometry, not one per widget

@@ -391,7 +391,7 @@ void Project::RestoreProject(QString& key, QString& value)
 
 void Project::ObjClosed(DlgObject* member)
 {
-    if (!owner)
+    if (!owner || !owner->GetObjectList())
         return;
     if (ObjectListItem* item = owner->GetObjectList()->FindObjectItem(member, this))
         item->closedMark = true;
@@ -424,7 +424,10 @@ void Project::AddObject()
 
 void Project::ConnectMember(DlgObject* member)
 {
+    // Batch mode lists nothing.
     ObjectList* list = owner->GetObjectList();
+    if (!list)
+        return;
     connect(member, &DlgObject::Changed, list, &ObjectList::Update);
     connect(member, &DlgObject::Saved, list, &ObjectList::Saved);
     connect(member, &DlgObject::Closed, this, &Project::ObjClosed);

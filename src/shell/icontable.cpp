@@ -6,24 +6,21 @@
 #include <QBitmap>
 #include <QByteArray>
 #include <QHash>
-#include <QList>
 #include <QPixmap>
 
 namespace {
 
-// The encoded images, made once on first use and kept for the whole run.
-const QList<QByteArray>& iconImages()
+// The encoded images, each made on its first use (drawing them all would
+// load fonts and cost a batch run that shows none) and kept for the whole run.
+const QByteArray& iconImage(int index)
 {
-    static const QList<QByteArray> images = [] {
-        QList<QByteArray> list;
-        for (int i = 0; i < IconDrawing::Count; ++i) {
-            const IconFormat format = IconDrawing::Format(i);
-            list.append(
-                EncodeBmp(IconDrawing::Draw(i), format.bitsPerPixel, format.rle8, format.paletteSize));
-        }
-        return list;
-    }();
-    return images;
+    static QByteArray images[IconDrawing::Count];
+    QByteArray& image = images[index];
+    if (image.isNull()) {
+        const IconFormat format = IconDrawing::Format(index);
+        image = EncodeBmp(IconDrawing::Draw(index), format.bitsPerPixel, format.rle8, format.paletteSize);
+    }
+    return image;
 }
 
 // Never frees its pixmaps: callers keep references to them until exit.
@@ -37,7 +34,7 @@ void GetIconData(int index, int* length, const uchar** data)
     *data = nullptr;
     if (static_cast<unsigned>(index) >= static_cast<unsigned>(IconDrawing::Count))
         return;
-    const QByteArray& image = iconImages().at(index);
+    const QByteArray& image = iconImage(index);
     *length = image.size();
     *data = reinterpret_cast<const uchar*>(image.constData());
 }

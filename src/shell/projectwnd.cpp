@@ -27,9 +27,13 @@ int untitledCounter = 1;
 
 } // namespace
 
-ProjectWnd::ProjectWnd(QWidget* parent, const char* name) : QMainWindow(parent)
+ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWindow(parent), batchMode(batch)
 {
     setObjectName(QString::fromLatin1(name));
+    if (batch) {
+        Prompt::setBatchMode(true);
+        return;
+    }
     objectList = new ObjectList(this, "dialogList");
 
     setWindowTitle(QStringLiteral("Paneforge"));
@@ -126,7 +130,7 @@ DlgObject* ProjectWnd::NewObject(int type)
     do {
         candidate =
             QStringLiteral("Untitled-") + QString::number(untitledCounter++) + QLatin1Char('.') + extension;
-    } while (objectList->NameExists(candidate) || QFile::exists(candidate));
+    } while ((objectList && objectList->NameExists(candidate)) || QFile::exists(candidate));
     object->SetName(candidate, true);
     if (!batchMode)
         object->Show();
@@ -164,6 +168,9 @@ DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
 
 void ProjectWnd::ConnectObject(DlgObject* object)
 {
+    // Nothing is listed or pasted in batch mode.
+    if (batchMode)
+        return;
     objectList->AddObject(object);
     connect(object, &DlgObject::Changed, objectList, &ObjectList::Update);
     connect(object, &DlgObject::Saved, objectList, &ObjectList::Saved);
@@ -195,6 +202,8 @@ void ProjectWnd::BatchGenerate()
 
 void ProjectWnd::UpdateButtons()
 {
+    if (!saveAllButton)
+        return;
     const bool any = objectList->count() > 0;
     newProjectButton->setEnabled(true);
     newDialogButton->setEnabled(true);
@@ -307,6 +316,8 @@ void ProjectWnd::Closed(DlgObject*)
 bool ProjectWnd::MayDiscardChanges()
 {
     for (;;) {
+        if (!objectList)
+            return true;
         const QStringList changed = objectList->ChangedNames();
         if (changed.isEmpty())
             return true;

@@ -17,7 +17,9 @@ class ProjectWnd : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr);
+    // In batch mode the window is never shown: it only owns the documents of
+    // the run and builds no menus, tool bars or icons.
+    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr, bool batch = false);
     ~ProjectWnd() override;
 
     // Creates an empty document of type 0 (dialog), 1 (project) or 2 (pixmap)
@@ -43,6 +45,7 @@ public:
     QString& ClipboardBuffer() { return clipboardBuffer; }
     void SetClipboardFile(const QString& file) { clipboardFile = file; }
     const QString& GetClipboardFile() const { return clipboardFile; }
+    // Null in batch mode, which lists nothing.
     ObjectList* GetObjectList() const { return objectList; }
     AppConfig* GetConfig() const;
     // Every document made by NewObject or opened without a project, in order.

@@ -102,9 +102,9 @@ void DlgButton::GenerateProperties(QTextStream& s, const QString& prefix, const 
 
 void DlgButton::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new LiveButton(parent);
-    live->setObjectName(MakeWidgetName("Button", name, WidgetTypes::NameCounter(Button), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("Button", name, WidgetTypes::NameCounter(Button), parent));
+    if (parent)
+        SetLiveWidget(new LiveButton(parent), parent);
 }
 
 void DlgButton::GetSignals(QStringList& list)
@@ -135,5 +135,5 @@ void DlgButton::ShowText()
         return;
     button->setText(text);
     if (autoResize)
-        button->resize(button->sizeHint());
+        Resize(button->sizeHint());
 }

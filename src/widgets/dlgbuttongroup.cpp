@@ -70,14 +70,17 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
                                           const QList<DlgWidget*>& widgets)
 {
     DlgGroupBox::GeneratePostCreation(s, prefix, widgets);
-    if (liveWidget) {
-        const QRect group = WidgetRect(liveWidget);
-        for (DlgWidget* widget : widgets) {
-            if (!widget || !widget->GetWidget() || !isButtonType(widget->GetType()))
-                continue;
-            if (group.contains(WidgetRect(widget->GetWidget())))
-                Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
-        }
+    // Compared in the dialog's coordinates; a live layout places the widgets it holds.
+    if (inLayout)
+        TakeLiveGeometry();
+    const QRect group = geometry;
+    for (DlgWidget* widget : widgets) {
+        if (!widget || !isButtonType(widget->GetType()))
+            continue;
+        if (widget->IsInLayout())
+            widget->TakeLiveGeometry();
+        if (group.contains(widget->GetGeometry()))
+            Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
     }
     s << "\n";
 }

@@ -57,9 +57,9 @@ void DlgCheckBox::GenerateProperties(QTextStream& s, const QString& prefix, cons
 
 void DlgCheckBox::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QCheckBox(parent);
-    live->setObjectName(MakeWidgetName("CheckBox", name, WidgetTypes::NameCounter(CheckBox), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("CheckBox", name, WidgetTypes::NameCounter(CheckBox), parent));
+    if (parent)
+        SetLiveWidget(new QCheckBox(parent), parent);
 }
 
 void DlgCheckBox::SetChecked(bool on)

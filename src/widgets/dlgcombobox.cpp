@@ -136,8 +136,10 @@ void DlgComboBox::GenerateCreation(QTextStream& s, const QString& variable, cons
 
 void DlgComboBox::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("ComboBox", name, WidgetTypes::NameCounter(ComboBox), parent));
+    if (!parent)
+        return;
     auto* live = new QComboBox(parent);
-    live->setObjectName(MakeWidgetName("ComboBox", name, WidgetTypes::NameCounter(ComboBox), parent));
     live->setEditable(false);
     SetLiveWidget(live, parent);
     SetSizeLimit(sizeLimit);
@@ -188,8 +190,10 @@ void DlgComboBox::SetAutoResize(bool on)
     autoResize = on;
     if (auto* box = qobject_cast<QComboBox*>(liveWidget)) {
         box->setSizeAdjustPolicy(on ? QComboBox::AdjustToContents : QComboBox::AdjustToContentsOnFirstShow);
-        if (on)
+        if (on) {
             box->adjustSize();
+            TakeLiveGeometry();
+        }
     }
 }
 

@@ -77,9 +77,9 @@ void DlgFrame::GenerateProperties(QTextStream& s, const QString& prefix, const Q
 
 void DlgFrame::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QFrame(parent);
-    live->setObjectName(MakeWidgetName("Frame", name, WidgetTypes::NameCounter(Frame), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("Frame", name, WidgetTypes::NameCounter(Frame), parent));
+    if (parent)
+        SetLiveWidget(new QFrame(parent), parent);
     ShowFrame();
 }
 

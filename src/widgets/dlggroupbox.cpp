@@ -84,9 +84,9 @@ void DlgGroupBox::CreateWidget(QWidget* parent, const QString& name)
 
 void DlgGroupBox::CreateLive(QWidget* parent, const QString& name)
 {
-    auto* live = new QGroupBox(parent);
-    live->setObjectName(name);
-    SetLiveWidget(live, parent);
+    SetName(name);
+    if (parent)
+        SetLiveWidget(new QGroupBox(parent), parent);
     ShowFrame();
     SetAlignment(alignment);
 }

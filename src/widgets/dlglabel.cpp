@@ -70,9 +70,9 @@ void DlgLabel::GenerateProperties(QTextStream& s, const QString& prefix, const Q
 
 void DlgLabel::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QLabel(parent);
-    live->setObjectName(MakeWidgetName("Label", name, WidgetTypes::NameCounter(Label), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("Label", name, WidgetTypes::NameCounter(Label), parent));
+    if (parent)
+        SetLiveWidget(new QLabel(parent), parent);
     ShowFrame();
     ShowLabel();
 }
@@ -112,6 +112,9 @@ void DlgLabel::ShowLabel()
     label->setAlignment(AlignmentToQt(alignment));
     label->setWordWrap(AlignmentWordWrap(alignment));
     label->setMargin(std::clamp(margin, 0, 1000));
-    if (autoResize)
+    if (autoResize) {
+        // The size the live label measures for its text.
         label->adjustSize();
+        TakeLiveGeometry();
+    }
 }

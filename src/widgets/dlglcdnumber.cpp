@@ -86,9 +86,9 @@ void DlgLCDNumber::GenerateProperties(QTextStream& s, const QString& prefix, con
 
 void DlgLCDNumber::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QLCDNumber(parent);
-    live->setObjectName(MakeWidgetName("LCDNumber", name, WidgetTypes::NameCounter(LCDNumber), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("LCDNumber", name, WidgetTypes::NameCounter(LCDNumber), parent));
+    if (parent)
+        SetLiveWidget(new QLCDNumber(parent), parent);
     ShowFrame();
     ShowNumber();
 }

@@ -76,9 +76,9 @@ void DlgLineEdit::GenerateProperties(QTextStream& s, const QString& prefix, cons
 
 void DlgLineEdit::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QLineEdit(parent);
-    live->setObjectName(MakeWidgetName("LineEdit", name, WidgetTypes::NameCounter(LineEdit), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("LineEdit", name, WidgetTypes::NameCounter(LineEdit), parent));
+    if (parent)
+        SetLiveWidget(new QLineEdit(parent), parent);
     ShowLineEdit();
 }
 

@@ -99,9 +99,9 @@ void DlgListBox::GenerateProperties(QTextStream& s, const QString& prefix, const
 
 void DlgListBox::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QListWidget(parent);
-    live->setObjectName(MakeWidgetName("ListBox", name, WidgetTypes::NameCounter(ListBox), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("ListBox", name, WidgetTypes::NameCounter(ListBox), parent));
+    if (parent)
+        SetLiveWidget(new QListWidget(parent), parent);
     ShowFrame();
     ShowFlags();
 }

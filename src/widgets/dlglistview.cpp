@@ -159,13 +159,15 @@ void DlgListView::GenerateProperties(QTextStream& s, const QString& prefix, cons
 
 void DlgListView::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QTreeWidget(parent);
-    live->setObjectName(MakeWidgetName("ListView", name, WidgetTypes::NameCounter(ListView), parent));
+    SetName(MakeWidgetName("ListView", name, WidgetTypes::NameCounter(ListView), parent));
     columns.clear();
     columnCount = 0;
     AddColumn("Sample items", -1);
     columnCount = 1;
+    if (!parent)
+        return;
 
+    auto* live = new QTreeWidget(parent);
     auto* root1 = new QTreeWidgetItem(live);
     root1->setText(0, "Root item 1");
     QTreeWidgetItem* child1 = sampleItem(root1, "Child 1");

@@ -40,8 +40,10 @@ QString DlgMenuBar::GetWidgetClassName()
 
 void DlgMenuBar::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("MenuBar", name, WidgetTypes::NameCounter(MenuBar), parent));
+    if (!parent)
+        return;
     auto* live = new QMenuBar(parent);
-    live->setObjectName(MakeWidgetName("MenuBar", name, WidgetTypes::NameCounter(MenuBar), parent));
     live->setNativeMenuBar(false);
     SetLiveWidget(live, parent);
 }

@@ -79,10 +79,9 @@ void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix,
 
 void DlgMultiLineEdit::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QPlainTextEdit(parent);
-    live->setObjectName(
-        MakeWidgetName("MultiLineEdit", name, WidgetTypes::NameCounter(MultiLineEdit), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("MultiLineEdit", name, WidgetTypes::NameCounter(MultiLineEdit), parent));
+    if (parent)
+        SetLiveWidget(new QPlainTextEdit(parent), parent);
     ShowFrame();
     ShowText();
 }

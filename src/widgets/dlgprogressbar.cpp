@@ -74,9 +74,9 @@ void DlgProgressBar::GenerateCreation(QTextStream& s, const QString& variable, c
 
 void DlgProgressBar::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QProgressBar(parent);
-    live->setObjectName(MakeWidgetName("ProgressBar", name, WidgetTypes::NameCounter(ProgressBar), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("ProgressBar", name, WidgetTypes::NameCounter(ProgressBar), parent));
+    if (parent)
+        SetLiveWidget(new QProgressBar(parent), parent);
     ShowProgress();
 }
 

@@ -70,8 +70,10 @@ void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix,
 
 void DlgPushButton::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("PushButton", name, WidgetTypes::NameCounter(PushButton), parent));
+    if (!parent)
+        return;
     auto* live = new QPushButton(parent);
-    live->setObjectName(MakeWidgetName("PushButton", name, WidgetTypes::NameCounter(PushButton), parent));
     live->setAutoDefault(false);
     SetLiveWidget(live, parent);
 }

@@ -58,10 +58,12 @@ void DlgRadioButton::GenerateProperties(QTextStream& s, const QString& prefix,
 
 void DlgRadioButton::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("RadioButton", name, WidgetTypes::NameCounter(RadioButton), parent));
+    if (!parent)
+        return;
     auto* live = new QRadioButton(parent);
     // Radio buttons on the design surface must not switch each other off.
     live->setAutoExclusive(false);
-    live->setObjectName(MakeWidgetName("RadioButton", name, WidgetTypes::NameCounter(RadioButton), parent));
     SetLiveWidget(live, parent);
 }
 

@@ -57,9 +57,9 @@ void DlgScrollBar::GenerateProperties(QTextStream& s, const QString& prefix, con
 
 void DlgScrollBar::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QScrollBar(Qt::Horizontal, parent);
-    live->setObjectName(MakeWidgetName("ScrollBar", name, WidgetTypes::NameCounter(ScrollBar), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("ScrollBar", name, WidgetTypes::NameCounter(ScrollBar), parent));
+    if (parent)
+        SetLiveWidget(new QScrollBar(Qt::Horizontal, parent), parent);
     ShowRange();
 }
 

@@ -67,9 +67,9 @@ void DlgScrollView::GenerateProperties(QTextStream& s, const QString& prefix,
 
 void DlgScrollView::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QScrollArea(parent);
-    live->setObjectName(MakeWidgetName("ScrollView", name, WidgetTypes::NameCounter(ScrollView), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("ScrollView", name, WidgetTypes::NameCounter(ScrollView), parent));
+    if (parent)
+        SetLiveWidget(new QScrollArea(parent), parent);
     ShowFrame();
     ShowScrollBars();
 }

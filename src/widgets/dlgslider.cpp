@@ -73,9 +73,9 @@ void DlgSlider::GenerateProperties(QTextStream& s, const QString& prefix, const 
 
 void DlgSlider::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QSlider(Qt::Horizontal, parent);
-    live->setObjectName(MakeWidgetName("Slider", name, WidgetTypes::NameCounter(Slider), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("Slider", name, WidgetTypes::NameCounter(Slider), parent));
+    if (parent)
+        SetLiveWidget(new QSlider(Qt::Horizontal, parent), parent);
     ShowSlider();
 }
 

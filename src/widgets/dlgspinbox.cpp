@@ -88,9 +88,9 @@ void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText,
 
 void DlgSpinBox::CreateWidget(QWidget* parent, const QString& name)
 {
-    auto* live = new QSpinBox(parent);
-    live->setObjectName(MakeWidgetName("SpinBox", name, WidgetTypes::NameCounter(SpinBox), parent));
-    SetLiveWidget(live, parent);
+    SetName(MakeWidgetName("SpinBox", name, WidgetTypes::NameCounter(SpinBox), parent));
+    if (parent)
+        SetLiveWidget(new QSpinBox(parent), parent);
     ShowFrame();
     ShowSpinBox();
 }

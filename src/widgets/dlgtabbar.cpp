@@ -75,8 +75,10 @@ void DlgTabBar::GenerateProperties(QTextStream& s, const QString& prefix, const 
 
 void DlgTabBar::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("TabBar", name, WidgetTypes::NameCounter(TabBar), parent));
+    if (!parent)
+        return;
     auto* live = new QTabBar(parent);
-    live->setObjectName(MakeWidgetName("TabBar", name, WidgetTypes::NameCounter(TabBar), parent));
     live->setDrawBase(false);
     live->addTab("Tab 1");
     live->addTab("Tab 2");

@@ -54,8 +54,10 @@ QString DlgUser::GetWidgetClassName()
 
 void DlgUser::CreateWidget(QWidget* parent, const QString& name)
 {
+    SetName(MakeWidgetName("User", name, WidgetTypes::NameCounter(User), parent));
+    if (!parent)
+        return;
     auto* live = new QLabel(parent);
-    live->setObjectName(MakeWidgetName("User", name, WidgetTypes::NameCounter(User), parent));
     live->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     live->setAlignment(Qt::AlignCenter);
     live->setTextFormat(Qt::PlainText);

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPalette>
 #include <QTextStream>
 #include <QWidget>
@@ -54,6 +55,87 @@ QPalette::ColorRole backgroundRole(int mode)
         return QPalette::Window;
     }
 }
+
+// Reads whitespace-separated integers as QTextStream does with its default
+// base (a leading "0x" is hexadecimal, "0b" binary, "0" octal): a number that
+// cannot be read gives 0 and leaves the text where it stopped. Restoring reads
+// four numbers per widget key this way without building a stream for each.
+class IntReader
+{
+public:
+    explicit IntReader(const QString& text) : text(text) {}
+
+    int next()
+    {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        qulonglong value = 0;
+        if (at >= text.size())
+            return 0;
+        const QChar first = text.at(at);
+        if (first == u'0' && at + 1 < text.size()) {
+            const QChar second = text.at(at + 1).toLower();
+            if (second == u'x')
+                return digits(at + 2, 16, 2);
+            if (second == u'b')
+                return digits(at + 2, 2, 2);
+            if (second >= u'0' && second <= u'7')
+                return digits(at + 1, 8, 1);
+        }
+        if (first == u'-' || first == u'+' || first.isDigit()) {
+            int i = at;
+            int count = 0;
+            if (!first.isDigit())
+                ++i;
+            while (i < text.size() && text.at(i).isDigit()) {
+                value = value * 10 + qulonglong(text.at(i).digitValue());
+                ++i;
+                ++count;
+            }
+            // A lone sign is consumed, as the stream does.
+            at = i;
+            if (count == 0)
+                return 0;
+            if (first == u'-') {
+                qlonglong negative = qlonglong(value);
+                if (negative > 0)
+                    negative = -negative;
+                value = qulonglong(negative);
+            }
+            return int(value);
+        }
+        return 0;
+    }
+
+private:
+    // Digits of base after a prefix of prefixLength characters; without any
+    // the prefix stays unread.
+    int digits(int from, int base, int prefixLength)
+    {
+        qulonglong value = 0;
+        int i = from;
+        for (; i < text.size(); ++i) {
+            const ushort c = text.at(i).toLower().unicode();
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            if (digit < 0 || digit >= base)
+                break;
+            value = value * qulonglong(base) + qulonglong(digit);
+        }
+        if (i == from) {
+            at = from - prefixLength;
+            return 0;
+        }
+        at = i;
+        return int(value);
+    }
+
+    const QString& text;
+    int at = 0;
+};
 
 QString colorGroupCode(const char* name, const DlgColorGroup& group)
 {
@@ -171,11 +253,7 @@ int DlgWidget::EditProperties()
 
 QPoint DlgWidget::GetDialogPos() const
 {
-    if (!liveWidget)
-        return QPoint();
-    if (!editingWidget)
-        return liveWidget->pos();
-    return editingWidget->mapFromGlobal(liveWidget->mapToGlobal(QPoint(0, 0)));
+    return geometry.topLeft();
 }
 
 QRect DlgWidget::GetRect(QWidget* w) const
@@ -197,9 +275,88 @@ QString DlgWidget::GetVariableName() const
     return "paneforge_" + GetName();
 }
 
-QString DlgWidget::GetName() const
+void DlgWidget::SetName(const QString& newName)
 {
-    return liveWidget ? liveWidget->objectName() : QString();
+    name = newName;
+    if (liveWidget)
+        liveWidget->setObjectName(newName);
+}
+
+void DlgWidget::SetGeometry(const QRect& rect)
+{
+    geometry = QRect(rect.topLeft(), rect.size().boundedTo(maximumSize).expandedTo(minimumSize));
+    ShowGeometry();
+}
+
+void DlgWidget::Move(const QPoint& position)
+{
+    geometry.moveTopLeft(position);
+    ShowGeometry();
+}
+
+void DlgWidget::Resize(const QSize& size)
+{
+    SetGeometry(QRect(geometry.topLeft(), size));
+}
+
+void DlgWidget::SetMinimumSize(const QSize& size)
+{
+    minimumSize = size;
+    if (size.width() > geometry.width() || size.height() > geometry.height())
+        geometry.setSize(geometry.size().expandedTo(size).boundedTo(maximumSize).expandedTo(minimumSize));
+    ShowGeometry();
+}
+
+void DlgWidget::SetMaximumSize(const QSize& size)
+{
+    maximumSize = size;
+    if (size.width() < geometry.width() || size.height() < geometry.height())
+        geometry.setSize(geometry.size().boundedTo(size).expandedTo(minimumSize));
+    ShowGeometry();
+}
+
+void DlgWidget::SetFixedSize(const QSize& size)
+{
+    minimumSize = size;
+    maximumSize = size;
+    SetGeometry(QRect(geometry.topLeft(), size));
+}
+
+void DlgWidget::SetFixedWidth(int width)
+{
+    SetMinimumSize(QSize(width, minimumSize.height()));
+    SetMaximumSize(QSize(width, maximumSize.height()));
+}
+
+void DlgWidget::SetFixedHeight(int height)
+{
+    SetMinimumSize(QSize(minimumSize.width(), height));
+    SetMaximumSize(QSize(maximumSize.width(), height));
+}
+
+void DlgWidget::ShowGeometry()
+{
+    if (!liveWidget)
+        return;
+    liveWidget->setMinimumSize(minimumSize);
+    liveWidget->setMaximumSize(maximumSize);
+    QPoint topLeft = geometry.topLeft();
+    // Inside a layout's container the live widget stands in the container's coordinates.
+    QWidget* parent = liveWidget->parentWidget();
+    if (editingWidget && parent && parent != editingWidget)
+        topLeft = parent->mapFromGlobal(editingWidget->mapToGlobal(topLeft));
+    liveWidget->setGeometry(QRect(topLeft, geometry.size()));
+}
+
+void DlgWidget::TakeLiveGeometry()
+{
+    if (!liveWidget)
+        return;
+    geometry = GetRect(liveWidget);
+    const QSize minimum = liveWidget->minimumSize();
+    const QSize maximum = liveWidget->maximumSize();
+    minimumSize = QSize(ClampToOldCoord(minimum.width()), ClampToOldCoord(minimum.height()));
+    maximumSize = QSize(ClampToOldCoord(maximum.width()), ClampToOldCoord(maximum.height()));
 }
 
 void DlgWidget::EnterLayout(QWidget* container)
@@ -231,9 +388,12 @@ void DlgWidget::LeaveLayout()
             liveWidget->move(place);
         }
         liveWidget->show();
-        liveWidget->setMinimumSize(0, 0);
-        liveWidget->setMaximumSize(OldMaximumSize, OldMaximumSize);
+        // Where the layout put it is where it stays.
+        TakeLiveGeometry();
     }
+    minimumSize = QSize(0, 0);
+    maximumSize = QSize(OldMaximumSize, OldMaximumSize);
+    ShowGeometry();
     emit LayoutStatusChanged(this);
 }
 
@@ -267,10 +427,26 @@ void DlgWidget::GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, b
     file = BackgroundPixmap;
 }
 
+bool DlgWidget::ShowsAsButton() const
+{
+    if (liveWidget)
+        return qobject_cast<QAbstractButton*>(liveWidget) != nullptr;
+    return type == Button || type == CheckBox || type == PushButton || type == RadioButton;
+}
+
 void DlgWidget::ApplyBackgroundPixmap()
 {
-    if (!liveWidget || BackgroundPixmap.isEmpty() || !UseBackgroundPixmap)
+    if (BackgroundPixmap.isEmpty() || !UseBackgroundPixmap)
         return;
+    if (!liveWidget) {
+        // Only its size matters to the model; a button shows it as its icon
+        // and keeps its own size.
+        if (!ShowsAsButton()) {
+            const QImage image(BackgroundPixmap);
+            backgroundPixmapSize = image.isNull() ? QSize() : image.size();
+        }
+        return;
+    }
     const QPixmap pixmap(BackgroundPixmap);
     if (auto* button = qobject_cast<QAbstractButton*>(liveWidget)) {
         button->setIcon(pixmap);
@@ -375,11 +551,16 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 {
     liveWidget = live;
     editingWidget = parent;
+    if (live) {
+        // A module's widget may have named its live widget itself.
+        if (name.isEmpty())
+            name = live->objectName();
+        else
+            SetName(name);
+        // Set explicitly, or a child would take its Qt 6 size hint when first shown.
+        ShowGeometry();
+    }
     RegisterLiveWidgetName(live);
-    // A child never resized would take its Qt 6 size hint when first shown;
-    // the old toolkit kept the default size, and so does the model.
-    if (live && !live->testAttribute(Qt::WA_Resized))
-        live->resize(live->size());
     for (QWidget* widget : GetLiveWidgets())
         widget->setFocusPolicy(Qt::NoFocus);
     ShowBackgroundMode();
@@ -387,10 +568,12 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 
 void DlgWidget::SaveCommonKeys(QTextStream& s)
 {
-    const QRect rect = GetRect(liveWidget);
-    WriteKey(s, "Rect {",
-             QString("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
-    WriteKey(s, "Name {", GetName());
+    // A live layout places the widgets it holds.
+    if (inLayout)
+        TakeLiveGeometry();
+    const QRect& rect = geometry;
+    s << "\t\tRect {" << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' ' << rect.height() << "}\n";
+    WriteKey(s, "Name {", name);
     if (!Variable.isEmpty())
         WriteKey(s, "Variable {", Variable);
     if (HasOwnPalette()) {
@@ -409,12 +592,8 @@ void DlgWidget::SaveCommonKeys(QTextStream& s)
     }
     for (const SignalConnection* connection : connections)
         WriteKey(s, "Signal {", connection->ToText());
-    const QSize minimum = liveWidget ? liveWidget->minimumSize() : QSize(0, 0);
-    const QSize maximum = liveWidget ? liveWidget->maximumSize() : QSize(OldMaximumSize, OldMaximumSize);
-    WriteKey(s, "MinimumSize {",
-             QString("%1 %2").arg(ClampToOldCoord(minimum.width())).arg(ClampToOldCoord(minimum.height())));
-    WriteKey(s, "MaximumSize {",
-             QString("%1 %2").arg(ClampToOldCoord(maximum.width())).arg(ClampToOldCoord(maximum.height())));
+    s << "\t\tMinimumSize {" << minimumSize.width() << ' ' << minimumSize.height() << "}\n";
+    s << "\t\tMaximumSize {" << maximumSize.width() << ' ' << maximumSize.height() << "}\n";
     WriteKey(s, "BackgroundPixmap {", BackgroundPixmap);
     WriteBoolKey(s, "UseBackgroundPixmap {", UseBackgroundPixmap);
     WriteBoolKey(s, "AdjustSize {", AdjustSize);
@@ -429,25 +608,23 @@ void DlgWidget::SaveCommonKeys(QTextStream& s)
 
 bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
 {
-    QString copy = value;
-    QTextStream in(&copy, QIODevice::ReadOnly);
-
-    if (key == "Name") {
-        if (liveWidget)
-            liveWidget->setObjectName(value);
-    } else if (key == "Rect") {
-        if (liveWidget) {
-            int x = liveWidget->x(), y = liveWidget->y(), w = liveWidget->width(), h = liveWidget->height();
-            in >> x >> y >> w >> h;
-            liveWidget->setGeometry(clampCoord(x), clampCoord(y), clampExtent(w, 1), clampExtent(h, 1));
-        }
-    } else if (key == "Variable") {
+    if (key == QLatin1String("Name")) {
+        SetName(value);
+    } else if (key == QLatin1String("Rect")) {
+        IntReader in(value);
+        const int x = in.next(), y = in.next(), w = in.next(), h = in.next();
+        SetGeometry(QRect(clampCoord(x), clampCoord(y), clampExtent(w, 1), clampExtent(h, 1)));
+    } else if (key == QLatin1String("Variable")) {
         Variable = value;
-    } else if (key == "Palette") {
+    } else if (key == QLatin1String("Palette")) {
+        QString copy = value;
+        QTextStream in(&copy, QIODevice::ReadOnly);
         DlgPalette palette;
         in >> palette;
         SetPalette(palette);
-    } else if (key == "Font") {
+    } else if (key == QLatin1String("Font")) {
+        QString copy = value;
+        QTextStream in(&copy, QIODevice::ReadOnly);
         DlgFont font;
         in >> font;
         SetFont(font);
@@ -455,15 +632,14 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         auto* connection = new SignalConnection;
         connection->FromText(value);
         connections.append(connection);
-    } else if (key == "MinimumSize" || key == "MaximumSize") {
-        int w = -1, h = -1;
-        in >> w >> h;
-        if (liveWidget) {
-            if (key == "MinimumSize")
-                liveWidget->setMinimumSize(clampExtent(w, 0), clampExtent(h, 0));
-            else
-                liveWidget->setMaximumSize(clampExtent(w, 1), clampExtent(h, 1));
-        }
+    } else if (key == QLatin1String("MinimumSize")) {
+        IntReader in(value);
+        const int w = in.next(), h = in.next();
+        SetMinimumSize(QSize(clampExtent(w, 0), clampExtent(h, 0)));
+    } else if (key == QLatin1String("MaximumSize")) {
+        IntReader in(value);
+        const int w = in.next(), h = in.next();
+        SetMaximumSize(QSize(clampExtent(w, 1), clampExtent(h, 1)));
     } else if (key == "BackgroundPixmap") {
         BackgroundPixmap = value;
     } else if (key == "UseBackgroundPixmap") {
@@ -471,8 +647,8 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         ApplyBackgroundPixmap();
     } else if (key == "AdjustSize") {
         AdjustSize = IsTrue(value);
-        if (AdjustSize && UseBackgroundPixmap && liveWidget && !backgroundPixmapSize.isEmpty())
-            liveWidget->setFixedSize(backgroundPixmapSize);
+        if (AdjustSize && UseBackgroundPixmap && !backgroundPixmapSize.isEmpty())
+            SetFixedSize(backgroundPixmapSize);
     } else if (key == "ReadPixmapFromData") {
         ReadPixmapFromData = IsTrue(value);
     } else if (key == "DataVarName") {
@@ -497,15 +673,14 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
 
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
 {
-    const QRect geometry = liveWidget ? liveWidget->geometry() : QRect();
-    const QSize minimum = liveWidget ? liveWidget->minimumSize() : QSize(0, 0);
-    const QSize maximum = liveWidget ? liveWidget->maximumSize() : QSize(OldMaximumSize, OldMaximumSize);
-    s << prefix << "setGeometry( " << geometry.x() << ", " << geometry.y() << ", " << geometry.width() << ", "
-      << geometry.height() << " );\n";
-    s << prefix << "setMinimumSize( " << ClampToOldCoord(minimum.width()) << ", "
-      << ClampToOldCoord(minimum.height()) << " );\n";
-    s << prefix << "setMaximumSize( " << ClampToOldCoord(maximum.width()) << ", "
-      << ClampToOldCoord(maximum.height()) << " );\n";
+    // A widget a live layout holds stands where the layout put it, in its container.
+    if (inLayout)
+        TakeLiveGeometry();
+    const QRect place = inLayout && liveWidget ? liveWidget->geometry() : geometry;
+    s << prefix << "setGeometry( " << place.x() << ", " << place.y() << ", " << place.width() << ", "
+      << place.height() << " );\n";
+    s << prefix << "setMinimumSize( " << minimumSize.width() << ", " << minimumSize.height() << " );\n";
+    s << prefix << "setMaximumSize( " << maximumSize.width() << ", " << maximumSize.height() << " );\n";
 
     if (HasOwnPalette()) {
         s << "\t{\n";
@@ -551,7 +726,7 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
         } else {
             s << "\t\tpixmap.load( \"" << Literal(BackgroundPixmap) << "\" );\n";
         }
-        if (qobject_cast<QAbstractButton*>(liveWidget))
+        if (ShowsAsButton())
             s << "\t" << prefix << "setPixmap( pixmap );\n\t}\n";
         else
             s << "\t" << prefix << "setBackgroundPixmap( pixmap );\n\t}\n";

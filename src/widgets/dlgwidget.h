@@ -18,10 +18,10 @@ class QTextStream;
 class QWidget;
 
 // One widget placed on a dialog being designed. It owns the properties in the
-// old toolkit's meaning (they are what is saved, restored and generated) and a
-// live Qt widget on the drawing frame that shows them. Only the object name,
-// the geometry and the size limits are read back from the live widget, because
-// the editor changes those on it directly.
+// old toolkit's meaning, name, geometry and size limits included (they are
+// what is saved, restored and generated). A live Qt widget on the drawing
+// frame shows them while a window shows the dialog; batch generation makes
+// none. Setters change the model first and then show it on the live widget.
 class DlgWidget : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,29 @@ public:
     int EditProperties();
 
     QPoint GetDialogPos() const;
+    // A live widget's rectangle in the editing widget's coordinates.
     QRect GetRect(QWidget* w) const;
+
+    // The object name, the geometry in the dialog's coordinates and the size
+    // limits. They follow Qt's rules for a widget: a size stays within the
+    // limits (the minimum winning), and new limits resize the widget into them.
+    const QString& GetName() const { return name; }
+    void SetName(const QString& newName);
+    const QRect& GetGeometry() const { return geometry; }
+    void SetGeometry(const QRect& rect);
+    void Move(const QPoint& position);
+    void Resize(const QSize& size);
+    const QSize& GetMinimumSize() const { return minimumSize; }
+    void SetMinimumSize(const QSize& size);
+    const QSize& GetMaximumSize() const { return maximumSize; }
+    void SetMaximumSize(const QSize& size);
+    void SetFixedSize(const QSize& size);
+    void SetFixedWidth(int width);
+    void SetFixedHeight(int height);
+    // Takes the geometry and size limits of the live widget into the model:
+    // for sizes a live widget measured (auto-resize to its text) and for
+    // widgets a live layout placed. Without a live widget it does nothing.
+    void TakeLiveGeometry();
     QString GetVariableName() const;
     const char* GetMemberOperator() const { return "->"; }
 
@@ -82,7 +104,6 @@ public:
     const QList<SignalConnection*>& GetConnections() const { return connections; }
     bool IsInLayout() const { return inLayout; }
     bool UsesBackgroundPixmap() const { return UseBackgroundPixmap; }
-    QString GetName() const;
 
     // Properties kept in the old toolkit's values (focus policy 0-3, background
     // mode 0-10, propagation 0-2). The live widget never takes focus on the
@@ -117,11 +138,16 @@ signals:
     void LayoutStatusChanged(const DlgWidget* w);
 
 protected:
-    // Stores the live widget and its editing widget and takes focus away from
-    // everything of it: on the design surface widgets never react to the user.
+    // Stores the live widget and its editing widget, shows the model's name,
+    // geometry and size limits on it and takes focus away from everything of
+    // it: on the design surface widgets never react to the user.
     void SetLiveWidget(QWidget* live, QWidget* parent);
+    // Shows the model's geometry and size limits on the live widget.
+    void ShowGeometry();
     // Applies the background mode to the live widget.
     virtual void ShowBackgroundMode();
+    // Whether the widget is a button, which shows its bitmap as an icon.
+    bool ShowsAsButton() const;
 
     // Appends one page made by the property page factory, with its tab title.
     void AddPage(int page, const char* name, const QString& title, QWidget* parent, QList<QWidget*>& pages,
@@ -139,6 +165,11 @@ protected:
     int type;
     QList<SignalConnection*> connections;
     bool inLayout = false;
+    QString name;
+    // Qt's default for a child widget, which the old toolkit shared.
+    QRect geometry = QRect(0, 0, 100, 30);
+    QSize minimumSize = QSize(0, 0);
+    QSize maximumSize = QSize(OldMaximumSize, OldMaximumSize);
     QPointer<QWidget> editingWidget;
     QString BackgroundPixmap;
     bool AdjustSize = false;
@@ -153,7 +184,7 @@ protected:
     int palettePropagation = 0;
     std::optional<DlgPalette> ownPalette;
     std::optional<DlgFont> ownFont;
-    // Size of the bitmap shown as the live widget's background; empty when none.
+    // Size of the background bitmap file; empty when none could be read.
     QSize backgroundPixmapSize;
 };
 

@@ -120,10 +120,12 @@ bool isBelow(const QObject* object, const QObject* ancestor)
     return false;
 }
 
+NameInUseCheck* activeCheck = nullptr;
+
 bool nameTaken(QWidget* parent, const QString& name)
 {
     if (!parent)
-        return false;
+        return NameInUseCheck::InUse(name);
     if (parent->objectName() == name)
         return true;
     const auto carriers = liveNames().objects.constFind(name);
@@ -183,6 +185,22 @@ DlgWidget* CreateDlgWidget(QWidget* parent, int type, const QString* name)
 DlgWidget* CreateDlgWidget(QWidget* parent, const QString& type, const QString* name)
 {
     return CreateDlgWidget(parent, WidgetTypes::TypeCode(type), name);
+}
+
+NameInUseCheck::NameInUseCheck(std::function<bool(const QString&)> inUse)
+    : inUse(std::move(inUse)), outer(activeCheck)
+{
+    activeCheck = this;
+}
+
+NameInUseCheck::~NameInUseCheck()
+{
+    activeCheck = outer;
+}
+
+bool NameInUseCheck::InUse(const QString& name)
+{
+    return activeCheck && activeCheck->inUse && activeCheck->inUse(name);
 }
 
 void RegisterLiveWidgetName(QWidget* live)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DlgWidget;
 class QWidget;
 
@@ -55,6 +57,25 @@ DlgWidget* CreateDlgWidget(QWidget* parent, const QString& type, const QString* 
 // counts up. A generated name that a widget below parent already carries is
 // skipped, so that a new widget never takes a name in use.
 QString MakeWidgetName(const QString& typeName, const QString& name, int* counter, QWidget* parent = nullptr);
+// While one exists, MakeWidgetName without a parent asks it whether a
+// generated name is in use: widgets made without a live widget (batch
+// generation) then skip the names of their dialog as others skip those of
+// the live widgets below their parent.
+class NameInUseCheck
+{
+public:
+    explicit NameInUseCheck(std::function<bool(const QString&)> inUse);
+    ~NameInUseCheck();
+    NameInUseCheck(const NameInUseCheck&) = delete;
+    NameInUseCheck& operator=(const NameInUseCheck&) = delete;
+
+    static bool InUse(const QString& name);
+
+private:
+    std::function<bool(const QString&)> inUse;
+    NameInUseCheck* outer;
+};
+
 // Makes a live widget's object name known to MakeWidgetName, and keeps it
 // known through renames until the widget is destroyed.
 void RegisterLiveWidgetName(QWidget* live);

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         DlgWidget* w = CreateDlgWidget(&frame, types[i % int(std::size(types))]);
         if (!w)
             continue;
-        w->GetWidget()->setGeometry((i % 40) * 50, (i / 40) * 40, 45, 30);
+        w->SetGeometry(QRect((i % 40) * 50, (i / 40) * 40, 45, 30));
         if (i % 2)
             w->SetVariable(QStringLiteral("member%1").arg(i));
         if (i % 4 == 0)

@@ -163,10 +163,10 @@ private slots:
         DlgWidget* check = surface.find("CheckBox_7");
         DlgWidget* frame = surface.find("Frame_7");
         DlgWidget* button = surface.find("PushButton_7");
-        group->GetWidget()->setGeometry(10, 10, 200, 150);
-        frame->GetWidget()->setGeometry(20, 40, 100, 80);
-        check->GetWidget()->setGeometry(30, 20, 60, 20);
-        button->GetWidget()->setGeometry(40, 60, 50, 20);
+        group->SetGeometry(QRect(10, 10, 200, 150));
+        frame->SetGeometry(QRect(20, 40, 100, 80));
+        check->SetGeometry(QRect(30, 20, 60, 20));
+        button->SetGeometry(QRect(40, 60, 50, 20));
         group->SetVariable("box");
         // The check box goes into the group box and the button into the
         // frame, which itself goes into the group box.

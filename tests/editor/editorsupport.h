@@ -32,10 +32,11 @@ struct EditorWindow
     {
         set->AddWidget(type);
         QWidget* live = set->GetSelection().first()->widget;
+        DlgWidget* placed = set->FindDlgWidget(live);
         if (!pos.isNull())
-            live->move(pos);
+            placed->Move(pos);
         if (size.isValid())
-            live->resize(size);
+            placed->Resize(size);
         return live;
     }
 

@@ -36,7 +36,7 @@ private:
         WidgetLayout* set = d->GetWindow()->GetWidgetLayout();
         set->AddWidget(type);
         QWidget* live = set->GetSelection().first()->widget;
-        live->setGeometry(rect);
+        set->FindDlgWidget(live)->SetGeometry(rect);
         return live;
     }
     static QString blockOf(WidgetLayout* set, QWidget* live)

@@ -618,7 +618,7 @@ void TestEditing::renameInLayoutStaysManaged()
     QWidget* w = e.add(PushButton, QPoint(20, 20), QSize(100, 30));
     e.set->AddLayoutManagedWidget(w);
     auto previous = PropertyPages::SetDialogRunner([](DlgWidget* widget) {
-        widget->GetWidget()->setObjectName(QStringLiteral("okButton"));
+        widget->SetName(QStringLiteral("okButton"));
         return 1;
     });
     e.changed.clear();
@@ -642,7 +642,7 @@ void TestEditing::renameConflictRestoresName()
     const QString taken = a->objectName();
     const QString own = b->objectName();
     auto previous = PropertyPages::SetDialogRunner([taken](DlgWidget* widget) {
-        widget->GetWidget()->setObjectName(taken);
+        widget->SetName(taken);
         return 1;
     });
     e.changed.clear();

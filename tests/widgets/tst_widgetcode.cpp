@@ -381,8 +381,8 @@ void TestWidgetCode::memberAndLocal()
     QCOMPARE(Creation(button.get(), "okButton", "this"),
              QString("\tokButton = new QPushButton( this, \"PushButton_5\" );\n"));
 
-    // A live widget without a name is created with NULL.
-    button->GetWidget()->setObjectName(QString());
+    // A widget without a name is created with NULL.
+    button->SetName(QString());
     QCOMPARE(Creation(button.get(), "okButton", "this"),
              QString("\tokButton = new QPushButton( this, NULL );\n"));
 }

@@ -523,9 +523,12 @@ void TestWidgetTypes::liveWidgetDeletedFirst()
 {
     auto* frame = new QWidget;
     std::unique_ptr<DlgWidget> widget(CreateDlgWidget(frame, ListView));
+    const QString name = widget->GetName();
+    QVERIFY(!name.isEmpty());
     delete frame;
     QVERIFY(!widget->GetWidget());
-    QCOMPARE(widget->GetName(), QString());
+    // The model keeps what the live widget showed.
+    QCOMPARE(widget->GetName(), name);
     QVERIFY(Block(widget.get()).startsWith("ListView {\n"));
     QVERIFY(!Properties(widget.get(), "\tv->").isEmpty());
     QVERIFY(widget->RestoreKeyValue("Rect", "1 2 3 4", true));

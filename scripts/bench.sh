@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Times batch generation against Qt's uic on the same dialog, side by side:
+#   scripts/bench.sh [N...]        (default: 500 2000 8000 32000 64000)
+# For each N it writes a dialog file of N widgets (every widget type, half of
+# them with a member variable, connections on every widget that has signals)
+# and the equivalent .ui form, runs `paneforge -g` and uic on them RUNS times
+# each (default 5, alternating), and prints the median wall times, their
+# ratio and both peak memories. Builds an optimised paneforge in
+# build-release first (PANEFORGE_BENCH_BUILD names another directory).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+
+packages="cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core python3 time"
+missing=""
+for package in $packages; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing:$missing"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi
+
+build="${PANEFORGE_BENCH_BUILD:-build-release}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j 8 --target paneforge >/dev/null
+paneforge="$root/$build/paneforge"
+uic=/usr/lib/qt6/libexec/uic
+runs="${RUNS:-5}"
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(500 2000 8000 32000 64000)
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Writes bench.dlg and bench.ui of N widgets into the current directory; the
+# widget blocks start from the 22-type fixture, with their own names, places
+# and connections.
+write_forms() {
+  python3 - "$1" "$root/tests/fixtures/widgets/alltypes.blocks" <<'EOF'
+import sys
+from xml.sax.saxutils import escape
+
+count = int(sys.argv[1])
+blocks = []
+current = None
+for line in open(sys.argv[2], encoding="utf-8"):
+    line = line.rstrip("\n")
+    if current is None:
+        current = [line.split(" ")[0], []]
+    elif line == "}":
+        blocks.append(current)
+        current = None
+    else:
+        key = line.strip().split(" ")[0]
+        if key in ("Rect", "Name", "Variable", "Signal"):
+            continue
+        if key == "UseBackgroundPixmap":
+            line = "\t\tUseBackgroundPixmap {FALSE}"
+        current[1].append(line)
+
+# Signal, its arguments and the Qt 6 class of the .ui form, per type.
+types = {
+    "Button": ("clicked", "", "QPushButton"),
+    "ButtonGroup": ("clicked", "int", "QGroupBox"),
+    "CheckBox": ("toggled", "bool", "QCheckBox"),
+    "ComboBox": ("activated", "int", "QComboBox"),
+    "Frame": (None, None, "QFrame"),
+    "GroupBox": (None, None, "QGroupBox"),
+    "LCDNumber": ("overflow", "", "QLCDNumber"),
+    "Label": (None, None, "QLabel"),
+    "LineEdit": ("returnPressed", "", "QLineEdit"),
+    "ListBox": ("highlighted", "int", "QListWidget"),
+    "ListView": ("selectionChanged", "", "QTreeWidget"),
+    "MenuBar": ("activated", "int", "QMenuBar"),
+    "MultiLineEdit": ("textChanged", "", "QPlainTextEdit"),
+    "ProgressBar": (None, None, "QProgressBar"),
+    "PushButton": ("clicked", "", "QPushButton"),
+    "RadioButton": ("clicked", "", "QRadioButton"),
+    "ScrollBar": ("valueChanged", "int", "QScrollBar"),
+    "ScrollView": (None, None, "QScrollArea"),
+    "Slider": ("valueChanged", "int", "QSlider"),
+    "SpinBox": ("valueChanged", "int", "QSpinBox"),
+    "TabBar": ("selected", "int", "QTabBar"),
+    "User": (None, None, "QWidget"),
+}
+
+dlg = ["Wendlet:v1.2:Dialog:", "Dialog {", "\tClassHeader {bench.h}", "\tClassSource {bench.cpp}",
+       "\tClassName {Bench}", "\tDataHeader {benchdata.h}", "\tDataSource {benchdata.cpp}",
+       "\tDataName {BenchData}", "\tWindowBaseClass {QDialog}", "\tIsModal {TRUE}",
+       "\tWindowCaption {Bench}", "\tWindowFlags {0}", "}", "WidgetLayout {", "InitialPos {-1 -1}",
+       "Size {10000 20000}", "MinSize {0 0}", "MaxSize {32767 32767}", "Grid {10}", ""]
+ui = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', " <class>Bench</class>",
+      ' <widget class="QDialog" name="Bench">',
+      '  <property name="geometry"><rect><x>0</x><y>0</y><width>10000</width><height>20000</height></rect></property>',
+      '  <property name="windowTitle"><string>Bench</string></property>']
+connections = []
+slots = []
+for i in range(count):
+    kind, lines = blocks[i % len(blocks)]
+    signal, args, qtclass = types[kind]
+    name = "%s_%d" % (kind, i + 1)
+    x, y = 10 + (i % 100) * 100, 10 + (i // 100) * 30
+    w, h = 90, 25
+    block = [kind + " {"] + lines
+    common = next(k for k, l in enumerate(block) if l.startswith("\t\tMinimumSize {"))
+    extra = ["\t\tRect {%d %d %d %d}" % (x, y, w, h), "\t\tName {%s}" % name]
+    if i % 2 == 0:
+        extra.append("\t\tVariable {member%d}" % i)
+    if signal:
+        slot = "On%d" % i
+        extra.append("\t\tSignal {[Protected]  %s --> %s  (%s)}" % (signal, slot, args))
+        connections.append("  <connection><sender>%s</sender><signal>%s(%s)</signal>"
+                           "<receiver>Bench</receiver><slot>%s(%s)</slot></connection>"
+                           % (name, signal, args, slot, args))
+        slots.append("  <slot>%s(%s)</slot>" % (slot, args))
+    dlg += block[:common] + extra + block[common:] + ["}"]
+    text = next((l.split("{", 1)[1][:-1] for l in lines if l.strip().startswith(("Text {", "Title {"))), None)
+    ui.append('  <widget class="%s" name="%s">' % (qtclass, name))
+    ui.append('   <property name="geometry"><rect><x>%d</x><y>%d</y><width>%d</width><height>%d</height></rect></property>' % (x, y, w, h))
+    ui.append('   <property name="minimumSize"><size><width>0</width><height>0</height></size></property>')
+    ui.append('   <property name="maximumSize"><size><width>32767</width><height>32767</height></size></property>')
+    ui.append('   <property name="focusPolicy"><enum>Qt::StrongFocus</enum></property>')
+    if text is not None:
+        prop = "title" if qtclass == "QGroupBox" else "text"
+        if qtclass not in ("QComboBox", "QListWidget", "QTreeWidget", "QMenuBar", "QProgressBar", "QScrollBar",
+                           "QSlider", "QSpinBox", "QTabBar", "QFrame", "QScrollArea", "QWidget", "QLCDNumber"):
+            ui.append('   <property name="%s"><string>%s</string></property>' % (prop, escape(text)))
+    if qtclass in ("QComboBox", "QListWidget"):
+        for item in ("one", "two words"):
+            ui.append('   <item><property name="text"><string>%s</string></property></item>' % item)
+    ui.append("  </widget>")
+dlg.append("}")
+ui.append(" </widget>")
+ui.append(" <resources/>")
+ui.append(" <connections>")
+ui += connections
+ui.append(" </connections>")
+ui.append(" <slots>")
+ui += slots
+ui.append(" </slots>")
+ui.append("</ui>")
+open("bench.dlg", "w", encoding="utf-8").write("\n".join(dlg) + "\n")
+open("bench.ui", "w", encoding="utf-8").write("\n".join(ui) + "\n")
+EOF
+}
+
+# Runs a command once; prints "seconds peak-kilobytes" (the wall time to the
+# microsecond, as time(1) gives only hundredths).
+measure() {
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+    echo "failed: $*" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  }
+  local end=$EPOCHREALTIME
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }') $(cat "$work/time")"
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+printf "%8s %12s %12s %7s %13s %13s\n" widgets "paneforge s" "uic s" ratio "paneforge MB" "uic MB"
+for n in "${sizes[@]}"; do
+  dir="$work/n$n"
+  mkdir -p "$dir"
+  (cd "$dir" && write_forms "$n")
+  : >"$dir/pf"
+  : >"$dir/uic"
+  for ((run = 0; run < runs; run++)); do
+    (cd "$dir" && measure env QT_QPA_PLATFORM=offscreen "$paneforge" -g bench.dlg) >>"$dir/pf"
+    (cd "$dir" && measure "$uic" bench.ui -o ui_bench.h) >>"$dir/uic"
+  done
+  pf_time=$(cut -d' ' -f1 "$dir/pf" | median)
+  uic_time=$(cut -d' ' -f1 "$dir/uic" | median)
+  pf_mem=$(cut -d' ' -f2 "$dir/pf" | median)
+  uic_mem=$(cut -d' ' -f2 "$dir/uic" | median)
+  awk -v n="$n" -v pt="$pf_time" -v ut="$uic_time" -v pm="$pf_mem" -v um="$uic_mem" 'BEGIN {
+    ratio = ut > 0 ? pt / ut : 0
+    printf "%8d %12.3f %12.3f %6.2fx %13.1f %13.1f\n", n, pt, ut, ratio, pm / 1024, um / 1024
+  }'
+done
