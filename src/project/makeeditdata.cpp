@@ -26,6 +26,8 @@ MakeEditData::MakeEditData(QWidget* parent, const char* name) : QDialog(parent)
     editor->setReadOnly(false);
     editor->setOverwriteMode(false);
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab stops every eight characters, as a Makefile's commands expect.
+    editor->setTabStopDistance(8 * editor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     editor->setPlainText(QString());
 
     QPushButton* ok = Button(this, "PushButton_1", QRect(20, 310, 100, 30), QStringLiteral("OK"), true);
