@@ -2,6 +2,7 @@
 
 #include "documents/dialog.h"
 #include "documents/dlgparser.h"
+#include "documents/propertyforms.h"
 #include "pixmap/pixmap.h"
 #include "project/makeedit.h"
 #include "project/projectdialog.h"
@@ -73,13 +74,30 @@ bool Project::Load()
         const bool loaded = member->Load();
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
-            unreadMembers.append(member);
+            KeepUnreadFile(member);
     }
     return true;
 }
 
 bool Project::Save()
 {
+    // A value ends at the first "}", so such a name would not read back.
+    QString unstorable;
+    if (!IsStorableValue(projectName))
+        unstorable = QStringLiteral("The project name");
+    for (DlgObject* member : std::as_const(members))
+        if (unstorable.isEmpty() && !IsStorableValue(member->GetName()))
+            unstorable = QStringLiteral("The member file name ") + member->GetName();
+    if (!unstorable.isEmpty()) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         unstorable +
+                             QStringLiteral(" must not contain the character \"}\": the project file could "
+                                            "not read it back. ") +
+                             fileName + QStringLiteral(" was not saved."),
+                         fileName);
+        return false;
+    }
+
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
@@ -418,8 +436,15 @@ void Project::AddObject()
     if (!document)
         return;
     if (!document->LoadedCompletely())
-        unreadMembers.append(document);
+        KeepUnreadFile(document);
     AddToProject(document);
+}
+
+void Project::KeepUnreadFile(DlgObject* member)
+{
+    unreadMembers.append(member);
+    // Once the user saves the member itself, its file holds what it shows.
+    connect(member, &DlgObject::Saved, this, [this](DlgObject* saved) { unreadMembers.removeAll(saved); });
 }
 
 void Project::ConnectMember(DlgObject* member)

@@ -70,6 +70,8 @@ public:
 
 private:
     void ConnectMember(DlgObject* member);
+    // Keeps saving the project from writing over the member's unread file.
+    void KeepUnreadFile(DlgObject* member);
     bool IsBatch() const;
     // Writes the tmake project file, runs tmake and shows the Makefile.
     bool MakeMakefile(const QString& templateName, const QString& target);

@@ -27,6 +27,8 @@ private slots:
     void saveWritesTheFileAndItsMembers();
     void saveFailureIsReported();
     void saveKeepsAnUnreadMembersFile();
+    void unstorableNamesAreRefused_data();
+    void unstorableNamesAreRefused();
     void projectFileRoundTrips();
     void metaObject();
     void membershipChangesMarkTheProject();
@@ -188,8 +190,55 @@ void TestProject::saveKeepsAnUnreadMembersFile()
                              "read when the project was opened, so its file is kept; save it on its own to "
                              "replace it)"});
         QCOMPARE(prompt.requests.first().file, QStringLiteral("p.prj"));
+
+        // Saved on its own, the member's file holds what it shows: the
+        // project saves it from then on.
+        DlgObject* unread = project->GetMembers().first();
+        emit unread->Saved(unread);
+        prompt.requests.clear();
+        QVERIFY(project->Save());
+        QCOMPARE(prompt.requests.size(), 0);
+        QVERIFY(TestSupport::readFile(QStringLiteral("bad.dlg")).startsWith("Wendlet:v1.2:Dialog:\n"));
     }
     QDir::setCurrent(current);
+}
+
+void TestProject::unstorableNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("projectName");
+    QTest::addColumn<QString>("memberName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("project name")
+        << "a}b"
+        << "m.pix"
+        << "The project name must not contain the character \"}\": the project file could not read it back.";
+    QTest::newRow("member")
+        << "p"
+        << "m}.pix"
+        << "The member file name m}.pix must not contain the character \"}\": the project "
+           "file could not read it back.";
+}
+
+void TestProject::unstorableNamesAreRefused()
+{
+    QFETCH(QString, projectName);
+    QFETCH(QString, memberName);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.prj"));
+    QVERIFY(TestSupport::writeFile(file, "old"));
+    ScriptedPrompt prompt;
+    Project project(nullptr, QString());
+    project.SetName(file, false);
+    project.SetProjectName(projectName);
+    Pixmap member(nullptr, QString());
+    member.SetName(memberName, false);
+    project.GetMembers() << &member;
+    QSignalSpy saved(&project, &DlgObject::Saved);
+    QVERIFY(!project.Save());
+    QCOMPARE(prompt.messageTexts(), QStringList{message + " " + file + " was not saved."});
+    QCOMPARE(TestSupport::readFile(file), QByteArray("old"));
+    QCOMPARE(saved.size(), 0);
 }
 
 void TestProject::projectFileRoundTrips()
