@@ -2,13 +2,16 @@
 #include "project/makeedit.h"
 #include "project/project.h"
 #include "project/tmakedialog.h"
+#include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,6 +99,7 @@ private slots:
     void unwritableTmakeProjectFile();
     void batchModeAsksNothing();
     void ourTmakeWritesAMakefile();
+    void interactiveRoadFromTheProjectMenu();
 
 private:
     void installTmake(const char* script);
@@ -532,6 +536,39 @@ void TestProjectGenerate::ourTmakeWritesAMakefile()
         prompt.messageTexts().last().startsWith(QStringLiteral("tmake failed with status 1 on demo.pro")));
     QCOMPARE(TestSupport::readFile(QStringLiteral("out/Makefile.demo")), makefile);
     QVERIFY(!QFile::exists(QStringLiteral("demo.pro")));
+}
+
+void TestProjectGenerate::interactiveRoadFromTheProjectMenu()
+{
+    // A new project of the main window, generated from its context menu:
+    // name dialog, tmake dialog, Makefile editor, one after the other.
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    QStringList asked;
+    prompt.dialogAnswers << [&](QDialog* dialog) {
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral("demo"));
+        return int(QDialog::Accepted);
+    } << [&](QDialog* dialog) {
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialog::Accepted);
+    } << [&](QDialog* dialog) {
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialog::Accepted);
+    };
+    auto* project = static_cast<Project*>(window.NewObject(1));
+    QAction* generate = nullptr;
+    for (QAction* action : project->GetMenu()->actions())
+        if (action->text() == QLatin1String("Generate Objects"))
+            generate = action;
+    QVERIFY(generate);
+    generate->trigger();
+    QCOMPARE(asked, (QStringList{"ProjectDialog", "TMakeDialog", "MakeEdit"}));
+    QCOMPARE(project->GetProjectName(), QStringLiteral("demo"));
+    QCOMPARE(TestSupport::readFile(QStringLiteral("demo.pro")),
+             QByteArray("TEMPLATE\t= app\n\nTARGET \t= demo\n"));
+    QCOMPARE(tmakeArguments(), (QStringList{"-o", "Makefile", "demo.pro"}));
+    QCOMPARE(prompt.messageTexts(), QStringList());
 }
 
 QTEST_MAIN(TestProjectGenerate)
