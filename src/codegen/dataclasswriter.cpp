@@ -2,6 +2,7 @@
 
 #include "codegen/classfilewriter.h"
 #include "documents/enumnames.h"
+#include "widgets/dlgbuttongroup.h"
 #include "widgets/dlgwidget.h"
 
 #include <QSet>
@@ -161,8 +162,11 @@ void DataClassWriter::WriteSource(QTextStream& s, const QString& dataHeader, con
     s << "{\n";
     for (DlgWidget* w : CreationOrder())
         GenerateWidgetCode(w, s);
-    for (DlgWidget* w : widgets)
-        GenerateWidgetPostCode(w, s);
+    {
+        const DlgButtonGroup::InsertIndex buttons(widgets);
+        for (DlgWidget* w : widgets)
+            GenerateWidgetPostCode(w, s);
+    }
     if (layoutWriter)
         layoutWriter(s);
     if (initialPos.x() >= 0 && initialPos.y() >= 0)

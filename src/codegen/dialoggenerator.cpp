@@ -8,9 +8,9 @@
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent,
@@ -103,21 +103,10 @@ bool DialogGenerator::GenerateDataFiles()
 
 bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
 {
-    // Written to a temporary file that replaces the old one only when
-    // complete, so a failed write never leaves a truncated file behind.
-    QSaveFile file(name);
+    // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QTextStream stream(&file);
-        write(stream);
-        stream.flush();
-        if (stream.status() == QTextStream::Ok && file.commit())
-            return true;
-        reason = file.errorString();
-        file.cancelWriting();
-    } else {
-        reason = file.errorString();
-    }
+    if (SafeFile::Write(name, write, &reason))
+        return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
     return false;
@@ -139,7 +128,9 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     settings.dataHeader = dialog->DataHeader;
     settings.dataSource = dialog->DataSource;
     settings.windowCaption = dialog->WindowCaption;
-    settings.baseClassName = dialog->GetBaseClassName();
+    // A Custom base derives from the class the document names, not from "Custom".
+    settings.baseClassName =
+        dialog->WindowBaseClass == BaseCustom ? dialog->CustomBase : dialog->GetBaseClassName();
     settings.baseClassHeader = dialog->GetBaseClassHeader();
     settings.isDialog = dialog->WindowBaseClass == BaseQDialog || dialog->WindowBaseClass == BaseQTabDialog;
     settings.isModal = dialog->IsModal;

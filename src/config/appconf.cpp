@@ -1,8 +1,8 @@
 #include "config/appconf.h"
+#include "shell/safefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -12,6 +12,8 @@
 namespace {
 
 const int MaxLineLength = 1023;
+// A configuration is a few lines; anything this large is not one.
+const qint64 MaxFileSize = 16 * 1024 * 1024;
 
 void report(const QString& text)
 {
@@ -264,10 +266,15 @@ QString AppConfig::UserFileName()
 
 void AppConfig::ReadFile(const QString& fileName, bool userFile)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray contents;
+    QString error;
+    if (!SafeFile::ReadAll(fileName, MaxFileSize, &contents, &error)) {
+        report(QStringLiteral("file '") + fileName + QStringLiteral("' was not read: ") + error + '.');
+        // What could not be read must not be replaced by what was.
+        if (userFile)
+            m_userFileFailed = true;
         return;
-    const QByteArray contents = file.readAll();
+    }
 
     m_fileName = fileName;
     m_readingUserFile = userFile;
@@ -529,12 +536,13 @@ bool AppConfig::Flush()
     text += m_pendingComment;
 
     const bool existed = QFile::exists(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return true;
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return true;
+    QString error;
+    if (!SafeFile::Write(fileName, text.toUtf8(), &error)) {
+        m_writeError = QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error;
+        report(m_writeError);
+        return false;
+    }
+    m_writeError.clear();
     if (!existed) {
         // A new file gets rw-rw-r-- less the umask, as creat(2) would give it.
         const mode_t mask = ::umask(0);

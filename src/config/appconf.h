@@ -110,8 +110,11 @@ public:
     QString ReadEntry(const QString& key, const QString& def = QString()) override;
     bool WriteEntry(const QString& key, const QString& value) override;
     bool DeleteEntry(const QString& key) override;
-    // Writes the user's file when anything is marked changed; always true.
+    // Writes the user's file when anything is marked changed; false, with
+    // the reason on standard error and in WriteError(), when it could not be
+    // written whole (the old file is kept then).
     bool Flush() override;
+    QString WriteError() const { return m_writeError; }
 
     // Forgets everything and reads the files again (the global one from the
     // given directory); nothing is written. Tests use it to re-point the
@@ -148,6 +151,7 @@ private:
     bool m_skipSection = false; // entries after a header that could not be read
     bool m_userFileFailed = false;
     QString m_pendingComment;
+    QString m_writeError;
     std::unique_ptr<ConfigGroup> m_root;
     ConfigGroup* m_current = nullptr;
 };

@@ -7,10 +7,10 @@
 #include "editor/widgetlayout.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -265,24 +265,14 @@ bool Dialog::Save()
         return false;
     }
 
-    // Written to a temporary file and renamed over the old one, so that a
-    // failed write leaves the old file intact.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto write = [this](QTextStream& s) {
+        WriteDialogBlock(s);
+        WidgetSet->SaveContents(s);
+    };
+    QString error;
+    if (!SafeFile::Write(fileName, write, &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for writing: ") +
-                             file.errorString(),
-                         fileName);
-        return false;
-    }
-    QTextStream s(&file);
-    WriteDialogBlock(s);
-    WidgetSet->SaveContents(s);
-    s.flush();
-    if (s.status() != QTextStream::Ok || !file.commit()) {
-        Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") +
-                             file.errorString(),
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
         return false;
     }

@@ -1,15 +1,22 @@
 #include "documents/dlgparser.h"
 
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // The longest header line the reader takes, line end included.
 constexpr int MaxHeaderLength = 254;
+
+// Files from this size on are scanned through a mapping.
+constexpr qint64 MapThreshold = 1 << 20;
 
 const char* const widgetTypeNames[] = {
     "Button",        "ButtonGroup", "CheckBox",   "ComboBox",    "Frame",     "GroupBox",
@@ -108,8 +115,13 @@ bool DlgParser::CheckHeader(const QString& fileName)
         return false;
     };
 
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading"));
+    QString error;
+    if (!SafeFile::OpenForReading(file, &error)) {
+        QString text = QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for reading");
+        if (error == SafeFile::NotRegularText())
+            text += QStringLiteral(": ") + error;
+        return fail(text);
+    }
 
     QByteArray line;
     bool wholeLine = false;
@@ -186,10 +198,19 @@ void DlgParser::Parse()
         return;
     if (!file.seek(bodyStart))
         return;
-    // Read at its exact size: reading until the end grows the buffer to
-    // twice the file, and the buffer is most of a large run's memory.
-    const qint64 size = file.size() - bodyStart;
-    if (file.isSequential() || size <= 0 || size > std::numeric_limits<int>::max() / 2) {
+    // A large file is scanned through a mapping whose pages are given back
+    // as the scan passes them, so that reading holds no copy of the file.
+    // Smaller ones are read at their exact size: reading until the end grows
+    // the buffer to twice the file.
+    const qint64 fileSize = file.size();
+    const qint64 size = fileSize - bodyStart;
+    uchar* mapped = nullptr;
+    if (!file.isSequential() && size >= MapThreshold && size <= std::numeric_limits<int>::max() / 2)
+        mapped = file.map(0, fileSize);
+    qint64 released = 0; // the mapped bytes given back so far
+    if (mapped) {
+        input = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + bodyStart, qsizetype(size));
+    } else if (file.isSequential() || size <= 0 || size > std::numeric_limits<int>::max() / 2) {
         input = file.readAll();
     } else {
         input.resize(qsizetype(size));
@@ -208,9 +229,22 @@ void DlgParser::Parse()
         if (token == EndOfInput)
             break;
         Deliver(token);
+        if (mapped && bodyStart + position - released >= 2 * MapThreshold) {
+            // Only what lies before the scan position is given back; the
+            // scanner never looks behind it, and a page read again would
+            // come back from the file unchanged.
+            const qint64 page = qint64(sysconf(_SC_PAGESIZE));
+            const qint64 end = (bodyStart + position - page) / page * page;
+            if (end > released) {
+                madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
+                released = end;
+            }
+        }
     }
     running = false;
     input = QByteArray();
+    if (mapped)
+        file.unmap(mapped);
     std::fflush(stdout);
     std::fflush(stderr);
 }

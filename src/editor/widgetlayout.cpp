@@ -356,9 +356,6 @@ void WidgetLayout::EndRestore()
 {
     if (restoring && restoringOpen) {
         RestoreEndWidget();
-        // Without a "Name" key it was never registered; it keeps the name it was made with.
-        if (names.value(restoring->GetName()) != restoring)
-            names.insert(restoring->GetName(), restoring);
     }
     restoring = nullptr;
     restoringOpen = false;
@@ -447,8 +444,32 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         }
         return;
     }
+    // Every widget has its entry from the start, so that no later block can take its name.
+    EnterName(widget, FreeName(widget->GetName()));
+    FollowLayoutStatus(widget);
     if (frame && widget->GetWidget())
         Watch(widget->GetWidget());
+}
+
+QString WidgetLayout::FreeName(const QString& name) const
+{
+    if (!names.contains(name))
+        return name;
+    int number = 2;
+    while (names.contains(name + QLatin1Char('_') + QString::number(number)))
+        ++number;
+    return name + QLatin1Char('_') + QString::number(number);
+}
+
+// Moves the widget's one entry to name and gives the widget that name.
+void WidgetLayout::EnterName(DlgWidget* widget, const QString& name)
+{
+    const auto current = names.find(widget->GetName());
+    if (current != names.end() && current.value() == widget)
+        names.erase(current);
+    names.insert(name, widget);
+    if (widget->GetName() != name)
+        widget->SetName(name);
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
@@ -456,16 +477,11 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
     if (!restoring)
         return;
     if (key == QLatin1String("Name")) {
-        if (!names.contains(value)) {
-            names.insert(value, restoring);
-            FollowLayoutStatus(restoring);
-        } else {
-            // The name is taken: the widget keeps the name it was created with.
-            if (!names.contains(restoring->GetName()))
-                names.insert(restoring->GetName(), restoring);
-            FollowLayoutStatus(restoring);
+        // A name another widget holds is not applied: the widget keeps its current one.
+        DlgWidget* holder = names.value(value);
+        if (holder && holder != restoring)
             return;
-        }
+        EnterName(restoring, value);
     }
     if (!restoring->RestoreKeyValue(key, value, true))
         reportUnknownPair(key, value);

@@ -163,6 +163,8 @@ private:
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
     void FollowLayoutStatus(DlgWidget* widget);
+    QString FreeName(const QString& name) const;
+    void EnterName(DlgWidget* widget, const QString& name);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;

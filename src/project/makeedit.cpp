@@ -1,11 +1,10 @@
 #include "project/makeedit.h"
 
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextStream>
 
 MakeEdit::MakeEdit(const QString& makefile, QWidget* parent, const char* name)
@@ -14,7 +13,8 @@ MakeEdit::MakeEdit(const QString& makefile, QWidget* parent, const char* name)
     // Each line of the file follows the form's empty first line. Only a
     // regular file is read: a FIFO would block the program.
     QFile file(fileName);
-    if (QFileInfo(fileName).isFile() && file.open(QIODevice::ReadOnly)) {
+    QString error;
+    if (SafeFile::OpenForReading(file, &error)) {
         QTextStream stream(&file);
         QString text;
         while (!stream.atEnd()) {
@@ -37,14 +37,9 @@ void MakeEdit::SaveMakefile()
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
 
-    // Written atomically, and only over a regular file (or none).
-    const QFileInfo info(fileName);
-    QSaveFile file(fileName);
-    bool written = (!info.exists() || info.isFile()) && file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(text.toUtf8());
-        written = file.commit();
-    }
+    // Written whole or not at all, and only over a regular file (or none).
+    QString error;
+    const bool written = SafeFile::Write(fileName, text.toUtf8(), &error);
     if (!written) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Unable to write to ") + fileName);

@@ -11,13 +11,13 @@
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -36,6 +36,8 @@ QString TmakeNameProblem(const QString& name)
             return QStringLiteral("it holds a blank");
     return QString();
 }
+
+QString tmakeDirectory;
 
 } // namespace
 
@@ -98,22 +100,14 @@ bool Project::Save()
         return false;
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't open ") + fileName + QStringLiteral(" for writing"),
-                         fileName);
-        return false;
-    }
     QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
     for (DlgObject* member : std::as_const(members))
         text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
     text += "}\n";
-    file.write(text);
-    if (!file.commit()) {
+    QString error;
+    if (!SafeFile::Write(fileName, text, &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") +
-                             file.errorString(),
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
         return false;
     }
@@ -209,13 +203,8 @@ bool Project::MakeMakefile(const QString& templateName, const QString& target)
         return false;
     }
 
-    QSaveFile file(proFile);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(TmakeProjectText(templateName, headerFiles, sourceFiles, target));
-        written = file.commit();
-    }
-    if (!written) {
+    QString error;
+    if (!SafeFile::Write(proFile, TmakeProjectText(templateName, headerFiles, sourceFiles, target), &error)) {
         Prompt::warning(nullptr, QStringLiteral("Makefile generation"),
                         QStringLiteral("Couldn't open ") + proFile + QStringLiteral(" for writting"),
                         fileName);
@@ -233,9 +222,16 @@ bool Project::MakeMakefile(const QString& templateName, const QString& target)
     return true;
 }
 
+void Project::SetTmakeDirectory(const QString& directory)
+{
+    tmakeDirectory = directory;
+}
+
 QString Project::TmakeProgram()
 {
-    const QFileInfo beside(QCoreApplication::applicationDirPath() + QStringLiteral("/tmake"));
+    const QString directory =
+        tmakeDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : tmakeDirectory;
+    const QFileInfo beside(directory + QStringLiteral("/tmake"));
     if (beside.isFile() && beside.isExecutable())
         return beside.filePath();
     return QStandardPaths::findExecutable(QStringLiteral("tmake"));

@@ -59,6 +59,9 @@ public:
     // The tmake we run: the one beside the program, else the first on PATH;
     // empty when there is none.
     static QString TmakeProgram();
+    // Where tmake is looked for first: the program's own directory, unless
+    // set here (tests; empty restores the default).
+    static void SetTmakeDirectory(const QString& directory);
 
     // "demo" for "dir/demo.x.prj": after the last "/", before the first ".".
     static QString TargetName(const QString& name);

@@ -1,4 +1,5 @@
 #include "shell/preferencesdialog.h"
+#include "shell/prompt.h"
 
 #include "config/appconf.h"
 #include "shell/gridprefpage.h"
@@ -25,5 +26,6 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : TabDialog(parent, QStrin
 void PreferencesDialog::apply()
 {
     emit apply(globalConfig);
-    globalConfig.Flush();
+    if (!globalConfig.Flush())
+        Prompt::critical(this, QStringLiteral("Error..."), globalConfig.WriteError());
 }

@@ -9,6 +9,7 @@
 #include "shell/objectlist.h"
 #include "shell/preferencesdialog.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -213,10 +214,15 @@ void ProjectWnd::UpdateButtons()
 
 QString ProjectWnd::WriteCPFile()
 {
+    // Written in place: the file was made private to the user and stays so.
+    // A write cut short leaves the file empty, so that a paste never reads
+    // half of the widgets; reading it back then says what is wrong.
+    const QByteArray text = clipboardBuffer.toUtf8() + '\n';
     QFile file(clipboardFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream stream(&file);
-        stream << clipboardBuffer << "\n";
+    if (!clipboardFile.isEmpty() && SafeFile::Refusal(clipboardFile, true).isEmpty() &&
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (file.write(text) != text.size() || !file.flush())
+            file.resize(0);
     }
     return clipboardFile;
 }

@@ -57,13 +57,15 @@ void DlgButton::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStrin
 void DlgButton::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "Button {" << Qt::endl;
+        s << "Button {"
+          << "\n";
     WriteKey(s, "Text {", text);
     WriteBoolKey(s, "AutoRepeat {", autoRepeat);
     WriteBoolKey(s, "AutoResize {", autoResize);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

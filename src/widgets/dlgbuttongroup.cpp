@@ -5,7 +5,9 @@
 #include "widgets/widgettype.h"
 
 #include <QTextStream>
+
 #include <QWidget>
+#include <algorithm>
 
 using namespace DlgText;
 
@@ -17,6 +19,44 @@ bool isButtonType(int type)
 }
 
 } // namespace
+
+const DlgButtonGroup::InsertIndex* DlgButtonGroup::InsertIndex::active = nullptr;
+
+DlgButtonGroup::InsertIndex::InsertIndex(const QList<DlgWidget*>& widgets) : widgets(widgets), outer(active)
+{
+    for (int position = 0; position < widgets.size(); ++position) {
+        DlgWidget* widget = widgets.at(position);
+        if (!widget || !isButtonType(widget->GetType()))
+            continue;
+        if (widget->IsInLayout())
+            widget->TakeLiveGeometry();
+        byLeft.append({widget->GetGeometry().left(), position});
+    }
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+                     [](const Entry& a, const Entry& b) { return a.left < b.left; });
+    active = this;
+}
+
+DlgButtonGroup::InsertIndex::~InsertIndex()
+{
+    active = outer;
+}
+
+QList<int> DlgButtonGroup::InsertIndex::ButtonsInside(const QRect& rect) const
+{
+    QList<int> found;
+    if (rect.isNull())
+        return found;
+    const QRect area = rect.normalized();
+    auto it = std::lower_bound(byLeft.cbegin(), byLeft.cend(), area.left(),
+                               [](const Entry& entry, int left) { return entry.left < left; });
+    for (; it != byLeft.cend() && it->left <= area.right(); ++it) {
+        if (rect.contains(widgets.at(it->position)->GetGeometry()))
+            found.append(it->position);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 DlgButtonGroup::DlgButtonGroup() : DlgButtonGroup(ButtonGroup) {}
 
@@ -31,11 +71,13 @@ void DlgButtonGroup::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, Q
 void DlgButtonGroup::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ButtonGroup {" << Qt::endl;
+        s << "ButtonGroup {"
+          << "\n";
     WriteBoolKey(s, "Exclusive {", exclusive);
     DlgGroupBox::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgButtonGroup::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
@@ -74,13 +116,19 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
     if (inLayout)
         TakeLiveGeometry();
     const QRect group = geometry;
-    for (DlgWidget* widget : widgets) {
-        if (!widget || !isButtonType(widget->GetType()))
-            continue;
-        if (widget->IsInLayout())
-            widget->TakeLiveGeometry();
-        if (group.contains(widget->GetGeometry()))
-            Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
+    const InsertIndex* index = InsertIndex::Active();
+    if (index && &index->List() == &widgets) {
+        for (int position : index->ButtonsInside(group))
+            Statement(s, prefix, "insert( " + widgets.at(position)->GetVariableName() + " );");
+    } else {
+        for (DlgWidget* widget : widgets) {
+            if (!widget || !isButtonType(widget->GetType()))
+                continue;
+            if (widget->IsInLayout())
+                widget->TakeLiveGeometry();
+            if (group.contains(widget->GetGeometry()))
+                Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
+        }
     }
     s << "\n";
 }

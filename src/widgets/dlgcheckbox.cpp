@@ -21,11 +21,13 @@ void DlgCheckBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgCheckBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "CheckBox {" << Qt::endl;
+        s << "CheckBox {"
+          << "\n";
     WriteBoolKey(s, "Checked {", checked);
     DlgButton::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgCheckBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

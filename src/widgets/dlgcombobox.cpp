@@ -53,7 +53,8 @@ void DlgComboBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ComboBox {" << Qt::endl;
+        s << "ComboBox {"
+          << "\n";
     WriteKey(s, "Style {", StyleName(style));
     WriteKey(s, "SizeLimit {", sizeLimit);
     WriteKey(s, "Policy {", PolicyName(policy));
@@ -64,7 +65,8 @@ void DlgComboBox::SaveProperties(QTextStream& s, bool withHeader)
     WriteBoolKey(s, "AutoCompletion {", autoCompletion);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgComboBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
@@ -188,12 +190,12 @@ void DlgComboBox::SetInsertionPolicy(int newPolicy)
 void DlgComboBox::SetAutoResize(bool on)
 {
     autoResize = on;
-    if (auto* box = qobject_cast<QComboBox*>(liveWidget)) {
-        box->setSizeAdjustPolicy(on ? QComboBox::AdjustToContents : QComboBox::AdjustToContentsOnFirstShow);
-        if (on) {
-            box->adjustSize();
-            TakeLiveGeometry();
-        }
+    // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
+    // has been applied; the live box is resized here and only here, and the
+    // model takes the size it measured.
+    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on) {
+        box->adjustSize();
+        TakeLiveGeometry();
     }
 }
 

@@ -29,14 +29,16 @@ void DlgFrame::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QString
 void DlgFrame::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "Frame {" << Qt::endl;
+        s << "Frame {"
+          << "\n";
     WriteKey(s, "Style {", frameStyle);
     WriteKey(s, "LineWidth {", lineWidth);
     WriteKey(s, "MidLineWidth {", midLineWidth);
     WriteKey(s, "FrameMargin {", frameMargin);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgFrame::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

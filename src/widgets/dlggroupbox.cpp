@@ -24,7 +24,8 @@ void DlgGroupBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgGroupBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "GroupBox {" << Qt::endl;
+        s << "GroupBox {"
+          << "\n";
     WriteKey(s, "Title {", title);
     QString word;
     if (alignment & 1)
@@ -36,7 +37,8 @@ void DlgGroupBox::SaveProperties(QTextStream& s, bool withHeader)
     WriteKey(s, "Alignment {", word);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgGroupBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -23,14 +23,16 @@ void DlgLabel::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QString
 void DlgLabel::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "Label {" << Qt::endl;
+        s << "Label {"
+          << "\n";
     WriteKey(s, "Text {", text);
     WriteKey(s, "Alignment {", alignment);
     WriteBoolKey(s, "AutoResize {", autoResize);
     WriteKey(s, "Margin {", margin);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgLabel::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

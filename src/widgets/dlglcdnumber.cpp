@@ -34,14 +34,16 @@ void DlgLCDNumber::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QSt
 void DlgLCDNumber::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "LCDNumber {" << Qt::endl;
+        s << "LCDNumber {"
+          << "\n";
     WriteKey(s, "Digits {", numDigits);
     WriteBoolKey(s, "SmallDecimalPoint {", smallDecimalPoint);
     WriteKey(s, "Mode {", QString::fromLatin1(modeWords[mode]));
     WriteKey(s, "SegmentStyle {", SegmentStyleToString(segmentStyle));
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgLCDNumber::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

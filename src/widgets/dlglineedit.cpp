@@ -28,14 +28,16 @@ void DlgLineEdit::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "LineEdit {" << Qt::endl;
+        s << "LineEdit {"
+          << "\n";
     WriteKey(s, "Text {", text);
     WriteKey(s, "EchoMode {", EchoModeToString(echoMode));
     WriteKey(s, "MaxLength {", maxLength);
     WriteBoolKey(s, "FrameShown {", frame);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

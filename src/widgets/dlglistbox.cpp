@@ -51,14 +51,16 @@ void DlgListBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStri
 void DlgListBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ListBox {" << Qt::endl;
+        s << "ListBox {"
+          << "\n";
     for (const QString& item : items)
         WriteKey(s, "Item {", item);
     for (int flag = 0; flag < FlagCount; ++flag)
         WriteBoolKey(s, flagNames[flag].key, flags[flag]);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgListBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -16,6 +16,9 @@ using namespace DlgText;
 
 namespace {
 
+// The width of a column whose label has not been measured yet.
+constexpr int UnmeasuredWidth = -1;
+
 QTreeWidgetItem* sampleItem(QTreeWidgetItem* parent, const QString& label)
 {
     auto* item = new QTreeWidgetItem(parent);
@@ -75,7 +78,9 @@ void DlgListView::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStr
 void DlgListView::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ListView {" << Qt::endl;
+        s << "ListView {"
+          << "\n";
+    MeasureColumns();
     for (int i = 0; i < int(columnCount) && i < columns.size(); ++i)
         WriteKey(s, "Header {", ColumnText(columns[i]));
     WriteKey(s, "TreeStepSize {", treeStepSize);
@@ -85,7 +90,8 @@ void DlgListView::SaveProperties(QTextStream& s, bool withHeader)
     WriteBoolKey(s, "RootIsDecorated {", rootIsDecorated);
     DlgScrollView::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgListView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)
@@ -209,12 +215,25 @@ void DlgListView::SetColumns(const QList<Column>& newColumns)
     ShowColumns();
 }
 
+const QList<DlgListView::Column>& DlgListView::GetColumns() const
+{
+    MeasureColumns();
+    return columns;
+}
+
+void DlgListView::MeasureColumns() const
+{
+    for (Column& column : columns)
+        if (column.width == UnmeasuredWidth)
+            column.width = LabelWidth(column.label);
+}
+
 int DlgListView::AddColumn(const QString& label, int width)
 {
     Column column;
     column.label = label;
     column.widthMode = width < 0 ? 1 : 0;
-    column.width = width < 0 ? LabelWidth(label) : width;
+    column.width = width >= 0 ? width : liveWidget ? LabelWidth(label) : UnmeasuredWidth;
     columns.append(column);
     ShowColumns();
     return int(columns.size()) - 1;
@@ -254,6 +273,7 @@ void DlgListView::ShowColumns()
     auto* tree = qobject_cast<QTreeWidget*>(liveWidget);
     if (!tree)
         return;
+    MeasureColumns();
     tree->setColumnCount(std::max<int>(1, columns.size()));
     QTreeWidgetItem* header = tree->headerItem();
     QHeaderView* view = tree->header();

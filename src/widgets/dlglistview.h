@@ -29,7 +29,7 @@ public:
     void GetSignals(QStringList& list) override;
 
     // The columns of the list view; the first GetColumnCount() are saved and generated.
-    const QList<Column>& GetColumns() const { return columns; }
+    const QList<Column>& GetColumns() const;
     void SetColumns(const QList<Column>& columns);
     // Adds a column; a width of -1 puts it in Maximum mode with its label's width.
     int AddColumn(const QString& label, int width);
@@ -59,7 +59,12 @@ protected:
     void ShowColumns();
     void ShowSettings();
 
-    QList<Column> columns;
+    // Gives Maximum-mode columns made without a live widget their label's
+    // width, measured only once something reads it: batch generation writes
+    // -1 for them and measures no text.
+    void MeasureColumns() const;
+
+    mutable QList<Column> columns;
     unsigned columnCount = 0;
     bool sampleColumnReplaced = false;
     int treeStepSize = 20;

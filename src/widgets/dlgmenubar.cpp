@@ -15,10 +15,12 @@ DlgMenuBar::DlgMenuBar(int type) : DlgFrame(type)
 void DlgMenuBar::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "MenuBar {" << Qt::endl;
+        s << "MenuBar {"
+          << "\n";
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgMenuBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -28,7 +28,8 @@ void DlgMultiLineEdit::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages,
 void DlgMultiLineEdit::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "MultiLineEdit {" << Qt::endl;
+        s << "MultiLineEdit {"
+          << "\n";
     for (const QString& line : lines)
         WriteKey(s, "Line {", line);
     WriteBoolKey(s, "ReadOnly {", readOnly);
@@ -36,7 +37,8 @@ void DlgMultiLineEdit::SaveProperties(QTextStream& s, bool withHeader)
     WriteBoolKey(s, "AutoUpdate {", autoUpdate);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgMultiLineEdit::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -26,12 +26,14 @@ void DlgProgressBar::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, Q
 void DlgProgressBar::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ProgressBar {" << Qt::endl;
+        s << "ProgressBar {"
+          << "\n";
     WriteKey(s, "TotalSteps {", totalSteps);
     WriteKey(s, "Progress {", progress);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgProgressBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

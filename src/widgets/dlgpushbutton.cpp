@@ -21,14 +21,16 @@ void DlgPushButton::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QS
 void DlgPushButton::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "PushButton {" << Qt::endl;
+        s << "PushButton {"
+          << "\n";
     WriteBoolKey(s, "ToggleButton {", toggleButton);
     WriteBoolKey(s, "Default {", isDefault);
     WriteBoolKey(s, "AutoDefault {", autoDefault);
     WriteBoolKey(s, "IsMenuButton {", menuButton);
     DlgButton::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgPushButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -21,11 +21,13 @@ void DlgRadioButton::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, Q
 void DlgRadioButton::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "RadioButton {" << Qt::endl;
+        s << "RadioButton {"
+          << "\n";
     WriteBoolKey(s, "Checked {", checked);
     DlgButton::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgRadioButton::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

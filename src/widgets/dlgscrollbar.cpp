@@ -21,11 +21,13 @@ void DlgScrollBar::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QSt
 void DlgScrollBar::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ScrollBar {" << Qt::endl;
+        s << "ScrollBar {"
+          << "\n";
     range.Save(s);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgScrollBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -22,13 +22,15 @@ void DlgScrollView::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QS
 void DlgScrollView::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "ScrollView {" << Qt::endl;
+        s << "ScrollView {"
+          << "\n";
     WriteKey(s, "ResizePolicy {", ResizePolicyToString(resizePolicy));
     WriteKey(s, "VScrollBarMode {", ScrollBarModeToString(vScrollBarMode));
     WriteKey(s, "HScrollBarMode {", ScrollBarModeToString(hScrollBarMode));
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgScrollView::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -28,13 +28,15 @@ void DlgSlider::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStrin
 void DlgSlider::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "Slider {" << Qt::endl;
+        s << "Slider {"
+          << "\n";
     range.Save(s);
     WriteKey(s, "Tickmarks {", TickSettingToString(range.orientation, tickmarks));
     WriteKey(s, "TickInterval {", tickInterval);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgSlider::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -27,7 +27,8 @@ void DlgSpinBox::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStri
 void DlgSpinBox::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "SpinBox {" << Qt::endl;
+        s << "SpinBox {"
+          << "\n";
     WriteKey(s, "MinValue {", minValue);
     WriteKey(s, "MaxValue {", maxValue);
     WriteKey(s, "Step {", lineStep);
@@ -37,7 +38,8 @@ void DlgSpinBox::SaveProperties(QTextStream& s, bool withHeader)
     WriteBoolKey(s, "Wrapping {", wrapping);
     DlgFrame::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgSpinBox::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

@@ -25,13 +25,15 @@ void DlgTabBar::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStrin
 void DlgTabBar::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "TabBar {" << Qt::endl;
+        s << "TabBar {"
+          << "\n";
     for (const QString& label : tabLabels)
         WriteKey(s, "Tab {", label);
     WriteKey(s, "Shape {", TabShapeToString(shape));
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgTabBar::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

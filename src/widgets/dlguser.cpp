@@ -21,12 +21,14 @@ void DlgUser::AddPropertyPages(QWidget* parent, QList<QWidget*>& pages, QStringL
 void DlgUser::SaveProperties(QTextStream& s, bool withHeader)
 {
     if (withHeader)
-        s << "User {" << Qt::endl;
+        s << "User {"
+          << "\n";
     WriteKey(s, "UserClassHeader {", UserClassHeader);
     WriteKey(s, "UserClassName {", UserClassName);
     DlgWidget::SaveProperties(s, false);
     if (withHeader)
-        s << "}" << Qt::endl;
+        s << "}"
+          << "\n";
 }
 
 bool DlgUser::RestoreKeyValue(const QString& key, const QString& value, bool mostDerived)

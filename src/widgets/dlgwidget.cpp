@@ -58,7 +58,8 @@ QPalette::ColorRole backgroundRole(int mode)
 
 // Reads whitespace-separated integers as QTextStream does with its default
 // base (a leading "0x" is hexadecimal, "0b" binary, "0" octal): a number that
-// cannot be read gives 0 and leaves the text where it stopped. Restoring reads
+// cannot be read gives 0, leaves the text where it stopped and, as the
+// stream's status, marks the reader failed for good. Restoring reads up to
 // four numbers per widget key this way without building a stream for each.
 class IntReader
 {
@@ -67,6 +68,24 @@ public:
 
     int next()
     {
+        const int number = parse();
+        if (!parsed)
+            failed = true;
+        return number;
+    }
+
+    // Takes the next number into value unless it, or one before it, could not be read.
+    void readInto(int& value)
+    {
+        const int number = next();
+        if (!failed)
+            value = number;
+    }
+
+private:
+    int parse()
+    {
+        parsed = false;
         while (at < text.size() && text.at(at).isSpace())
             ++at;
         qulonglong value = 0;
@@ -102,12 +121,12 @@ public:
                     negative = -negative;
                 value = qulonglong(negative);
             }
+            parsed = true;
             return int(value);
         }
         return 0;
     }
 
-private:
     // Digits of base after a prefix of prefixLength characters; without any
     // the prefix stays unread.
     int digits(int from, int base, int prefixLength)
@@ -130,11 +149,14 @@ private:
             return 0;
         }
         at = i;
+        parsed = true;
         return int(value);
     }
 
     const QString& text;
     int at = 0;
+    bool parsed = false;
+    bool failed = false;
 };
 
 QString colorGroupCode(const char* name, const DlgColorGroup& group)
@@ -155,7 +177,8 @@ namespace DlgText {
 
 void WriteKey(QTextStream& s, const char* key, const QString& value)
 {
-    s << "\t\t" << key << value << "}" << Qt::endl;
+    s << "\t\t" << key << value << "}"
+      << "\n";
 }
 
 void WriteKey(QTextStream& s, const char* key, int value)
@@ -253,6 +276,9 @@ int DlgWidget::EditProperties()
 
 QPoint DlgWidget::GetDialogPos() const
 {
+    // A live layout places the widgets it holds.
+    if (inLayout && liveWidget)
+        return GetRect(liveWidget).topLeft();
     return geometry.topLeft();
 }
 
@@ -632,14 +658,8 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         auto* connection = new SignalConnection;
         connection->FromText(value);
         connections.append(connection);
-    } else if (key == QLatin1String("MinimumSize")) {
-        IntReader in(value);
-        const int w = in.next(), h = in.next();
-        SetMinimumSize(QSize(clampExtent(w, 0), clampExtent(h, 0)));
-    } else if (key == QLatin1String("MaximumSize")) {
-        IntReader in(value);
-        const int w = in.next(), h = in.next();
-        SetMaximumSize(QSize(clampExtent(w, 1), clampExtent(h, 1)));
+    } else if (key == QLatin1String("MinimumSize") || key == QLatin1String("MaximumSize")) {
+        RestoreSizeLimit(key == QLatin1String("MinimumSize"), value);
     } else if (key == "BackgroundPixmap") {
         BackgroundPixmap = value;
     } else if (key == "UseBackgroundPixmap") {
@@ -669,6 +689,28 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         return false;
     }
     return true;
+}
+
+// A number that is missing or unreadable leaves the limit as it was. The
+// limit just read holds and the other one gives way, so that the limits never
+// cross: crossed limits let the order of the keys decide the widget's size,
+// and a file would not read back as it was saved.
+void DlgWidget::RestoreSizeLimit(bool minimum, const QString& value)
+{
+    QSize limit = minimum ? minimumSize : maximumSize;
+    int w = limit.width(), h = limit.height();
+    IntReader in(value);
+    in.readInto(w);
+    in.readInto(h);
+    if (minimum) {
+        limit = QSize(clampExtent(w, 0), clampExtent(h, 0));
+        SetMaximumSize(maximumSize.expandedTo(limit));
+        SetMinimumSize(limit);
+    } else {
+        limit = QSize(clampExtent(w, 1), clampExtent(h, 1));
+        SetMinimumSize(minimumSize.boundedTo(limit));
+        SetMaximumSize(limit);
+    }
 }
 
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)

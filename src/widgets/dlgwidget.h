@@ -156,6 +156,7 @@ protected:
     // The common keys; types call these from their overrides.
     void SaveCommonKeys(QTextStream& s);
     bool RestoreCommonKey(const QString& key, const QString& value);
+    void RestoreSizeLimit(bool minimum, const QString& value);
     void GenerateCommonStatements(QTextStream& s, const QString& prefix);
 
     bool UseBackgroundPixmap = false;

@@ -124,12 +124,14 @@ void TestProjectGenerate::init()
 void TestProjectGenerate::cleanup()
 {
     Prompt::setBatchMode(false);
+    Project::SetTmakeDirectory(QString());
     qputenv("PATH", oldPath);
     QDir::setCurrent(oldCurrent);
     delete dir;
     dir = nullptr;
 }
 
+// The stand-in lies where tmake is looked for first, and on PATH.
 void TestProjectGenerate::installTmake(const char* script)
 {
     const QString bin = dir->filePath(QStringLiteral("bin"));
@@ -137,6 +139,7 @@ void TestProjectGenerate::installTmake(const char* script)
     const QString file = bin + QStringLiteral("/tmake");
     QVERIFY(TestSupport::writeFile(file, script));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Project::SetTmakeDirectory(bin);
     qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
 }
 
@@ -382,6 +385,7 @@ void TestProjectGenerate::failedTmakeRun()
     QFETCH(QByteArray, script);
     QFETCH(QString, message);
     if (script.isEmpty()) {
+        // Neither beside the program nor on PATH.
         QFile::remove(dir->filePath(QStringLiteral("bin/tmake")));
         qputenv("PATH", QFile::encodeName(dir->filePath(QStringLiteral("bin"))));
     } else {
@@ -503,11 +507,18 @@ void TestProjectGenerate::batchModeAsksNothing()
 
 void TestProjectGenerate::ourTmakeWritesAMakefile()
 {
-    // The tmake that is installed beside the program, on qmake6.
-    const QString ours = QFileInfo(QStringLiteral(PANEFORGE_BINARY)).absolutePath();
-    qputenv("PATH", QFile::encodeName(ours) + ':' + oldPath);
-    QCOMPARE(QFileInfo(Project::TmakeProgram()).canonicalFilePath(),
-             QFileInfo(ours + QStringLiteral("/tmake")).canonicalFilePath());
+    // The tmake that is installed beside the program, on qmake6, found
+    // there before any other.
+    Project::SetTmakeDirectory(QString());
+    QCOMPARE(Project::TmakeProgram(), QCoreApplication::applicationDirPath() + QStringLiteral("/tmake"));
+    QCOMPARE(TestSupport::readFile(Project::TmakeProgram()),
+             TestSupport::readFile(QFileInfo(QStringLiteral(PANEFORGE_BINARY)).absolutePath() +
+                                   QStringLiteral("/tmake")));
+    // Without one beside the program, the first on PATH.
+    Project::SetTmakeDirectory(dir->filePath(QStringLiteral("none")));
+    QCOMPARE(Project::TmakeProgram(), dir->filePath(QStringLiteral("bin/tmake")));
+    qputenv("PATH", oldPath);
+    Project::SetTmakeDirectory(QString());
     ScriptedPrompt prompt;
     QString editorText;
     prompt.dialogAnswers << acceptTmakeDialog(nullptr, QStringLiteral("out/Makefile.demo"))

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The program as a subprocess: batch generation without a display, exit
 // status, the transfer file, and the interactive event loop.
 class TestBatch : public QObject
@@ -16,6 +18,7 @@ private slots:
     void batch_data();
     void batch();
     void toolkitOptionsBeforeBatchFlag();
+    void generatingThroughALinkKeepsTheNode();
     void interactiveRunsTheEventLoop();
     void interactiveWithoutDisplayDoesNotHideAway();
 
@@ -42,6 +45,7 @@ void TestBatch::initTestCase()
                                "\tClassName {D}\n\tDataHeader {ddata.h}\n\tDataSource {ddata.cpp}\n"
                                "\tDataName {DData}\n\tWindowBaseClass {QDialog}\n}\n"
                                "WidgetLayout {\nSize {400 300}\n}\n"));
+    QVERIFY(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("fifo.dlg"))).constData(), 0600) == 0);
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("withdialog.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {w}\nDialog {d.dlg}\n}\n"));
 }
@@ -89,6 +93,10 @@ void TestBatch::batch_data()
     QTest::newRow("empty file") << QStringList{"-g", "empty.dlg"} << 1
                                 << QStringList{"empty.dlg: Please update this input file using WendletUpd"}
                                 << none;
+    QTest::newRow("fifo")
+        << QStringList{"-g", "fifo.dlg", "d.dlg"} << 1
+        << QStringList{"fifo.dlg: Couldn't open fifo.dlg for reading: it is not a regular file"}
+        << dialogFiles;
     QTest::newRow("unknown kind") << QStringList{"-g", "other.dlg"} << 1 << none << none;
 }
 
@@ -125,6 +133,30 @@ void TestBatch::toolkitOptionsBeforeBatchFlag()
     process.start(QStringLiteral(PANEFORGE_BINARY), {"-style", "fusion", "-g", "p.prj"});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
+}
+
+// Run as root, a write through a link would replace even a device node.
+void TestBatch::generatingThroughALinkKeepsTheNode()
+{
+    const QString node = work.filePath(QStringLiteral("node"));
+    QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0600) == 0);
+    QVERIFY(QFile::link(node, work.filePath(QStringLiteral("linked.h"))));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("linked.dlg")),
+                                   "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {l.h}\n"
+                                   "\tClassSource {l.cpp}\n\tClassName {L}\n\tDataHeader {linked.h}\n"
+                                   "\tDataSource {ldata.cpp}\n\tDataName {LData}\n}\n"));
+    QProcess process;
+    process.setProcessEnvironment(environment(false));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "linked.dlg"});
+    QVERIFY(process.waitForFinished(20000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(errors.contains("linked.dlg: Cannot write the file linked.h: it is not a regular file\n"),
+             qPrintable(errors));
+    QVERIFY(QFileInfo(work.filePath(QStringLiteral("linked.h"))).isSymLink());
+    struct stat info;
+    QVERIFY(::stat(QFile::encodeName(node).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 void TestBatch::interactiveRunsTheEventLoop()

@@ -2,6 +2,8 @@
 // and generate exactly what widgets shown on a surface do.
 #include "widgettestutil.h"
 
+#include "widgets/dlgbuttongroup.h"
+
 #include "testsupport.h"
 
 #include <QApplication>
@@ -17,10 +19,12 @@ class TestModelOnly : public QObject
     Q_OBJECT
 
 private slots:
+    void freshWidgetsAsShown();
     void everyTypeAsShown();
     void geometryRules_data();
     void geometryRules();
     void editsWithoutLiveWidget();
+    void buttonGroupIndex();
 };
 
 namespace {
@@ -32,6 +36,21 @@ QString generated(DlgWidget* widget, const QList<DlgWidget*>& all)
 }
 
 } // namespace
+
+// A new widget of every type, with the defaults its live widget would show
+// (a list view's sample column measured only when saved).
+void TestModelOnly::freshWidgetsAsShown()
+{
+    QWidget frame;
+    for (int type = 0; type < WidgetTypeCount; ++type) {
+        std::unique_ptr<DlgWidget> shown(CreateDlgWidget(&frame, type));
+        std::unique_ptr<DlgWidget> model(CreateDlgWidget(nullptr, type));
+        model->SetName(shown->GetName());
+        QCOMPARE(model->GetGeometry(), shown->GetWidget()->geometry());
+        QCOMPARE(Block(model.get()), Block(shown.get()));
+        QCOMPARE(generated(model.get(), {}), generated(shown.get(), {}));
+    }
+}
 
 void TestModelOnly::everyTypeAsShown()
 {
@@ -127,6 +146,39 @@ void TestModelOnly::editsWithoutLiveWidget()
                 .startsWith("\tv->setGeometry( 3, 4, 150, 22 );\n"
                             "\tv->setMinimumSize( 150, 0 );\n"
                             "\tv->setMaximumSize( 32767, 22 );\n"));
+}
+
+// Button groups find the buttons inside them through the index exactly as by
+// testing every widget: the same statements in the same order.
+void TestModelOnly::buttonGroupIndex()
+{
+    QList<DlgWidget*> widgets;
+    const int types[] = {PushButton, ButtonGroup, CheckBox, Label, RadioButton, Button, ButtonGroup};
+    quint32 seed = 7;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int i = 0; i < 400; ++i) {
+        DlgWidget* widget = CreateDlgWidget(nullptr, types[i % int(std::size(types))]);
+        widget->SetVariable(QStringLiteral("w%1").arg(i));
+        const bool group = widget->GetType() == ButtonGroup;
+        widget->SetGeometry(QRect(next(300), next(300), group ? 20 + next(200) : 1 + next(40),
+                                  group ? 20 + next(200) : 1 + next(30)));
+        widgets << widget;
+    }
+    QString scanned;
+    for (DlgWidget* widget : widgets)
+        scanned += PostCreation(widget, "\tv->", widgets);
+    QString indexed;
+    {
+        const DlgButtonGroup::InsertIndex index(widgets);
+        for (DlgWidget* widget : widgets)
+            indexed += PostCreation(widget, "\tv->", widgets);
+    }
+    QVERIFY(scanned.count("insert( ") > 50);
+    QCOMPARE(indexed, scanned);
+    qDeleteAll(widgets);
 }
 
 QTEST_MAIN(TestModelOnly)

@@ -1,0 +1,131 @@
+// Batch mode reads documents into the model alone (no editing window, no
+// live widget, nothing listed) and generates exactly what an editing
+// window's dialog generates.
+#include "testsupport.h"
+
+#include "documents/dialog.h"
+#include "editor/widgetlayout.h"
+#include "project/project.h"
+#include "shell/projectwnd.h"
+#include "shell/prompt.h"
+#include "widgets/dlgwidget.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestBatchModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dialogAsInWindow();
+    void projectMembersWithoutWindows();
+
+private:
+    // The dialog file of the 22-type fixture, named after base.
+    void writeDialog(const QString& base) const;
+    // The four generated files, the "Last generated:" line masked.
+    static QByteArray generated(const QString& base);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString oldDir;
+};
+
+void TestBatchModel::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    oldDir = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+}
+
+void TestBatchModel::cleanup()
+{
+    QDir::setCurrent(oldDir);
+    Prompt::setBatchMode(false);
+}
+
+void TestBatchModel::writeDialog(const QString& base) const
+{
+    const QByteArray blocks = TestSupport::readFile(TestSupport::fixture("widgets/alltypes.blocks"));
+    const QByteArray text = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {" + base.toUtf8() +
+                            ".h}\n\tClassSource {" + base.toUtf8() +
+                            ".cpp}\n\tClassName {All}\n\tDataHeader {" + base.toUtf8() +
+                            "data.h}\n\tDataSource {" + base.toUtf8() +
+                            "data.cpp}\n\tDataName {AllData}\n\tWindowBaseClass {QDialog}\n"
+                            "\tIsModal {TRUE}\n\tWindowFlags {0}\n}\nWidgetLayout {\nInitialPos {-1 -1}\n"
+                            "Size {600 520}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {10}\n\n" +
+                            blocks + "\n}\n";
+    QVERIFY(TestSupport::writeFile(base + ".dlg", text));
+}
+
+QByteArray TestBatchModel::generated(const QString& base)
+{
+    QByteArray all;
+    for (const char* suffix : {".h", ".cpp", "data.h", "data.cpp"}) {
+        for (const QByteArray& line : TestSupport::readFile(base + suffix).split('\n'))
+            all += line.contains("Last generated:") ? QByteArray("(masked)\n") : line + '\n';
+    }
+    return all;
+}
+
+void TestBatchModel::dialogAsInWindow()
+{
+    writeDialog("shown");
+    writeDialog("batch");
+    {
+        ProjectWnd window;
+        auto* dialog = qobject_cast<Dialog*>(window.OpenObject("shown.dlg", nullptr));
+        QVERIFY(dialog && dialog->GetWindow());
+        QVERIFY(dialog->Generate(true));
+    }
+
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    QVERIFY(window.IsBatchMode());
+    QVERIFY(!window.GetObjectList());
+    auto* dialog = qobject_cast<Dialog*>(window.OpenObject("batch.dlg", nullptr));
+    QVERIFY(dialog);
+    QVERIFY(!dialog->GetWindow());
+    QVERIFY(dialog->LoadedCompletely());
+    const QList<DlgWidget*>& widgets = dialog->GetWidgetSet()->GetZOrder();
+    QCOMPARE(widgets.size(), 22);
+    for (const DlgWidget* widget : widgets)
+        QVERIFY2(!widget->GetWidget(), qPrintable(widget->GetName()));
+    QCOMPARE(dialog->GetWidgetSet()->GetSize(), QSize(600, 520));
+    QVERIFY(dialog->Generate(true));
+
+    QByteArray shown = generated("shown");
+    shown.replace("shown", "batch");
+    QVERIFY(shown.contains("insert( "));
+    QCOMPARE(generated("batch"), shown);
+}
+
+void TestBatchModel::projectMembersWithoutWindows()
+{
+    for (const char* base : {"memberx", "membery", "memberz"})
+        writeDialog(base);
+    QVERIFY(TestSupport::writeFile("all.prj", "Wendlet:v1.2:Project:\nProject {\nName {all}\n"
+                                              "Dialog {memberx.dlg}\nDialog {membery.dlg}\n"
+                                              "Dialog {memberz.dlg}\n}\n"));
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    auto* project = qobject_cast<Project*>(window.OpenObject("all.prj", nullptr));
+    QVERIFY(project);
+    QCOMPARE(project->GetMembers().size(), 3);
+    for (DlgObject* member : project->GetMembers()) {
+        auto* dialog = qobject_cast<Dialog*>(member);
+        QVERIFY(dialog && !dialog->GetWindow());
+        QCOMPARE(dialog->GetWidgetSet()->WidgetCount(), 22);
+    }
+    QVERIFY(project->Generate(true));
+    QVERIFY(!project->MembersFailed());
+    QByteArray first = generated("memberx");
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(generated("memberz"), first.replace("memberx", "memberz"));
+}
+
+QTEST_MAIN(TestBatchModel)
+#include "tst_batchmodel.moc"

@@ -1,0 +1,226 @@
+#include "config/appconf.h"
+#include "documents/dialog.h"
+#include "project/project.h"
+#include "shell/prompt.h"
+#include "shell/safefile.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Files cannot grow beyond limit bytes while it lives, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit old;
+    void (*previous)(int);
+};
+
+bool isFifo(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+} // namespace
+
+// Only regular files are read or replaced, and a file is replaced only by
+// contents written whole.
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString fifo;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        fifo = path("fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(QFile::link(fifo, path("link-to-fifo")));
+        QVERIFY(QFile::link("/dev/zero", path("link-to-zero")));
+        QVERIFY(QDir().mkdir(path("directory")));
+        QVERIFY(TestSupport::writeFile(path("regular"), "text\n"));
+        QVERIFY(QFile::link(path("regular"), path("link-to-regular")));
+    }
+
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link-to-fifo";
+        QTest::newRow("device") << "/dev/zero";
+        QTest::newRow("link to a device") << "link-to-zero";
+        QTest::newRow("directory") << "directory";
+    }
+
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, name);
+        const QString file = name.startsWith('/') ? name : path(name);
+        QCOMPARE(SafeFile::Refusal(file, true), SafeFile::NotRegularText());
+        QElapsedTimer timer;
+        timer.start();
+        QFile reader(file);
+        QString error;
+        QVERIFY(!SafeFile::OpenForReading(reader, &error));
+        QCOMPARE(error, SafeFile::NotRegularText());
+        QByteArray contents;
+        QVERIFY(!SafeFile::ReadAll(file, 1024, &contents, &error));
+        QVERIFY(timer.elapsed() < 2000); // a FIFO is not waited on
+        QVERIFY(!reader.isOpen());
+    }
+
+    // The dialog reader, the configuration store and every writer go through it.
+    void readersAndWritersRefuseAFifo()
+    {
+        ScriptedPrompt prompt;
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(path("link-to-fifo"), false);
+        QVERIFY(!dialog.Load());
+        QCOMPARE(prompt.messageTexts(), QStringList{"Couldn't open " + path("link-to-fifo") +
+                                                    " for reading: it is not a regular file"});
+        QVERIFY(!dialog.Save());
+        QCOMPARE(prompt.messageTexts().last(),
+                 "Couldn't write " + path("link-to-fifo") + ": it is not a regular file");
+        QVERIFY(isFifo(fifo));
+        QString error;
+        QVERIFY(!SafeFile::Write(path("link-to-fifo"), "x", &error));
+        QCOMPARE(error, SafeFile::NotRegularText());
+        QVERIFY(isFifo(fifo));
+    }
+
+    void readsRegularFilesAndLinks()
+    {
+        for (const QString& name : {QString("regular"), QString("link-to-regular")}) {
+            QByteArray contents;
+            QString error;
+            QVERIFY(SafeFile::ReadAll(path(name), 5, &contents, &error));
+            QCOMPARE(contents, QByteArray("text\n"));
+            QVERIFY(!SafeFile::ReadAll(path(name), 4, &contents, &error));
+            QCOMPARE(error, QString("it is larger than 4 bytes"));
+        }
+        QCOMPARE(SafeFile::Refusal(path("missing"), true), QString());
+        QVERIFY(!SafeFile::Refusal(path("missing"), false).isEmpty());
+    }
+
+    // A full disk: the write fails, says so, and the old file stays.
+    void failedWriteKeepsTheOldFile()
+    {
+        const QString file = path("kept");
+        QVERIFY(TestSupport::writeFile(file, "old contents\n"));
+        QString error;
+        {
+            FileSizeLimit full(8);
+            QVERIFY(!SafeFile::Write(file, QByteArray(100, 'x'), &error));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(TestSupport::readFile(file), QByteArray("old contents\n"));
+        QCOMPARE(QDir(dir.path()).entryList({"kept*"}, QDir::Files), QStringList{"kept"});
+        QVERIFY(SafeFile::Write(file, "new\n", &error));
+        QCOMPARE(TestSupport::readFile(file), QByteArray("new\n"));
+    }
+
+    void dialogAndProjectSavesOnAFullDisk()
+    {
+        ScriptedPrompt prompt;
+        const QString dialogFile = path("full.dlg");
+        QVERIFY(TestSupport::writeFile(dialogFile, "old dialog\n"));
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(dialogFile, false);
+        const QString projectFile = path("full.prj");
+        QVERIFY(TestSupport::writeFile(projectFile, "old project\n"));
+        Project project(nullptr, QString());
+        project.SetName(projectFile, false);
+        {
+            FileSizeLimit full(16);
+            QVERIFY(!dialog.Save());
+            QVERIFY(!project.Save());
+        }
+        QCOMPARE(TestSupport::readFile(dialogFile), QByteArray("old dialog\n"));
+        QCOMPARE(TestSupport::readFile(projectFile), QByteArray("old project\n"));
+        QCOMPARE(prompt.requests.size(), 2);
+        QVERIFY(prompt.requests.at(0).text.startsWith("Couldn't write " + dialogFile + ": "));
+        QVERIFY2(prompt.requests.at(1).text.startsWith("Couldn't write " + projectFile + ": "),
+                 qPrintable(prompt.requests.at(1).text));
+    }
+
+    void configurationOnAFullDisk()
+    {
+        const QString home = path("home");
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray old = "GridSize=12\n";
+        QVERIFY(TestSupport::writeFile(home + "/.Test", old));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        {
+            AppConfig config("Test", true);
+            config.WriteEntry("GridSize", 20L);
+            {
+                FileSizeLimit full(4);
+                QVERIFY(!config.Flush());
+            }
+            QVERIFY(config.WriteError().startsWith("Couldn't write " + home + "/.Test: "));
+            QCOMPARE(TestSupport::readFile(home + "/.Test"), old);
+        }
+        qputenv("HOME", oldHome);
+        // Written at the end once the disk has room again.
+        QCOMPARE(TestSupport::readFile(home + "/.Test"), QByteArray("GridSize = 20\n"));
+    }
+
+    void configurationThatIsNotAFile()
+    {
+        const QString home = path("home2");
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        QVERIFY(QFile::link(fifo, home + "/.Test"));
+        {
+            AppConfig config("Test", true);
+            config.WriteEntry("GridSize", 20L);
+            QVERIFY(config.UserFileHasFailedLines());
+            QVERIFY(!config.Flush());
+        }
+        QVERIFY(isFifo(fifo));
+        QVERIFY(QFile::remove(home + "/.Test"));
+        // Larger than any configuration: not read, and not replaced at exit.
+        const QByteArray huge(16 * 1024 * 1024 + 1, '#');
+        QVERIFY(TestSupport::writeFile(home + "/.Test", huge));
+        {
+            AppConfig config("Test", true);
+            QVERIFY(config.UserFileHasFailedLines());
+            config.WriteEntry("GridSize", 20L);
+        }
+        qputenv("HOME", oldHome);
+        QCOMPARE(QFileInfo(home + "/.Test").size(), huge.size());
+    }
+};
+
+QTEST_MAIN(TestFileSafety)
+#include "tst_filesafety.moc"
