@@ -2,15 +2,44 @@
 
 #include "documents/dialog.h"
 #include "documents/dlgparser.h"
+#include "documents/propertyforms.h"
 #include "pixmap/pixmap.h"
+#include "project/makeedit.h"
 #include "project/projectdialog.h"
+#include "project/tmakedialog.h"
 #include "shell/objectlist.h"
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// Why a name would reach tmake as something else than itself: qmake expands
+// "$$", takes a leading "-" as an option and splits names at blanks. Empty
+// when the name is fine.
+QString TmakeNameProblem(const QString& name)
+{
+    if (name.contains(QLatin1String("$$")))
+        return QStringLiteral("it holds \"$$\"");
+    if (name.startsWith(QLatin1Char('-')))
+        return QStringLiteral("it starts with \"-\"");
+    for (const QChar c : name)
+        if (c.isSpace())
+            return QStringLiteral("it holds a blank");
+    return QString();
+}
+
+QString tmakeDirectory;
+
+} // namespace
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
@@ -44,13 +73,33 @@ bool Project::Load()
     for (DlgObject* member : std::as_const(members)) {
         if (!owner || !owner->IsBatchMode())
             member->Show();
-        member->Load();
+        const bool loaded = member->Load();
+        // A missing file is no loss: saving creates it.
+        if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
+            KeepUnreadFile(member);
     }
     return true;
 }
 
 bool Project::Save()
 {
+    // A value ends at the first "}", so such a name would not read back.
+    QString unstorable;
+    if (!IsStorableValue(projectName))
+        unstorable = QStringLiteral("The project name");
+    for (DlgObject* member : std::as_const(members))
+        if (unstorable.isEmpty() && !IsStorableValue(member->GetName()))
+            unstorable = QStringLiteral("The member file name ") + member->GetName();
+    if (!unstorable.isEmpty()) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         unstorable +
+                             QStringLiteral(" must not contain the character \"}\": the project file could "
+                                            "not read it back. ") +
+                             fileName + QStringLiteral(" was not saved."),
+                         fileName);
+        return false;
+    }
+
     QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
     for (DlgObject* member : std::as_const(members))
         text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
@@ -58,21 +107,205 @@ bool Project::Save()
     QString error;
     if (!SafeFile::Write(fileName, text, &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error, fileName);
+                         QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
+                         fileName);
         return false;
     }
-    for (DlgObject* member : std::as_const(members))
-        member->Save();
+    // A member whose file could not be read keeps that file; the others
+    // report their own failures, and the project names them all once more.
+    // The project file itself was written, so the project counts as saved.
+    QStringList notSaved;
+    for (DlgObject* member : std::as_const(members)) {
+        if (unreadMembers.contains(member))
+            notSaved << member->GetName() +
+                            QStringLiteral(" (it could not be read when the project was opened, so its "
+                                           "file is kept; save it on its own to replace it)");
+        else if (!member->Save())
+            notSaved << member->GetName();
+    }
     emit Saved(this);
     status = StatusSaved;
+    if (!notSaved.isEmpty())
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        QStringLiteral("The project ") + fileName +
+                            QStringLiteral(" was saved, but not these members:\n") +
+                            notSaved.join(QLatin1Char('\n')),
+                        fileName);
     return true;
 }
 
+bool Project::IsBatch() const
+{
+    return (owner && owner->IsBatchMode()) || Prompt::isBatchMode();
+}
+
+void Project::GenerationMessage(const QString& text)
+{
+    Prompt::warning(nullptr, QStringLiteral("Makefile generation"), text, fileName);
+}
+
+// In batch mode nothing is asked and nothing waits: the target falls back to
+// the project file's base name, the Makefile to "Makefile", the template to
+// "app", and the Makefile editor is not shown.
 bool Project::Generate(bool force)
 {
+    const bool batch = IsBatch();
     forceGenerate = force;
+    if (projectName.isEmpty() && !batch)
+        Rename();
     GenerateMembers();
+
+    // Without a target there is no tmake project file to write: ".pro"
+    // would be a hidden file with an empty TARGET line.
+    QString target = TargetName(projectName);
+    if (target.isEmpty() && batch)
+        target = TargetName(fileName);
+    if (target.isEmpty()) {
+        GenerationMessage(QStringLiteral("The project has no name, so no tmake project file was written."));
+        return !batch;
+    }
+
+    QString templateText = QStringLiteral("app");
+    QString makefileText = makefileName;
+    if (!batch) {
+        TMakeDialog dialog(makefileName, nullptr, nullptr);
+        if (Prompt::exec(&dialog) != QDialog::Accepted)
+            return true; // the user stopped the tmake step
+        templateText = dialog.templateEdit->text();
+        makefileText = dialog.makefileEdit->text();
+    }
+    makefileName = makefileText.isEmpty() ? QStringLiteral("Makefile") : makefileText;
+    return MakeMakefile(TemplateName(templateText), target);
+}
+
+bool Project::MakeMakefile(const QString& templateName, const QString& target)
+{
+    const QString proFile = target + QStringLiteral(".pro");
+    if (QFileInfo::exists(proFile))
+        return true;
+
+    QStringList problems;
+    auto check = [&](const QString& name) {
+        const QString problem = TmakeNameProblem(name);
+        if (!problem.isEmpty() && !problems.contains(name + QStringLiteral(": ") + problem))
+            problems << name + QStringLiteral(": ") + problem;
+    };
+    for (const QString& name : std::as_const(headerFiles))
+        check(name);
+    for (const QString& name : std::as_const(sourceFiles))
+        check(name);
+    check(templateName);
+    check(target);
+    check(makefileName);
+    if (!problems.isEmpty()) {
+        GenerationMessage(QStringLiteral("These names would not reach tmake as they are, so ") + proFile +
+                          QStringLiteral(" was not written:\n") + problems.join(QLatin1Char('\n')));
+        return false;
+    }
+
+    QString error;
+    if (!SafeFile::Write(proFile, TmakeProjectText(templateName, headerFiles, sourceFiles, target), &error)) {
+        Prompt::warning(nullptr, QStringLiteral("Makefile generation"),
+                        QStringLiteral("Couldn't open ") + proFile + QStringLiteral(" for writting"),
+                        fileName);
+        return false;
+    }
+    if (!RunTmake(makefileName, proFile)) {
+        // So that the next generation writes it and runs tmake again.
+        QFile::remove(proFile);
+        return false;
+    }
+    if (!IsBatch()) {
+        MakeEdit editor(makefileName, nullptr, nullptr);
+        Prompt::exec(&editor);
+    }
     return true;
+}
+
+void Project::SetTmakeDirectory(const QString& directory)
+{
+    tmakeDirectory = directory;
+}
+
+QString Project::TmakeProgram()
+{
+    const QString directory =
+        tmakeDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : tmakeDirectory;
+    const QFileInfo beside(directory + QStringLiteral("/tmake"));
+    if (beside.isFile() && beside.isExecutable())
+        return beside.filePath();
+    return QStandardPaths::findExecutable(QStringLiteral("tmake"));
+}
+
+bool Project::RunTmake(const QString& makefile, const QString& proFile)
+{
+    const QString program = TmakeProgram();
+    if (program.isEmpty()) {
+        GenerationMessage(QStringLiteral("tmake was found neither beside the program nor on the PATH, so "
+                                         "no Makefile was written."));
+        return false;
+    }
+    // No shell: the names reach tmake as they are. The program waits for it.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {QStringLiteral("-o"), makefile, proFile});
+    if (!process.waitForStarted(-1)) {
+        GenerationMessage(QStringLiteral("Couldn't start ") + program + QStringLiteral(": ") +
+                          process.errorString());
+        return false;
+    }
+    process.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString how = process.exitStatus() != QProcess::NormalExit
+                                ? QStringLiteral("crashed")
+                                : QStringLiteral("failed with status ") + QString::number(process.exitCode());
+        GenerationMessage(QStringLiteral("tmake ") + how + QStringLiteral(" on ") + proFile +
+                          QStringLiteral(", no Makefile was written.") +
+                          (output.isEmpty() ? QString() : QStringLiteral("\n") + output));
+        return false;
+    }
+    if (!QFileInfo(makefile).isFile()) {
+        GenerationMessage(QStringLiteral("tmake ended without writing the Makefile ") + makefile +
+                          QStringLiteral("."));
+        return false;
+    }
+    return true;
+}
+
+QString Project::TargetName(const QString& name)
+{
+    QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const int point = base.indexOf(QLatin1Char('.'));
+    return point < 0 ? base : base.left(point);
+}
+
+QString Project::TemplateName(const QString& text)
+{
+    QString base = text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
+    const int point = base.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? base : base.left(point);
+}
+
+QByteArray Project::TmakeProjectText(const QString& templateName, const QStringList& headers,
+                                     const QStringList& sources, const QString& target)
+{
+    auto list = [](const char* keyword, const QStringList& names) {
+        QByteArray text = keyword;
+        for (int i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                text += "\\\n\t   ";
+            text += names.at(i).toUtf8();
+        }
+        return text;
+    };
+    QByteArray text = "TEMPLATE\t= " + templateName.toUtf8() + '\n';
+    if (!headers.isEmpty())
+        text += list("HEADERS \t= ", headers);
+    if (!sources.isEmpty())
+        text += list("\nSOURCES \t= ", sources);
+    text += "\nTARGET \t= " + target.toUtf8() + '\n';
+    return text;
 }
 
 void Project::GenerateMembers()
@@ -110,6 +343,16 @@ void Project::Show() {}
 
 void Project::Raise() {}
 
+bool Project::EnterProject(const Project* project)
+{
+    return DlgObject::EnterProject(project);
+}
+
+bool Project::LeaveProject(const Project* project)
+{
+    return DlgObject::LeaveProject(project);
+}
+
 void Project::CPAvailable(bool) {}
 
 void Project::AddToProject(DlgObject* member)
@@ -122,6 +365,7 @@ void Project::AddToProject(DlgObject* member)
 void Project::RemoveFromProject(DlgObject* member)
 {
     members.removeOne(member);
+    unreadMembers.removeOne(member);
     member->Hide();
     status = StatusChanged;
     emit Changed(this);
@@ -131,8 +375,12 @@ void Project::Rename()
 {
     ProjectDialog dialog(nullptr, nullptr);
     dialog.SetName(projectName);
-    if (Prompt::exec(&dialog) == QDialog::Accepted)
-        projectName = dialog.GetName();
+    if (Prompt::exec(&dialog) != QDialog::Accepted || dialog.GetName() == projectName)
+        return;
+    // The name is saved in the project file, so a new one is a change.
+    projectName = dialog.GetName();
+    status = StatusChanged;
+    emit Changed(this);
 }
 
 void Project::RestoreProject(QString& key, QString& value)
@@ -181,8 +429,18 @@ void Project::AddObject()
         return;
     }
     DlgObject* document = owner->OpenObject(file, this);
-    if (document)
-        AddToProject(document);
+    if (!document)
+        return;
+    if (!document->LoadedCompletely())
+        KeepUnreadFile(document);
+    AddToProject(document);
+}
+
+void Project::KeepUnreadFile(DlgObject* member)
+{
+    unreadMembers.append(member);
+    // Once the user saves the member itself, its file holds what it shows.
+    connect(member, &DlgObject::Saved, this, [this](DlgObject* saved) { unreadMembers.removeAll(saved); });
 }
 
 void Project::ConnectMember(DlgObject* member)

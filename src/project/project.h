@@ -7,7 +7,9 @@
 #include <QStringList>
 
 // The document that groups dialogs and bitmaps. It keeps a list of its members
-// but does not own them; a project is never itself a member.
+// but does not own them; a project is never itself a member. Generating it
+// generates the members and, the first time, writes the tmake project file,
+// runs tmake on it and shows the Makefile.
 class Project : public DlgObject
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     QList<DlgObject*>& GetMembers() { return members; }
     const QString& GetProjectName() const { return projectName; }
     void SetProjectName(const QString& name) { projectName = name; }
+    // The Makefile name of the last generation (never saved).
+    const QString& GetMakefileName() const { return makefileName; }
 
     using DlgObject::Generate;
 
@@ -32,6 +36,9 @@ public slots:
     void Hide() override;
     void Show() override;
     void Raise() override;
+    bool EnterProject(const Project* project) override;
+    bool LeaveProject(const Project* project) override;
+    bool InProject(const Project* project) const { return DlgObject::InProject(project); }
     void CPAvailable(bool available) override;
     void AddToProject(DlgObject* member);
     void RemoveFromProject(DlgObject* member);
@@ -46,8 +53,32 @@ public:
     // Whether a member reported a failure in the last generation (batch exit status).
     bool MembersFailed() const { return membersFailed; }
 
+    // Runs tmake on the tmake project file and waits for it; false, after a
+    // message, when it could not run or wrote no Makefile.
+    bool RunTmake(const QString& makefile, const QString& proFile);
+    // The tmake we run: the one beside the program, else the first on PATH;
+    // empty when there is none.
+    static QString TmakeProgram();
+    // Where tmake is looked for first: the program's own directory, unless
+    // set here (tests; empty restores the default).
+    static void SetTmakeDirectory(const QString& directory);
+
+    // "demo" for "dir/demo.x.prj": after the last "/", before the first ".".
+    static QString TargetName(const QString& name);
+    // "app" for "dir/app.t": after the last "/", before the last ".".
+    static QString TemplateName(const QString& text);
+    // The tmake project file's text for these names.
+    static QByteArray TmakeProjectText(const QString& templateName, const QStringList& headers,
+                                       const QStringList& sources, const QString& target);
+
 private:
     void ConnectMember(DlgObject* member);
+    // Keeps saving the project from writing over the member's unread file.
+    void KeepUnreadFile(DlgObject* member);
+    bool IsBatch() const;
+    // Writes the tmake project file, runs tmake and shows the Makefile.
+    bool MakeMakefile(const QString& templateName, const QString& target);
+    void GenerationMessage(const QString& text);
 
     QString projectName;
     QList<DlgObject*> members; // not owned, in file order, then in adding order
@@ -56,4 +87,7 @@ private:
     QString makefileName;
     bool forceGenerate = false;
     bool membersFailed = false;
+    // Members whose existing file could not be read whole: saving the
+    // project must not write their partial content over that file.
+    QList<DlgObject*> unreadMembers;
 };

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,11 @@ private slots:
     void badHeaderLoadsNothing();
     void saveWritesTheFileAndItsMembers();
     void saveFailureIsReported();
+    void saveKeepsAnUnreadMembersFile();
+    void unstorableNamesAreRefused_data();
+    void unstorableNamesAreRefused();
+    void projectFileRoundTrips();
+    void metaObject();
     void membershipChangesMarkTheProject();
     void closeHidesEveryMember();
     void objClosedMarksTheMembersEntry();
@@ -154,6 +160,130 @@ void TestProject::saveFailureIsReported()
     QVERIFY(!QFile::exists(member.GetName())); // members are not saved either
 }
 
+void TestProject::saveKeepsAnUnreadMembersFile()
+{
+    // bad.dlg exists but its header is refused: saving its empty document
+    // over it would lose the file. missing.dlg does not exist: saving makes it.
+    QTemporaryDir dir;
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QByteArray bad = "Dialog {\n\tClassName {Kept}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("bad.dlg"), bad));
+    const QByteArray text =
+        "Wendlet:v1.2:Project:\nProject {\nName {p}\nDialog {bad.dlg}\nDialog {missing.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("p.prj"), text));
+    {
+        ProjectWnd window;
+        ScriptedPrompt prompt;
+        Project* project = static_cast<Project*>(window.OpenObject(QStringLiteral("p.prj"), nullptr));
+        QVERIFY(project);
+        QCOMPARE(project->GetMembers().size(), 2);
+        prompt.requests.clear();
+        QSignalSpy saved(project, &DlgObject::Saved);
+        QVERIFY(project->Save());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(TestSupport::readFile(QStringLiteral("p.prj")), text);
+        QCOMPARE(TestSupport::readFile(QStringLiteral("bad.dlg")), bad);
+        QVERIFY(QFile::exists(QStringLiteral("missing.dlg")));
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList{"The project p.prj was saved, but not these members:\nbad.dlg (it could not be "
+                             "read when the project was opened, so its file is kept; save it on its own to "
+                             "replace it)"});
+        QCOMPARE(prompt.requests.first().file, QStringLiteral("p.prj"));
+
+        // Saved on its own, the member's file holds what it shows: the
+        // project saves it from then on.
+        DlgObject* unread = project->GetMembers().first();
+        emit unread->Saved(unread);
+        prompt.requests.clear();
+        QVERIFY(project->Save());
+        QCOMPARE(prompt.requests.size(), 0);
+        QVERIFY(TestSupport::readFile(QStringLiteral("bad.dlg")).startsWith("Wendlet:v1.2:Dialog:\n"));
+    }
+    QDir::setCurrent(current);
+}
+
+void TestProject::unstorableNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("projectName");
+    QTest::addColumn<QString>("memberName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("project name")
+        << "a}b"
+        << "m.pix"
+        << "The project name must not contain the character \"}\": the project file could not read it back.";
+    QTest::newRow("member")
+        << "p"
+        << "m}.pix"
+        << "The member file name m}.pix must not contain the character \"}\": the project "
+           "file could not read it back.";
+}
+
+void TestProject::unstorableNamesAreRefused()
+{
+    QFETCH(QString, projectName);
+    QFETCH(QString, memberName);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.prj"));
+    QVERIFY(TestSupport::writeFile(file, "old"));
+    ScriptedPrompt prompt;
+    Project project(nullptr, QString());
+    project.SetName(file, false);
+    project.SetProjectName(projectName);
+    Pixmap member(nullptr, QString());
+    member.SetName(memberName, false);
+    project.GetMembers() << &member;
+    QSignalSpy saved(&project, &DlgObject::Saved);
+    QVERIFY(!project.Save());
+    QCOMPARE(prompt.messageTexts(), QStringList{message + " " + file + " was not saved."});
+    QCOMPARE(TestSupport::readFile(file), QByteArray("old"));
+    QCOMPARE(saved.size(), 0);
+}
+
+void TestProject::projectFileRoundTrips()
+{
+    // Opened and saved again: the same bytes, members in the same order.
+    QTemporaryDir dir;
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QByteArray text = TestSupport::readFile(TestSupport::fixture(QStringLiteral("project/demo.prj")));
+    QVERIFY(!text.isEmpty());
+    QVERIFY(TestSupport::writeFile(QStringLiteral("demo.prj"), text));
+    QVERIFY(QDir().mkdir(QStringLiteral("forms")));
+    QVERIFY(TestSupport::writeFile(QStringLiteral("forms/main.dlg"),
+                                   "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {Main}\n}\n"));
+    QVERIFY(TestSupport::writeFile(QStringLiteral("logo.pix"),
+                                   "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {logo.bmp}\n}\n"));
+    {
+        ProjectWnd window;
+        ScriptedPrompt prompt; // bitmaps may report what they cannot do
+        Project* project = static_cast<Project*>(window.OpenObject(QStringLiteral("demo.prj"), nullptr));
+        QVERIFY(project);
+        QCOMPARE(project->GetProjectName(), QStringLiteral(" demo project "));
+        QVERIFY(project->Save());
+        QCOMPARE(TestSupport::readFile(QStringLiteral("demo.prj")), text);
+    }
+    QDir::setCurrent(current);
+}
+
+void TestProject::metaObject()
+{
+    const QMetaObject* meta = &Project::staticMetaObject;
+    QCOMPARE(meta->className(), "Project");
+    QCOMPARE(meta->superClass()->className(), "DlgObject");
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta->method(i).methodSignature());
+    QCOMPARE(names,
+             (QStringList{"Load()", "Save()", "Generate(bool)", "Hide()", "Show()", "Raise()",
+                          "EnterProject(const Project*)", "LeaveProject(const Project*)",
+                          "InProject(const Project*)", "CPAvailable(bool)", "AddToProject(DlgObject*)",
+                          "RemoveFromProject(DlgObject*)", "Rename()", "RestoreProject(QString&,QString&)",
+                          "ObjClosed(DlgObject*)", "AddObject()"}));
+}
+
 void TestProject::membershipChangesMarkTheProject()
 {
     Project project(nullptr, QString());
@@ -215,7 +345,11 @@ void TestProject::generateGeneratesMembers()
         QList<bool> forces;
         bool result = true;
     };
+    // Named, so that no name dialog is asked; the tmake dialog is cancelled,
+    // which ends the tmake step after the members.
+    ScriptedPrompt prompt;
     Project project(nullptr, QString());
+    project.SetProjectName(QStringLiteral("p"));
     Member a, b;
     project.GetMembers() << &a << &b;
     QVERIFY(project.Generate(true));
@@ -232,12 +366,15 @@ void TestProject::rename_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("changed"); // the name is saved, so a new one is a change
     QTest::newRow("ok") << int(QDialog::Accepted) << "  new name "
-                        << "  new name ";
+                        << "  new name " << true;
     QTest::newRow("ok on empty field") << int(QDialog::Accepted) << ""
-                                       << "";
+                                       << "" << true;
+    QTest::newRow("ok, same name") << int(QDialog::Accepted) << "old"
+                                   << "old" << false;
     QTest::newRow("cancel") << int(QDialog::Rejected) << "typed"
-                            << "old";
+                            << "old" << false;
 }
 
 void TestProject::rename()
@@ -245,6 +382,7 @@ void TestProject::rename()
     QFETCH(int, result);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
+    QFETCH(bool, changed);
     ScriptedPrompt prompt;
     QString preset;
     QString className;
@@ -258,12 +396,12 @@ void TestProject::rename()
     Project project(nullptr, QString());
     project.SetProjectName(QStringLiteral("old"));
     project.SetStatus(StatusSaved);
-    QSignalSpy changed(&project, &DlgObject::Changed);
+    QSignalSpy changedSpy(&project, &DlgObject::Changed);
     project.Rename();
     QCOMPARE(preset, QStringLiteral("old"));
     QCOMPARE(project.GetProjectName(), expected);
-    QCOMPARE(changed.size(), 0);
-    QCOMPARE(project.GetStatus(), int(StatusSaved));
+    QCOMPARE(changedSpy.size(), changed ? 1 : 0);
+    QCOMPARE(project.GetStatus(), int(changed ? StatusChanged : StatusSaved));
     QCOMPARE(className, QStringLiteral("ProjectDialog"));
 }
 

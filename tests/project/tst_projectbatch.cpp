@@ -1,0 +1,184 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray dialogFile = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {d.h}\n\tClassSource {d.cpp}\n"
+                              "\tClassName {D}\n\tDataHeader {ddata.h}\n\tDataSource {ddata.cpp}\n"
+                              "\tDataName {DData}\n\tWindowBaseClass {QDialog}\n}\n"
+                              "WidgetLayout {\nSize {400 300}\n}\n";
+
+const QByteArray bitmapFile = "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {logo.bmp}\n\tVarName {logo_data}\n"
+                              "\tVarLengthName {logo_len}\n\tSource {logo.cpp}\n\tHeader {logo.h}\n}\n";
+
+} // namespace
+
+// `paneforge -g` on projects, as a subprocess in a fresh folder: the members
+// are generated, the tmake project file is written once and our tmake makes
+// the Makefile; nothing is asked and nothing waits.
+class TestProjectBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void dialogMemberMakesTheMakefileOnce();
+    void unnamedProjectIsNamedAfterItsFile();
+    void failedTmakeFailsTheRun();
+    void dialogAndBitmapMembers();
+
+private:
+    // Runs the program in dir; returns its exit code, standard error in errors.
+    int run(const QString& dir, const QStringList& arguments, QString* errors,
+            const QProcessEnvironment& extra = QProcessEnvironment());
+
+    QTemporaryDir home;
+    QTemporaryDir wendlet;
+    QTemporaryDir runtime; // so that standard error holds only the program's own lines
+};
+
+void TestProjectBatch::initTestCase()
+{
+    QVERIFY(home.isValid() && wendlet.isValid() && runtime.isValid());
+}
+
+int TestProjectBatch::run(const QString& dir, const QStringList& arguments, QString* errors,
+                          const QProcessEnvironment& extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("WENDLET"), wendlet.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(extra);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir);
+    process.setStandardInputFile(QProcess::nullDevice()); // nothing may wait for an answer
+    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    *errors = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+void TestProjectBatch::dialogMemberMakesTheMakefileOnce()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QByteArray project = "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")), project));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QCOMPARE(errors, QString());
+    for (const char* file : {"d.h", "d.cpp", "ddata.h", "ddata.cpp", "Makefile"})
+        QVERIFY2(folder.exists(QString::fromLatin1(file)), file);
+    const QByteArray pro = "TEMPLATE\t= app\n"
+                           "HEADERS \t= d.h\\\n"
+                           "\t   ddata.h\n"
+                           "SOURCES \t= d.cpp\\\n"
+                           "\t   ddata.cpp\n"
+                           "TARGET \t= demo\n";
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))), pro);
+    const QByteArray makefile = TestSupport::readFile(folder.filePath(QStringLiteral("Makefile")));
+    QVERIFY(makefile.contains("d.cpp"));
+    QVERIFY(makefile.contains("demo.pro"));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.prj"))), project);
+
+    // Again: the members are generated anew, the tmake project file and the
+    // Makefile are left alone.
+    QVERIFY(folder.remove(QStringLiteral("ddata.cpp")));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.pro")), pro + "# edited\n"));
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QVERIFY(folder.exists(QStringLiteral("ddata.cpp")));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))), pro + "# edited\n");
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))), makefile);
+}
+
+void TestProjectBatch::unnamedProjectIsNamedAfterItsFile()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("tool.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {}\nDialog {d.dlg}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "tool.prj"}, &errors), 0);
+    QVERIFY(
+        TestSupport::readFile(folder.filePath(QStringLiteral("tool.pro"))).endsWith("\nTARGET \t= tool\n"));
+    QVERIFY(folder.exists(QStringLiteral("Makefile")));
+}
+
+void TestProjectBatch::failedTmakeFailsTheRun()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QProcessEnvironment broken;
+    broken.insert(QStringLiteral("PANEFORGE_QMAKE"), QStringLiteral("false"));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors, broken), 1);
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral(
+                 "demo.prj: tmake failed with status 1 on demo.pro, no Makefile was written. ")),
+             qPrintable(errors));
+    // The members were generated; the tmake project file waits for the next run.
+    QVERIFY(folder.exists(QStringLiteral("d.cpp")));
+    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
+    QVERIFY(!folder.exists(QStringLiteral("Makefile")));
+}
+
+void TestProjectBatch::dialogAndBitmapMembers()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n"
+                                   "Pixmap {logo.pix}\n}\n"));
+
+    // Bitmap generation belongs to the bitmap document; until it exists this
+    // case cannot run.
+    QString errors;
+    if (run(dir.path(), {"-g", "logo.pix"}, &errors) != 0)
+        QSKIP(
+            qPrintable(QStringLiteral("bitmaps cannot be generated by this build yet: ") + errors.trimmed()));
+    QVERIFY(folder.remove(QStringLiteral("logo.cpp")));
+    QVERIFY(folder.remove(QStringLiteral("logo.h")));
+
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QCOMPARE(errors, QString());
+    for (const char* file : {"d.h", "d.cpp", "ddata.h", "ddata.cpp", "logo.h", "logo.cpp", "Makefile"})
+        QVERIFY2(folder.exists(QString::fromLatin1(file)), file);
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))),
+             QByteArray("TEMPLATE\t= app\n"
+                        "HEADERS \t= d.h\\\n"
+                        "\t   ddata.h\\\n"
+                        "\t   logo.h\n"
+                        "SOURCES \t= d.cpp\\\n"
+                        "\t   ddata.cpp\\\n"
+                        "\t   logo.cpp\n"
+                        "TARGET \t= demo\n"));
+    QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("logo.cpp"));
+}
+
+QTEST_MAIN(TestProjectBatch)
+#include "tst_projectbatch.moc"
