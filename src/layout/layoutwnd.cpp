@@ -1,41 +1,112 @@
 #include "layout/layoutwnd.h"
 
+#include "layout/layouthelper.h"
+#include "layout/layoutitem.h"
 #include "shell/icontable.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
-LayoutWnd::LayoutWnd(QWidget* parent, const char* name) : QWidget(parent)
+LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, const char* name)
+    : QMainWindow(parent), helper(helper), splitter(Qt::Horizontal, this)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("Paneforge Layout"));
+    splitter.setObjectName(QStringLiteral("Panner"));
     if (QPixmap* icon = GetPixmap(22); icon && !icon->isNull())
         setWindowIcon(*icon);
-    tree = new QTreeWidget(this);
-    tree->setColumnCount(2);
-    tree->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Settings")});
-    tree->header()->setStretchLastSection(true);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->addWidget(tree);
-    resize(400, 300);
+    treeView = new QTreeWidget(&splitter);
+    if (view)
+        *view = treeView;
+    treeView->setColumnCount(1);
+    treeView->setHeaderLabels({QStringLiteral("Layout Items")});
+    treeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    treeView->setSortingEnabled(false);
+    connect(treeView, &QTreeWidget::currentItemChanged, this, &LayoutWnd::TreeSelChanged);
+    NewRootItem(No_Layout);
+    setCentralWidget(&splitter);
+    resize(600, 400);
+    UpdateScreen(false);
 }
 
-LayoutWnd::~LayoutWnd() = default;
-
-void LayoutWnd::ShowItems(const QList<QPair<QString, QStringList>>& items)
+LayoutWnd::~LayoutWnd()
 {
-    tree->clear();
-    for (const auto& item : items)
-        tree->addTopLevelItem(new QTreeWidgetItem({item.first, item.second.join(QStringLiteral(", "))}));
+    // The items release their widgets while the window still exists.
+    shownItem = nullptr;
+    rootItem = nullptr;
+    delete treeView;
+    treeView = nullptr;
+}
+
+LayoutItem* LayoutWnd::CurrentItem() const
+{
+    return treeView ? static_cast<LayoutItem*>(treeView->currentItem()) : nullptr;
+}
+
+LayoutItem* LayoutWnd::NewRootItem(int type)
+{
+    DiscardPage();
+    ReplaceRoot(type);
+    UpdateScreen(true);
+    return rootItem;
+}
+
+void LayoutWnd::ClearTree()
+{
+    DiscardPage();
+    ReplaceRoot(No_Layout);
+}
+
+void LayoutWnd::ReplaceRoot(int type)
+{
+    // Deleting the items would make the view pick new current items one by one.
+    const QSignalBlocker blocker(treeView);
+    rootItem = nullptr;
+    treeView->clear();
+    rootItem = CreateRootLayoutItem(type, treeView);
+    treeView->setCurrentItem(rootItem);
+}
+
+bool LayoutWnd::IsEmpty() const
+{
+    return rootItem && CurrentItem() == rootItem && rootItem->GetType() == No_Layout;
+}
+
+void LayoutWnd::UpdateScreen(bool force)
+{
+    LayoutItem* current = CurrentItem();
+    treeView->expandAll();
+    treeView->viewport()->update();
+    if (force)
+        helper->UpdateLayout();
+    shownItem = current;
+}
+
+void LayoutWnd::DiscardPage()
+{
+    shownItem = nullptr;
+}
+
+void LayoutWnd::TreeSelChanged(QTreeWidgetItem*)
+{
+    UpdateScreen(false);
+}
+
+void LayoutWnd::ForceUpdateScreen()
+{
+    UpdateScreen(true);
+}
+
+void LayoutWnd::Close()
+{
+    close();
 }
 
 void LayoutWnd::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    QMainWindow::closeEvent(event);
     emit Closed();
 }
