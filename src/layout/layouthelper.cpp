@@ -32,6 +32,8 @@ void LayoutHelper::UpdateLayout()
     if (!dialogWidget)
         return;
     const QSize size = dialogWidget->size();
+    // The generated dialog has no frame of its own: lay out on the whole surface, as it will.
+    dialogWidget->setAttribute(Qt::WA_LayoutOnEntireRect);
     delete liveLayout;
     liveLayout = nullptr;
     if (LayoutItem* root = GetRootItem())
