@@ -51,6 +51,15 @@ struct LayoutDialog
         return capture.err;
     }
 
+    QString save()
+    {
+        QString text;
+        QTextStream stream(&text);
+        set->SaveContents(stream);
+        stream.flush();
+        return text;
+    }
+
     QString layoutBlocks()
     {
         QString text;

@@ -4,6 +4,8 @@
 #include "layout/gridlayoutitem.h"
 #include "layout/layoutwidgetitem.h"
 
+#include "testsupport.h"
+
 #include <QtTest>
 
 // Layout item blocks: read into the tree by their paths, written back in
@@ -145,6 +147,21 @@ private slots:
         LayoutDialog d;
         QCOMPARE(d.restore(widgetSet(widgets(), items)), errors);
         QCOMPARE(d.layoutBlocks(), saved);
+    }
+
+    // A dialog with layouts saves what it read, and saves that again unchanged.
+    void wholeBlockSavedAgain()
+    {
+        QByteArray file = TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"));
+        const QString block = QString::fromUtf8(file.mid(file.indexOf("WidgetLayout {")));
+        const QString items = block.mid(block.indexOf("Box_Layout-1{"));
+        LayoutDialog first;
+        QCOMPARE(first.restore(block), QByteArray());
+        const QString saved = first.save();
+        QVERIFY(saved.endsWith("\n" + items));
+        LayoutDialog second;
+        QCOMPARE(second.restore(saved), QByteArray());
+        QCOMPARE(second.save(), saved);
     }
 
     // The file reader knows the type names, so an unknown one only comes from
