@@ -1,5 +1,6 @@
 #include "layout/boxlayoutitem.h"
 
+#include "layout/boxlayoutproppage.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
@@ -33,9 +34,9 @@ void BoxLayoutItem::SetName(const QString& text)
     setText(0, name.isEmpty() ? displayName : displayName + QStringLiteral(" (") + name + QLatin1Char(')'));
 }
 
-LayoutItemPropPage* BoxLayoutItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* BoxLayoutItem::CreatePropertyPage(QWidget* parent, bool isTop, WidgetLayout* layout)
 {
-    return nullptr;
+    return new BoxLayoutPropPage(this, isTop, layout, parent, nullptr);
 }
 
 QLayout* BoxLayoutItem::CreateTopLayout(QWidget* widget)

@@ -1,5 +1,6 @@
 #include "layout/boxspacingitem.h"
 
+#include "layout/boxspacingproppage.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 
@@ -20,9 +21,9 @@ BoxSpacingItem::BoxSpacingItem(QTreeWidget* view) : LayoutItem(view, Box_Spacing
 
 BoxSpacingItem::~BoxSpacingItem() = default;
 
-LayoutItemPropPage* BoxSpacingItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* BoxSpacingItem::CreatePropertyPage(QWidget* parent, bool, WidgetLayout*)
 {
-    return nullptr;
+    return new BoxSpacingPropPage(this, parent, nullptr);
 }
 
 void BoxSpacingItem::AddToBoxLayout(QBoxLayout* box)

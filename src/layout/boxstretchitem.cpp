@@ -1,5 +1,6 @@
 #include "layout/boxstretchitem.h"
 
+#include "layout/boxstretchproppage.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 
@@ -20,9 +21,9 @@ BoxStretchItem::BoxStretchItem(QTreeWidget* view) : LayoutItem(view, Box_Stretch
 
 BoxStretchItem::~BoxStretchItem() = default;
 
-LayoutItemPropPage* BoxStretchItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* BoxStretchItem::CreatePropertyPage(QWidget* parent, bool, WidgetLayout*)
 {
-    return nullptr;
+    return new BoxStretchPropPage(this, parent, nullptr);
 }
 
 void BoxStretchItem::AddToBoxLayout(QBoxLayout* box)

@@ -1,5 +1,6 @@
 #include "layout/gridlayoutitem.h"
 
+#include "layout/gridlayoutproppage.h"
 #include "layout/gridrowitem.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
@@ -44,9 +45,9 @@ void GridLayoutItem::SyncColumns()
         columns.removeLast();
 }
 
-LayoutItemPropPage* GridLayoutItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* GridLayoutItem::CreatePropertyPage(QWidget* parent, bool isTop, WidgetLayout* layout)
 {
-    return nullptr;
+    return new GridLayoutPropPage(this, isTop, layout, parent, nullptr);
 }
 
 QLayout* GridLayoutItem::CreateTopLayout(QWidget* widget)

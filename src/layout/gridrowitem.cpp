@@ -1,5 +1,6 @@
 #include "layout/gridrowitem.h"
 
+#include "layout/gridrowproppage.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 
@@ -22,9 +23,9 @@ void GridRowItem::AddCells(QGridLayout* grid, int row)
     LiveLayout::SetRow(grid, row, stretch, spacing);
 }
 
-LayoutItemPropPage* GridRowItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* GridRowItem::CreatePropertyPage(QWidget* parent, bool, WidgetLayout*)
 {
-    return nullptr;
+    return new GridRowPropPage(this, parent, nullptr);
 }
 
 void GridRowItem::Save(QTextStream& stream, const QString& path)

@@ -1,5 +1,6 @@
 #include "layout/gridspaceritem.h"
 
+#include "layout/gridspacerproppage.h"
 #include "shell/icontable.h"
 
 #include <QTextStream>
@@ -19,9 +20,9 @@ GridSpacerItem::GridSpacerItem(QTreeWidget* view) : LayoutItem(view, Grid_Spacer
 
 GridSpacerItem::~GridSpacerItem() = default;
 
-LayoutItemPropPage* GridSpacerItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* GridSpacerItem::CreatePropertyPage(QWidget* parent, bool, WidgetLayout*)
 {
-    return nullptr;
+    return new GridSpacerPropPage(this, parent, nullptr);
 }
 
 void GridSpacerItem::Save(QTextStream& stream, const QString& path)

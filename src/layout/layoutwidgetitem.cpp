@@ -1,5 +1,6 @@
 #include "layout/layoutwidgetitem.h"
 
+#include "layout/layoutwidgetproppage.h"
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
@@ -51,9 +52,9 @@ void LayoutWidgetItem::SetWidget(DlgWidget* newWidget, bool quiet)
         view->viewport()->update();
 }
 
-LayoutItemPropPage* LayoutWidgetItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+LayoutItemPropPage* LayoutWidgetItem::CreatePropertyPage(QWidget* parent, bool, WidgetLayout* layout)
 {
-    return nullptr;
+    return new LayoutWidgetPropPage(this, layout, parent, nullptr);
 }
 
 QWidget* LayoutWidgetItem::GetParentWidget(bool skipSelf)
