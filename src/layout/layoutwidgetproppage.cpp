@@ -2,6 +2,7 @@
 
 #include "editor/widgetlayout.h"
 #include "layout/layoutwidgetitem.h"
+#include "widgets/dlgwidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,8 +58,12 @@ bool LayoutWidgetPropPage::Apply()
 {
     if (!item)
         return changed;
-    if (ComboBox_3->isEnabled() && widgetLayout)
-        item->SetWidget(widgetLayout->FindWidget(ComboBox_3->currentText()), false);
+    if (ComboBox_3->isEnabled() && widgetLayout) {
+        DlgWidget* chosen = widgetLayout->FindWidget(ComboBox_3->currentText());
+        // A widget another item has taken meanwhile stays where it is.
+        if (!chosen || !chosen->IsInLayout() || chosen == item->GetWidget())
+            item->SetWidget(chosen, false);
+    }
     QRadioButton* const horizontal[] = {RadioButton_1, RadioButton_2, RadioButton_3};
     QRadioButton* const vertical[] = {RadioButton_4, RadioButton_5, RadioButton_6};
     int alignment = 0;

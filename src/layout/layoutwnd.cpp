@@ -174,9 +174,13 @@ bool LayoutWnd::ShowItemProperties()
     LayoutItem* current = CurrentItem();
     if (!current || current == shownItem)
         return false;
+    // The page being left is applied before the new one is filled: it may place
+    // a widget that the new page would otherwise offer as free.
+    const bool result = propFrame->SetPage(nullptr);
     LayoutItemPropPage* page =
         current->CreatePropertyPage(propFrame, current == rootItem, helper->GetWidgetLayout());
-    return propFrame->SetPage(page);
+    propFrame->SetPage(page);
+    return result;
 }
 
 void LayoutWnd::InsertItem(int type)
