@@ -118,7 +118,10 @@ LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, 
         *view = treeView;
     treeView->setColumnCount(1);
     treeView->setHeaderLabels({QStringLiteral("Layout Items")});
+    // The column follows its widest entry; a narrow view scrolls rather than cut names short.
     treeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    treeView->header()->setStretchLastSection(false);
+    treeView->setTextElideMode(Qt::ElideNone);
     treeView->setSortingEnabled(false);
     connect(treeView, &QTreeWidget::currentItemChanged, this, &LayoutWnd::TreeSelChanged);
 
@@ -127,6 +130,7 @@ LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, 
     connect(propFrame, &LayoutPropFrame::ApplyProperties, this, &LayoutWnd::ContentsChanged);
     splitter.setStretchFactor(0, 2);
     splitter.setStretchFactor(1, 3);
+    splitter.setSizes({220, 380});
 
     NewRootItem(No_Layout);
     setCentralWidget(&splitter);
