@@ -135,7 +135,9 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     settings.dataHeader = dialog->DataHeader;
     settings.dataSource = dialog->DataSource;
     settings.windowCaption = dialog->WindowCaption;
-    settings.baseClassName = dialog->GetBaseClassName();
+    // A Custom base derives from the class the document names, not from "Custom".
+    settings.baseClassName =
+        dialog->WindowBaseClass == BaseCustom ? dialog->CustomBase : dialog->GetBaseClassName();
     settings.baseClassHeader = dialog->GetBaseClassHeader();
     settings.isDialog = dialog->WindowBaseClass == BaseQDialog || dialog->WindowBaseClass == BaseQTabDialog;
     settings.isModal = dialog->IsModal;

@@ -4,8 +4,10 @@
 #include "documents/dialog.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "properties/dialogpropdialog.h"
 #include "shell/icontable.h"
 #include "shell/modulemanager.h"
+#include "shell/prompt.h"
 #include "shell/widgetmodule.h"
 #include "widgets/widgettype.h"
 
@@ -440,9 +442,10 @@ void DialogWnd::EnablePaste(bool enable)
 
 int DialogWnd::EditDialogProperties()
 {
-    // The dialog property dialog comes with the dialog property pages; until
-    // then nothing is edited here.
-    return 0;
+    if (!document)
+        return 0;
+    DialogPropDialog dialog(document, nullptr, nullptr);
+    return Prompt::exec(&dialog);
 }
 
 void DialogWnd::Close()

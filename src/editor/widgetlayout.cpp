@@ -337,9 +337,6 @@ void WidgetLayout::EndRestore()
 {
     if (restoring && restoringOpen) {
         RestoreEndWidget();
-        // Without a "Name" key it was never registered; it keeps the name it was made with.
-        if (!FindDlgWidget(restoring->GetWidget()))
-            names.insert(restoring->GetWidget()->objectName(), restoring);
     }
     restoring = nullptr;
     restoringOpen = false;
@@ -426,7 +423,33 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         }
         return;
     }
+    // Every widget has its entry from the start, so that no later block can take its name.
+    EnterName(widget, FreeName(widget->GetWidget()->objectName()));
+    connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
+            Qt::UniqueConnection);
     Watch(widget->GetWidget());
+}
+
+QString WidgetLayout::FreeName(const QString& name) const
+{
+    if (!names.contains(name))
+        return name;
+    int number = 2;
+    while (names.contains(name + QLatin1Char('_') + QString::number(number)))
+        ++number;
+    return name + QLatin1Char('_') + QString::number(number);
+}
+
+// Moves the widget's one entry to name and gives its live widget that name.
+void WidgetLayout::EnterName(DlgWidget* widget, const QString& name)
+{
+    QWidget* live = widget->GetWidget();
+    const auto current = names.find(live->objectName());
+    if (current != names.end() && current.value() == widget)
+        names.erase(current);
+    names.insert(name, widget);
+    if (live->objectName() != name)
+        live->setObjectName(name);
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
@@ -434,19 +457,11 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
     if (!restoring)
         return;
     if (key == QLatin1String("Name")) {
-        if (!names.contains(value)) {
-            names.insert(value, restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
-        } else {
-            // The name is taken: the widget keeps the name it was created with.
-            QWidget* live = restoring->GetWidget();
-            if (!names.contains(live->objectName()))
-                names.insert(live->objectName(), restoring);
-            connect(restoring, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                    Qt::UniqueConnection);
+        // A name another widget holds is not applied: the widget keeps its current one.
+        DlgWidget* holder = names.value(value);
+        if (holder && holder != restoring)
             return;
-        }
+        EnterName(restoring, value);
     }
     if (!restoring->RestoreKeyValue(key, value, true))
         reportUnknownPair(key, value);

@@ -153,6 +153,8 @@ private:
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
+    QString FreeName(const QString& name) const;
+    void EnterName(DlgWidget* widget, const QString& name);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;

@@ -1,5 +1,7 @@
 #include "properties/propertysetup.h"
 
+#include "properties/typepages.h"
+
 namespace PropertySetup {
 
 void Install()
@@ -9,6 +11,7 @@ void Install()
         return;
     installed = true;
     // Each set of pages and the dialogs install themselves here, one call each.
+    TypePages::Register();
 }
 
 } // namespace PropertySetup

@@ -116,14 +116,20 @@ void DlgButton::GetSignals(QStringList& list)
          << "toggled(bool)";
 }
 
+// As the old setters, an unchanged value changes nothing, so that applying
+// unchanged properties never resizes an auto-resizing button.
 void DlgButton::SetText(const QString& newText)
 {
+    if (newText == text)
+        return;
     text = newText;
     ShowText();
 }
 
 void DlgButton::SetAutoResize(bool on)
 {
+    if (on == autoResize)
+        return;
     autoResize = on;
     ShowText();
 }

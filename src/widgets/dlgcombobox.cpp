@@ -185,12 +185,14 @@ void DlgComboBox::SetInsertionPolicy(int newPolicy)
 
 void DlgComboBox::SetAutoResize(bool on)
 {
+    // As the old setter: an unchanged flag resizes nothing.
+    if (on == autoResize)
+        return;
     autoResize = on;
-    if (auto* box = qobject_cast<QComboBox*>(liveWidget)) {
-        box->setSizeAdjustPolicy(on ? QComboBox::AdjustToContents : QComboBox::AdjustToContentsOnFirstShow);
-        if (on)
-            box->adjustSize();
-    }
+    // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
+    // has been applied; the live box is resized here and only here.
+    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on)
+        box->adjustSize();
 }
 
 void DlgComboBox::SetMaxCount(int count)

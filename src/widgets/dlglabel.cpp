@@ -77,26 +77,36 @@ void DlgLabel::CreateWidget(QWidget* parent, const QString& name)
     ShowLabel();
 }
 
+// As the old setters, an unchanged value changes nothing, so that applying
+// unchanged properties never resizes an auto-resizing label.
 void DlgLabel::SetText(const QString& newText)
 {
+    if (newText == text)
+        return;
     text = newText;
     ShowLabel();
 }
 
 void DlgLabel::SetAlignment(int newAlignment)
 {
+    if (newAlignment == alignment)
+        return;
     alignment = newAlignment;
     ShowLabel();
 }
 
 void DlgLabel::SetAutoResize(bool on)
 {
+    if (on == autoResize)
+        return;
     autoResize = on;
     ShowLabel();
 }
 
 void DlgLabel::SetMargin(int newMargin)
 {
+    if (newMargin == margin)
+        return;
     margin = newMargin;
     ShowLabel();
 }

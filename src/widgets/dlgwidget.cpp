@@ -33,6 +33,35 @@ int clampExtent(int value, int lowest)
     return std::clamp(value, lowest, OldMaximumSize);
 }
 
+// A number that is missing or unreadable leaves value as it was.
+void readNumber(QTextStream& in, int& value)
+{
+    int number = 0;
+    in >> number;
+    if (in.status() == QTextStream::Ok)
+        value = number;
+}
+
+// The limit just read holds and the other one gives way, so that the limits
+// never cross: crossed limits let the order of the keys decide the widget's
+// size, and a file would not read back as it was saved.
+void RestoreSizeLimit(QWidget* live, bool minimum, QTextStream& in)
+{
+    QSize limit = minimum ? live->minimumSize() : live->maximumSize();
+    int w = limit.width(), h = limit.height();
+    readNumber(in, w);
+    readNumber(in, h);
+    if (minimum) {
+        limit = QSize(clampExtent(w, 0), clampExtent(h, 0));
+        live->setMaximumSize(live->maximumSize().expandedTo(limit));
+        live->setMinimumSize(limit);
+    } else {
+        limit = QSize(clampExtent(w, 1), clampExtent(h, 1));
+        live->setMinimumSize(live->minimumSize().boundedTo(limit));
+        live->setMaximumSize(limit);
+    }
+}
+
 QPalette::ColorRole backgroundRole(int mode)
 {
     switch (mode) {
@@ -456,14 +485,8 @@ bool DlgWidget::RestoreCommonKey(const QString& key, const QString& value)
         connection->FromText(value);
         connections.append(connection);
     } else if (key == "MinimumSize" || key == "MaximumSize") {
-        int w = -1, h = -1;
-        in >> w >> h;
-        if (liveWidget) {
-            if (key == "MinimumSize")
-                liveWidget->setMinimumSize(clampExtent(w, 0), clampExtent(h, 0));
-            else
-                liveWidget->setMaximumSize(clampExtent(w, 1), clampExtent(h, 1));
-        }
+        if (liveWidget)
+            RestoreSizeLimit(liveWidget, key == "MinimumSize", in);
     } else if (key == "BackgroundPixmap") {
         BackgroundPixmap = value;
     } else if (key == "UseBackgroundPixmap") {

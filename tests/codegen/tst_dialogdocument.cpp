@@ -157,6 +157,43 @@ private slots:
         QVERIFY(source.contains("\tsetGeometry( 0,0, 240,160 );\n\tsetMinimumSize( 100, 80 );\n"
                                 "\tsetMaximumSize( 32767, 32767 );\n}\n"));
     }
+
+    // A Custom base is the class the document names.
+    void customBaseIsTheNamedClass()
+    {
+        Dialog d(nullptr, QString());
+        name(d);
+        d.WindowBaseClass = BaseCustom;
+        d.CustomBase = "MyPanel";
+        d.CustomBaseHeader = "mypanel.h";
+        ScriptedPrompt script;
+        QVERIFY(d.Generate(true));
+        QVERIFY(TestSupport::readFile("formdata.h")
+                    .contains("\n#include \"mypanel.h\"\n\nclass FormData : public MyPanel\n"));
+        QVERIFY(TestSupport::readFile("formdata.cpp").contains("\n#define Inherited MyPanel\n"));
+        // The file still says which kind of base it is.
+        QVERIFY(d.Save());
+        QVERIFY(TestSupport::readFile("form.dlg").contains("\tWindowBaseClass {Custom}\n"));
+    }
+
+    // Widgets read without a name keep theirs, so no later widget can take it.
+    void unnamedWidgetsKeepTheirNames()
+    {
+        const QString second = "Label_" + QString::number(*WidgetTypes::NameCounter(Label) + 1);
+        QVERIFY(TestSupport::writeFile("form.dlg", ("Wendlet:v1.2:Dialog:\nDialog {\n}\nWidgetLayout {\n"
+                                                    "Label {\n}\nLabel {\n}\nLineEdit {\n\t\tName {" +
+                                                    second + "}\n}\n}\n")
+                                                       .toUtf8()));
+        Dialog d(nullptr, QString());
+        d.SetName("form.dlg", false);
+        QVERIFY(d.Load());
+        name(d);
+        ScriptedPrompt script;
+        QVERIFY(d.Generate(true));
+        const QString source = QString::fromUtf8(TestSupport::readFile("formdata.cpp"));
+        QCOMPARE(source.count("\tQLabel* paneforge_" + second + ";\n"), 1);
+        QCOMPARE(source.count("paneforge_" + second + ";\n"), 1);
+    }
 };
 
 QTEST_MAIN(TestDialogDocument)

@@ -57,6 +57,8 @@ private slots:
     void pasteKeepsPositionsAndFreesNames();
     void pasteMakesVariablesUnique();
     void saveSelection();
+    void nameIndexHoldsEveryWidgetOnce_data();
+    void nameIndexHoldsEveryWidgetOnce();
 };
 
 void TestWidgetLayout::emptySetBlock()
@@ -289,6 +291,73 @@ void TestWidgetLayout::saveSelection()
     QCOMPARE(cut, text);
     QCOMPARE(e.set->WidgetCount(), 0);
     QVERIFY(e.selected().isEmpty());
+}
+
+// Rows use %1 and %2 for the next two generated Label names, %3 for the next LineEdit name.
+void TestWidgetLayout::nameIndexHoldsEveryWidgetOnce_data()
+{
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<QStringList>("names"); // in z-order
+    QTest::newRow("blocks without a name") << "Label {\n}\nLabel {\n}\nLineEdit {\n\t\tName {%2}\n}\n"
+                                           << QStringList{"%1", "%2", "%3"};
+    QTest::newRow("two name keys") << "PushButton {\n\t\tName {first}\n\t\tName {second}\n}\n"
+                                   << QStringList{"second"};
+    QTest::newRow("name of an earlier block") << "PushButton {\n\t\tName {ok}\n}\nLabel {\n\t\tName {ok}\n}\n"
+                                              << QStringList{"ok", "%1"};
+    QTest::newRow("a name left by a rename is free")
+        << "Label {\n\t\tName {a}\n\t\tName {b}\n}\nPushButton {\n\t\tName {a}\n}\n"
+        << QStringList{"b", "a"};
+    QTest::newRow("rename to its own name") << "Label {\n\t\tName {%1}\n\t\tName {%1}\n}\n"
+                                            << QStringList{"%1"};
+}
+
+void TestWidgetLayout::nameIndexHoldsEveryWidgetOnce()
+{
+    QFETCH(QString, blocks);
+    QFETCH(QStringList, names);
+    const int label = *WidgetTypes::NameCounter(Label);
+    const int lineEdit = *WidgetTypes::NameCounter(LineEdit);
+    const auto fill = [&](QString text) {
+        return text.replace("%1", "Label_" + QString::number(label))
+            .replace("%2", "Label_" + QString::number(label + 1))
+            .replace("%3", "LineEdit_" + QString::number(lineEdit));
+    };
+    QStringList expected;
+    for (const QString& name : names)
+        expected << fill(name);
+    const QByteArray text = ("Wendlet:v1.2:Dialog:\nWidgetLayout {\n" + fill(blocks) + "}\n").toUtf8();
+
+    auto e = std::make_unique<EditorWindow>();
+    restore(e->set, text);
+    QStringList found;
+    for (DlgWidget* w : e->set->GetZOrder()) {
+        found << w->GetName();
+        QCOMPARE(e->set->FindWidget(w->GetName()), w);
+    }
+    QCOMPARE(found, expected);
+    QStringList all;
+    e->set->GetAllWidgets(all);
+    expected.sort();
+    QCOMPARE(all, expected);
+
+    // What was read saves, reads back and saves to the same text.
+    const QString saved = save(e->set);
+    EditorWindow again;
+    restore(again.set, ("Wendlet:v1.2:Dialog:\n" + saved).toUtf8());
+    QCOMPARE(save(again.set), saved);
+
+    // Deleting each widget leaves no entry behind.
+    while (!e->set->GetZOrder().isEmpty()) {
+        e->set->ClearSelection();
+        e->set->AddToSelection(e->set->GetZOrder().first()->GetWidget());
+        e->set->DeleteSelectedWidget();
+        QStringList left;
+        e->set->GetAllWidgets(left);
+        QCOMPARE(left.size(), e->set->WidgetCount());
+        for (const QString& name : left)
+            QVERIFY(e->set->FindWidget(name));
+    }
+    e.reset(); // closing the dialog deletes each widget once
 }
 
 QTEST_MAIN(TestWidgetLayout)

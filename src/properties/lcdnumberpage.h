@@ -1,0 +1,22 @@
+#pragma once
+
+#include "properties/lcdnumberpagedata.h"
+#include "properties/pagebindings.h"
+
+class DlgLCDNumber;
+class DlgWidget;
+
+// Mode, segment style, digit count and decimal point of an LCD number.
+class LCDNumberPage : public LCDNumberPageData
+{
+    Q_OBJECT
+
+public:
+    LCDNumberPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgLCDNumber> bindings();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+class LineEditPageData : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineEditPageData(QWidget* parent = nullptr, const char* name = nullptr);
+
+protected:
+    QLineEdit* LineEdit_1;
+    QLineEdit* LineEdit_2;
+    QCheckBox* CheckBox_1;
+    QRadioButton* RadioButton_1;
+    QRadioButton* RadioButton_2;
+    QRadioButton* RadioButton_3;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "properties/listviewpagedata.h"
+#include "properties/pagebindings.h"
+
+class DlgListView;
+class DlgWidget;
+
+// Tree step size, item margin and the selection and decoration flags of a list view.
+class ListViewPage : public ListViewPageData
+{
+    Q_OBJECT
+
+public:
+    ListViewPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgListView> bindings();
+};

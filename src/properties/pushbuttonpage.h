@@ -1,0 +1,23 @@
+#pragma once
+
+#include "properties/pagebindings.h"
+#include "properties/pushbuttonpagedata.h"
+
+class DlgPushButton;
+class DlgWidget;
+
+// The button fields of a push button and its toggle, default, auto-default
+// and menu-button flags.
+class PushButtonPage : public PushButtonPageData
+{
+    Q_OBJECT
+
+public:
+    PushButtonPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgPushButton> bindings();
+};

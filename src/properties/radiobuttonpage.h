@@ -1,0 +1,22 @@
+#pragma once
+
+#include "properties/pagebindings.h"
+#include "properties/radiobuttonpagedata.h"
+
+class DlgRadioButton;
+class DlgWidget;
+
+// The button fields of a radio button and its checked state.
+class RadioButtonPage : public RadioButtonPageData
+{
+    Q_OBJECT
+
+public:
+    RadioButtonPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgRadioButton> bindings();
+};

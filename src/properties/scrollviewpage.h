@@ -1,0 +1,22 @@
+#pragma once
+
+#include "properties/pagebindings.h"
+#include "properties/scrollviewpagedata.h"
+
+class DlgScrollView;
+class DlgWidget;
+
+// Resize policy and scroll-bar modes of scroll views and list views.
+class ScrollViewPage : public ScrollViewPageData
+{
+    Q_OBJECT
+
+public:
+    ScrollViewPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgScrollView> bindings();
+};

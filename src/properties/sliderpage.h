@@ -1,0 +1,23 @@
+#pragma once
+
+#include "properties/pagebindings.h"
+#include "properties/sliderpagedata.h"
+
+class DlgSlider;
+class DlgWidget;
+
+// Orientation, tick marks, range, steps, initial value, tick interval and
+// tracking of a slider.
+class SliderPage : public SliderPageData
+{
+    Q_OBJECT
+
+public:
+    SliderPage(DlgWidget* w, QWidget* parent, const char* name);
+
+public slots:
+    void Apply(DlgWidget* w);
+
+private:
+    PageBindings<DlgSlider> bindings();
+};

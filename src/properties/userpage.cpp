@@ -1,0 +1,56 @@
+#include "properties/userpage.h"
+
+#include "shell/prompt.h"
+#include "widgets/dlguser.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+UserPage::UserPage(DlgWidget* w, QWidget* parent, const char* name) : UserPageData(parent, name)
+{
+    if (auto* user = qobject_cast<DlgUser*>(w)) {
+        itsUserClassName->setText(user->GetWidgetClassName());
+        itsUserClassHeader->setText(user->GetUserClassHeader());
+    }
+}
+
+bool UserPage::IsClassName(const QString& name)
+{
+    static const QRegularExpression identifier(
+        QStringLiteral("^(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$"));
+    return identifier.match(name).hasMatch();
+}
+
+bool UserPage::IsHeaderName(const QString& name)
+{
+    for (const QChar c : name)
+        if (c == '"' || c == '<' || c == '>' || c == '}' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+void UserPage::Apply(DlgWidget* w)
+{
+    auto* user = qobject_cast<DlgUser*>(w);
+    if (!user)
+        return;
+    const QString className = itsUserClassName->text();
+    if (className.isEmpty())
+        Prompt::warning(window(), "Warning",
+                        "The user widget needs a class name; it stays \"" + user->GetWidgetClassName() +
+                            "\".");
+    else if (!IsClassName(className))
+        Prompt::warning(window(), "Warning",
+                        "\"" + className + "\" is not a C++ class name; the class name stays \"" +
+                            user->GetWidgetClassName() + "\".");
+    else
+        user->SetUserClassName(className);
+    const QString header = itsUserClassHeader->text();
+    if (IsHeaderName(header))
+        user->SetUserClassHeader(header);
+    else
+        Prompt::warning(window(), "Warning",
+                        "The header file name \"" + header +
+                            "\" may hold no quotes, angle brackets or control characters; it stays \"" +
+                            user->GetUserClassHeader() + "\".");
+}

@@ -1,0 +1,95 @@
+#include "documents/dialog.h"
+#include "outputcapture.h"
+#include "shell/prompt.h"
+#include "testsupport.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A dialog file opened and saved once saves to the same bytes when it is
+// opened and saved again, however long the document lived in between.
+class TestSaveStability : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QByteArray openAndSave(const QByteArray& text, const QString& name)
+    {
+        const QString file = dir.filePath(name);
+        if (!TestSupport::writeFile(file, text))
+            return QByteArray();
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(file, false);
+        if (!dialog.Load())
+            return QByteArray();
+        // Timers of the live widgets run before the save.
+        QTest::qWait(60);
+        if (!dialog.Save())
+            return QByteArray();
+        return TestSupport::readFile(file);
+    }
+
+private slots:
+    void secondSaveIsTheFirst_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QDirIterator fixtures(TestSupport::fixture(QString()), {"*.dlg"}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        while (fixtures.hasNext()) {
+            const QString file = fixtures.next();
+            QTest::newRow(qPrintable(QDir(TestSupport::fixture(QString())).relativeFilePath(file)))
+                << TestSupport::readFile(file);
+        }
+        const QByteArray head = "Wendlet:v1.2:Dialog:\nWidgetLayout {\n";
+        QTest::newRow("crossed limits") << head + "Label {\nRect {0 0 50 20}\nMaximumSize {1 1}\n"
+                                                  "MinimumSize {30 30}\nMaximumSize {10 40}\n}\n}\n";
+        QTest::newRow("empty limits") << head + "Frame {\nMinimumSize {}\nMaximumSize {}\n}\n}\n";
+        QTest::newRow("combo box resized by a timer")
+            << head + "ComboBox {\nAutoResize {TRUE}\nItem {x}\nItem {a long entry here}\n"
+                      "Rect {0 0 30 25}\n}\n}\n";
+        QTest::newRow("label auto-resize")
+            << head + "Label {\nText {some text}\nAutoResize {TRUE}\nRect {0 0 300 25}\n}\n}\n";
+    }
+
+    void secondSaveIsTheFirst()
+    {
+        QFETCH(QByteArray, text);
+        ScriptedPrompt prompt;
+        OutputCapture quiet;
+        const QByteArray first = openAndSave(text, "first.dlg");
+        QVERIFY(!first.isEmpty());
+        const QByteArray second = openAndSave(first, "second.dlg");
+        quiet.finish();
+        QCOMPARE(QString::fromUtf8(second), QString::fromUtf8(first));
+    }
+
+    // Crossing limits: the one read last holds, the other gives way.
+    void lastLimitHolds()
+    {
+        ScriptedPrompt prompt;
+        OutputCapture quiet;
+        const QByteArray saved = openAndSave(
+            TestSupport::readFile(TestSupport::fixture("documents/unstable/limits.dlg")), "limits.dlg");
+        quiet.finish();
+        QVERIFY(saved.contains("\t\tRect {10 10 1 1}\n"));
+        QVERIFY(saved.contains("\t\tMinimumSize {0 0}\n\t\tMaximumSize {1 1}\n"));
+        // An empty maximum leaves the limit as it was.
+        QVERIFY(saved.contains("\t\tRect {10 40 80 30}\n"));
+        QVERIFY(saved.contains("\t\tMinimumSize {20 20}\n\t\tMaximumSize {32767 32767}\n"));
+        // One number changes only the width.
+        QVERIFY(saved.contains("\t\tMinimumSize {40 40}\n\t\tMaximumSize {40 32767}\n"));
+    }
+
+    void comboBoxKeepsItsRect()
+    {
+        ScriptedPrompt prompt;
+        const QByteArray saved = openAndSave(
+            TestSupport::readFile(TestSupport::fixture("documents/unstable/autoresize.dlg")), "combo.dlg");
+        QVERIFY(saved.contains("\t\tRect {10 10 120 25}\n"));
+    }
+};
+
+QTEST_MAIN(TestSaveStability)
+#include "tst_savestability.moc"
