@@ -5,6 +5,7 @@
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
+#include "layout/layouthelper.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QTextStream>
-
 
 namespace {
 
@@ -132,6 +132,24 @@ bool Dialog::Load()
         status = StatusLoaded;
         return true;
     }
+    if (!ReadFile())
+        return false;
+    // A widget set read without a window keeps the model alone, but the
+    // widgets a layout holds stand where the live layout puts them: a dialog
+    // with layouts is read again onto an editing window that is never shown.
+    if (!window && WidgetSet->GetLayoutHelper().HasLayout()) {
+        delete WidgetSet;
+        WidgetSet = nullptr;
+        CreateWindow();
+        if (!window || !ReadFile())
+            return false;
+    }
+    status = StatusLoaded;
+    return true;
+}
+
+bool Dialog::ReadFile()
+{
     parser = new DlgParser(fileName);
     if (!parser->IsOk()) {
         delete parser;
@@ -148,7 +166,6 @@ bool Dialog::Load()
     // The frame takes its restored size once the pending layout events are done.
     QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
-    status = StatusLoaded;
     return true;
 }
 

@@ -96,6 +96,8 @@ public slots:
 
 private:
     void CreateWindow();
+    // One pass of the parser over the file into the widget set.
+    bool ReadFile();
     void BuildMenus();
     // Puts the file's header line and the selection's block (cut out when cut
     // is true) into the main window's clipboard buffer; false without one.
@@ -107,7 +109,7 @@ private:
 public:
     // Plain fields: the dialog property pages and the generator read and
     // write them directly; the names are the Dialog block's keys.
-    WidgetLayout* WidgetSet = nullptr;  // owned by the window
+    WidgetLayout* WidgetSet = nullptr; // owned by the window
     QString WindowCaption;
     QString ClassName;
     QString ClassHeader;
