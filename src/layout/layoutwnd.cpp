@@ -187,14 +187,15 @@ bool LayoutWnd::ShowItemProperties()
     return result;
 }
 
-void LayoutWnd::InsertItem(int type)
+bool LayoutWnd::InsertItem(int type)
 {
     LayoutItem* current = CurrentItem();
     if (!current || !CanContain(type, current))
-        return;
+        return false;
     CreateLayoutItem(type, current);
     current->setExpanded(true);
     UpdateScreen(true);
+    return true;
 }
 
 LayoutItem* LayoutWnd::NewRootItem(int type)
@@ -295,6 +296,8 @@ void LayoutWnd::EditDeleteItem()
         const QSignalBlocker blocker(treeView);
         delete current;
         treeView->setCurrentItem(nullptr);
+    } else {
+        return;
     }
     emit ContentsChanged();
     UpdateScreen(true);
@@ -304,9 +307,16 @@ void LayoutWnd::InsertLayout(int type)
 {
     if (IsEmpty())
         NewRootItem(type);
-    else
-        InsertItem(type);
+    else if (!InsertItem(type))
+        return;
     emit ContentsChanged();
+}
+
+// A command the current item does not allow changes nothing and reports nothing.
+void LayoutWnd::InsertAndReport(int type)
+{
+    if (InsertItem(type))
+        emit ContentsChanged();
 }
 
 void LayoutWnd::InsertBoxLayout()
@@ -316,14 +326,12 @@ void LayoutWnd::InsertBoxLayout()
 
 void LayoutWnd::InsertBoxSpacing()
 {
-    InsertItem(Box_Spacing);
-    emit ContentsChanged();
+    InsertAndReport(Box_Spacing);
 }
 
 void LayoutWnd::InsertBoxStretch()
 {
-    InsertItem(Box_Stretch);
-    emit ContentsChanged();
+    InsertAndReport(Box_Stretch);
 }
 
 void LayoutWnd::InsertGridLayout()
@@ -333,20 +341,17 @@ void LayoutWnd::InsertGridLayout()
 
 void LayoutWnd::InsertGridRow()
 {
-    InsertItem(Grid_Row);
-    emit ContentsChanged();
+    InsertAndReport(Grid_Row);
 }
 
 void LayoutWnd::InsertGridSpacer()
 {
-    InsertItem(Grid_Spacer);
-    emit ContentsChanged();
+    InsertAndReport(Grid_Spacer);
 }
 
 void LayoutWnd::InsertLayoutWidget()
 {
-    InsertItem(Layout_Widget);
-    emit ContentsChanged();
+    InsertAndReport(Layout_Widget);
 }
 
 void LayoutWnd::Relocate(LayoutItem* c, QTreeWidgetItem* parent, int index)

@@ -35,8 +35,8 @@ public:
     void UpdateScreen(bool force);
     // Shows the current item's page; true when the page it replaced reported a change.
     bool ShowItemProperties();
-    // A new item of type as the last child of the current item.
-    void InsertItem(int type);
+    // A new item of type as the last child of the current item, where the rule allows it.
+    bool InsertItem(int type);
     // Replaces the whole tree by a new top item of type and returns it.
     LayoutItem* NewRootItem(int type);
     // The current item is the top item and the tree holds no layout.
@@ -92,6 +92,7 @@ protected:
 private:
     void ReplaceRoot(int type);
     void InsertLayout(int type);
+    void InsertAndReport(int type);
     // Moves c to position index among parent's children, keeping it current.
     void Relocate(LayoutItem* c, QTreeWidgetItem* parent, int index);
     bool MoveEnabled(int move) const;

@@ -139,8 +139,8 @@ private slots:
         // A second box goes below the current item, which stays current with its page.
         LayoutItemPropPage* page = w.GetPropFrame()->GetPage();
         w.InsertBoxLayout();
-        w.InsertGridSpacer(); // not allowed in a box: nothing happens but the report
-        QCOMPARE(contents.count(), 3);
+        w.InsertGridSpacer(); // not allowed in a box: nothing happens, nothing is reported
+        QCOMPARE(contents.count(), 2);
         QCOMPARE(d.root()->childCount(), 1);
         QCOMPARE(w.CurrentItem(), d.root());
         QCOMPARE(w.GetPropFrame()->GetPage(), page);
