@@ -354,14 +354,31 @@ void LayoutWnd::InsertLayoutWidget()
     InsertAndReport(Layout_Widget);
 }
 
+namespace {
+
+// The open state of an item and everything below it, which the view forgets
+// while the item is out of it.
+void collectExpansion(QTreeWidgetItem* item, QList<QPair<QTreeWidgetItem*, bool>>& states)
+{
+    states.append({item, item->isExpanded()});
+    for (int i = 0; i < item->childCount(); ++i)
+        collectExpansion(item->child(i), states);
+}
+
+} // namespace
+
 void LayoutWnd::Relocate(LayoutItem* c, QTreeWidgetItem* parent, int index)
 {
     {
         // Taking the item out would make the view pick another current item.
         const QSignalBlocker blocker(treeView);
+        QList<QPair<QTreeWidgetItem*, bool>> states;
+        collectExpansion(c, states);
         c->parent()->removeChild(c);
         parent->insertChild(index, c);
-        treeView->expandAll();
+        for (const auto& state : std::as_const(states))
+            state.first->setExpanded(state.second);
+        parent->setExpanded(true);
         treeView->setCurrentItem(c);
     }
     emit ContentsChanged();

@@ -231,6 +231,8 @@ private slots:
         QCOMPARE(w.GetPropFrame()->GetPage(), page);
         QCOMPARE(current.count(), 0);
         QCOMPARE(contents.count(), from == to ? 0 : 1);
+        QVERIFY(item->isExpanded());
+        QVERIFY(item->parent()->isExpanded());
         // The moved tree saves and reads back as it stands.
         LayoutDialog again;
         QCOMPARE(again.restore(widgetSet(widgets(), d.layoutBlocks())), QByteArray());
