@@ -4,8 +4,11 @@
 
 #include <QString>
 
+class PixmapWnd;
+
 // The bitmap document: an image stored beside its document file, and the
-// names used when it is turned into C++ data.
+// names used when it is turned into C++ data. The image lives in the canvas
+// of the document's editor window.
 class Pixmap : public DlgObject
 {
     Q_OBJECT
@@ -18,8 +21,16 @@ public:
     int Type() const override { return 2; }
     void SetName(const QString& name, bool changed) override;
     void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
+    // False when the image the file names could not be loaded (batch
+    // generation then fails rather than write the data of an empty image).
+    bool LoadedCompletely() const override { return !imageLoadFailed; }
 
+    PixmapWnd* GetWindow() const { return pixmapWnd; }
     const QString& GetImageFileName() const { return imageFileName; }
+    const QString& GetSourceName() const { return sourceName; }
+    const QString& GetHeaderName() const { return headerName; }
+    const QString& GetVarName() const { return varName; }
+    const QString& GetVarLengthName() const { return varLengthName; }
 
     using DlgObject::Generate;
 
@@ -34,11 +45,32 @@ public slots:
     void PixmapChanged();
     void RestorePixmap(QString& key, QString& value);
 
+signals:
+    // The base class's signals again, as the document's own; an emission of
+    // either declaration reaches the receivers of both.
+    void Changed(DlgObject* object);
+    void Closed(DlgObject* object);
+    void Saved(DlgObject* object);
+    void CPDataSet(DlgObject* object);
+
 private:
+    void Mirror(void (DlgObject::*base)(DlgObject*), void (Pixmap::*own)(DlgObject*));
+    // Settles the image file name with the user; false when none was given.
+    bool ChooseImageFileName();
+    // Derives the four generation names from the image file name.
+    void DeriveNames();
+    void ReportWriteFailure(const QString& file, const QString& reason);
+
+    PixmapWnd* pixmapWnd = nullptr;
     QString imageFileName = QStringLiteral("");
     QString imageFormat = QStringLiteral("BMP");
     QString sourceName;
     QString headerName;
     QString varName;
     QString varLengthName;
+    // The image file named by the document could not be read: saving must
+    // not replace it unasked.
+    bool imageUnreadable = false;
+    bool imageLoadFailed = false;
+    bool mirroring = false;
 };

@@ -1,11 +1,11 @@
 #include "pixmap/writepixmapsource.h"
 
+#include "resources/bmpencoder.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QIODevice>
+#include <QImage>
 #include <QPixmap>
-#include <QTemporaryFile>
 
 void WritePixmapBytes(const QByteArray& data, QIODevice* out)
 {
@@ -34,37 +34,23 @@ void WritePixmapBytes(const QByteArray& data, QIODevice* out)
         out->write(line, used);
 }
 
-void WritePixmapSource(const QPixmap& pixmap, const QString& dataName, const QString& lengthName,
+bool WritePixmapSource(const QImage& image, const QString& dataName, const QString& lengthName,
                        QIODevice* out)
 {
-    // A temporary file of our own (exclusive create, owner-only) rather than a
-    // predicted tmpnam name another process could take first.
-    QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/pixmapXXXXXX.bmp"));
-    if (!temporary.open()) {
-        qWarning("Couldn't create a temporary file name for this pixmap");
-        return;
+    const QByteArray data = EncodeBmp(image);
+    if (data.isEmpty()) {
+        qWarning("Cannot encode this pixmap as BMP");
+        return false;
     }
-    const QString temporaryName = temporary.fileName();
-    temporary.close();
-    if (pixmap.isNull() || !pixmap.save(temporaryName, "BMP")) {
-        // Nothing was saved: as if the file never came to exist.
-        qWarning("Cannot reopen temporarly saved pixmap %s", qPrintable(temporaryName));
-        return;
-    }
-    QFile file(temporaryName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Cannot reopen temporarly saved pixmap %s", qPrintable(temporaryName));
-        return;
-    }
-    const qint64 size = file.size();
-    const QByteArray data = file.read(size);
-    if (data.size() < size) {
-        qWarning("Cannot read file %s", qPrintable(temporaryName));
-        return;
-    }
-    file.close();
-    out->write("const unsigned int " + lengthName.toUtf8() + " = " + QByteArray::number(size) + ";\n");
+    out->write("const unsigned int " + lengthName.toUtf8() + " = " + QByteArray::number(data.size()) + ";\n");
     out->write("const unsigned char " + dataName.toUtf8() + "[] = {");
     WritePixmapBytes(data, out);
     out->write("\n};\n\n");
+    return true;
+}
+
+bool WritePixmapSource(const QPixmap& pixmap, const QString& dataName, const QString& lengthName,
+                       QIODevice* out)
+{
+    return WritePixmapSource(pixmap.toImage(), dataName, lengthName, out);
 }

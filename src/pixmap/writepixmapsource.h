@@ -3,14 +3,18 @@
 #include <QString>
 
 class QByteArray;
+class QImage;
 class QIODevice;
 class QPixmap;
 
-// Appends to `out` the C++ definitions of the pixmap encoded as a BMP file:
+// Appends to `out` the C++ definitions of the image encoded as a BMP file:
 // "const unsigned int <lengthName> = <N>;" and "const unsigned char
 // <dataName>[] = { ... };". Writes straight to the device, so the text lands
-// after whatever the caller wrote (and flushed) before. Writes nothing on failure.
-void WritePixmapSource(const QPixmap& pixmap, const QString& dataName, const QString& lengthName,
+// after whatever the caller wrote (and flushed) before. The encoding is made
+// in memory. Writes nothing and returns false when the image cannot be encoded.
+bool WritePixmapSource(const QImage& image, const QString& dataName, const QString& lengthName,
+                       QIODevice* out);
+bool WritePixmapSource(const QPixmap& pixmap, const QString& dataName, const QString& lengthName,
                        QIODevice* out);
 
 // The byte lines of the array: each line opened by "\n" and four blanks,

@@ -1,6 +1,8 @@
 #include "resources/bmpencoder.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QList>
 
 namespace {
@@ -124,4 +126,26 @@ QByteArray EncodeBmp(const QImage& source, int bitsPerPixel, bool rle8, int pale
     // Run-length encoded files carry the size they would have uncompressed.
     set32(out, 2, rle8 ? headerSize + qint64(rowBytes) * height : out.size());
     return out;
+}
+
+QByteArray EncodeBmp(const QImage& image)
+{
+    return EncodeImage(image, "BMP");
+}
+
+QByteArray EncodeImage(const QImage& image, const QByteArray& format)
+{
+    if (image.isNull())
+        return QByteArray();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    // Images with an alpha channel would become 32-bit bitmaps the old readers
+    // do not know; the editor's images have none.
+    const QImage opaque = image.hasAlphaChannel() && image.format() != QImage::Format_Indexed8
+                              ? image.convertToFormat(QImage::Format_RGB32)
+                              : image;
+    if (!writer.write(opaque))
+        return QByteArray();
+    return buffer.data();
 }

@@ -11,3 +11,12 @@ class QImage;
 // entries written for 1 and 4 bits. The image must not use more colours than
 // the depth holds.
 QByteArray EncodeBmp(const QImage& image, int bitsPerPixel, bool rle8, int paletteSize = 0);
+
+// Encodes an image as a complete BMP file in the toolkit's own layout, in
+// memory: an indexed image keeps its colour table and indices, any other is
+// written with 24 bits per pixel. Empty when the image is null.
+QByteArray EncodeBmp(const QImage& image);
+
+// The image in the named format ("BMP" through EncodeBmp, any other through
+// the toolkit's writer for it); empty when it cannot be encoded.
+QByteArray EncodeImage(const QImage& image, const QByteArray& format);

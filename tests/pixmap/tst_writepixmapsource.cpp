@@ -124,8 +124,8 @@ void TestWritePixmapSource::nullPixmapWritesNothing()
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot reopen temporarly saved pixmap .+"));
-    WritePixmapSource(QPixmap(), QStringLiteral("d"), QStringLiteral("n"), &out);
+    QTest::ignoreMessage(QtWarningMsg, "Cannot encode this pixmap as BMP");
+    QVERIFY(!WritePixmapSource(QPixmap(), QStringLiteral("d"), QStringLiteral("n"), &out));
     QVERIFY(out.data().isEmpty());
 }
 

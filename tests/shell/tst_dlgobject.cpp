@@ -26,7 +26,6 @@ private slots:
     void removeLeavesFirstProjectOnly();
     void menuFollowsStateAndMembership();
     void saveAs();
-    void bitmapsReportWhatTheyCannotDo();
     void metaObjects_data();
     void metaObjects();
 
@@ -223,25 +222,6 @@ void TestDlgObject::saveAs()
     QCOMPARE(project.GetStatus(), int(StatusSaved));
     QCOMPARE(saved.count(), 1);
     QCOMPARE(TestSupport::readFile(good), QByteArray("Wendlet:v1.2:Project:\nProject {\nName {}\n}\n"));
-}
-
-void TestDlgObject::bitmapsReportWhatTheyCannotDo()
-{
-    ScriptedPrompt prompt;
-    Pixmap pixmap(nullptr, QString());
-    pixmap.SetName(QStringLiteral("art/logo.pix"), false);
-    QSignalSpy saved(&pixmap, &DlgObject::Saved);
-    QVERIFY(!pixmap.Save());
-    QVERIFY(!pixmap.Generate(true));
-    QCOMPARE(saved.size(), 0);
-    QCOMPARE(prompt.requests.size(), 2);
-    for (const PromptRequest& request : prompt.requests) {
-        QCOMPARE(request.file, QStringLiteral("art/logo.pix"));
-        QVERIFY(request.text.endsWith(QLatin1String("art/logo.pix")));
-    }
-    QString sources = "x", headers = "y", moc = "z";
-    pixmap.GetGeneratedFiles(sources, headers, moc);
-    QVERIFY(sources.isEmpty() && headers.isEmpty() && moc.isEmpty());
 }
 
 void TestDlgObject::metaObjects_data()

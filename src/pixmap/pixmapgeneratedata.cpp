@@ -1,0 +1,59 @@
+#include "pixmap/pixmapgeneratedata.h"
+
+#include "pixmap/pixmapformparts.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace PixmapFormParts;
+
+PixmapGenerateData::PixmapGenerateData(QWidget* parent, const char* name) : QDialog(parent)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    setModal(true);
+
+    QLabel* label1 = Label(this, "Label_1", QStringLiteral("Sourcefile:"), QRect(5, 105, 168, 45));
+    sourceFileEdit = Edit(this, "LineEdit_1", QRect(178, 113, 167, 30));
+    QLabel* label2 = Label(this, "Label_2", QStringLiteral("Headerfile:"), QRect(5, 155, 168, 45));
+    headerFileEdit = Edit(this, "LineEdit_2", QRect(178, 163, 167, 30));
+    QPushButton* ok = Button(this, "PushButton_1", QStringLiteral("OK"), QRect(5, 220, 112, 30));
+    connect(ok, &QPushButton::pressed, this, &QDialog::accept);
+    QPushButton* cancel = Button(this, "PushButton_2", QStringLiteral("Cancel"), QRect(233, 220, 112, 30));
+    connect(cancel, &QPushButton::pressed, this, &QDialog::reject);
+    QLabel* label3 = Label(this, "Label_3", QStringLiteral("Data Variable:"), QRect(5, 5, 168, 45));
+    QLabel* label4 = Label(this, "Label_4", QStringLiteral("Data Length Variable:"), QRect(5, 55, 168, 45));
+    dataVarEdit = Edit(this, "LineEdit_3", QRect(178, 13, 167, 30));
+    lengthVarEdit = Edit(this, "LineEdit_4", QRect(178, 63, 167, 30));
+
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(5, 5, 5, 5);
+    top->setSpacing(5);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(5);
+    top->addLayout(grid, 3);
+    for (int column = 0; column < 2; ++column) {
+        grid->setColumnMinimumWidth(column, 5);
+        grid->setColumnStretch(column, 1);
+    }
+    for (int row = 0; row < 4; ++row)
+        grid->setRowStretch(row, 1);
+    QWidget* const cells[4][2] = {
+        {label3, dataVarEdit}, {label4, lengthVarEdit}, {label1, sourceFileEdit}, {label2, headerFileEdit}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column)
+            grid->addWidget(cells[row][column], row, column, Qt::AlignCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(5);
+    top->addLayout(buttons, 1);
+    buttons->addWidget(ok, 1, Qt::AlignCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel, 1, Qt::AlignCenter);
+
+    Finish(this, 350, 270);
+}
+
+PixmapGenerateData::~PixmapGenerateData() = default;

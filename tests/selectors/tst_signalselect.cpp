@@ -1,0 +1,147 @@
+#include "selectors/signalselectdialog.h"
+#include "shell/prompt.h"
+#include "widgets/signalconnection.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The signal-slot selector: enabled states, presetting from a record, the
+// slot name check and a signal the widget does not have.
+class TestSignalSelect : public QObject
+{
+    Q_OBJECT
+
+    const QStringList signalList{QStringLiteral("clicked()"), QStringLiteral("toggled(bool)"),
+                                 QStringLiteral("valueChanged(int)")};
+
+    static QPushButton* ok(QDialog& d) { return d.findChild<QPushButton*>(QStringLiteral("PushButton_2")); }
+    static QLineEdit* slotField(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("LineEdit_1")); }
+    static QListWidget* list(QDialog& d) { return d.findChild<QListWidget*>(QStringLiteral("ListBox_1")); }
+    static QRadioButton* radio(QDialog& d, const char* name) { return d.findChild<QRadioButton*>(name); }
+
+private slots:
+    void startsWithNothingSelected()
+    {
+        SignalSelectDialog dialog(&signalList);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Signal / Slot Connection"));
+        QCOMPARE(list(dialog)->count(), 3);
+        QVERIFY(!list(dialog)->currentItem());
+        QVERIFY(!ok(dialog)->isEnabled());
+        QVERIFY(!slotField(dialog)->isEnabled());
+        QVERIFY(!dialog.findChild<QGroupBox*>("ButtonGroup_1")->isEnabled());
+        QVERIFY(radio(dialog, "RadioButton_2")->isChecked());
+        list(dialog)->setCurrentRow(1);
+        QVERIFY(slotField(dialog)->isEnabled());
+        QVERIFY(!ok(dialog)->isEnabled());
+        QTest::keyClicks(slotField(dialog), "OnToggle");
+        QVERIFY(ok(dialog)->isEnabled());
+        slotField(dialog)->clear();
+        QVERIFY(!ok(dialog)->isEnabled());
+    }
+
+    void slotNames_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("identifier") << "OnClick" << true;
+        QTest::newRow("underscore and digits") << "_on_2" << true;
+        QTest::newRow("surrounding blanks") << "  Go " << true;
+        QTest::newRow("only blanks") << "   " << false;
+        QTest::newRow("leading digit") << "2go" << false;
+        QTest::newRow("inner blank") << "on click" << false;
+        QTest::newRow("parentheses") << "go()" << false;
+    }
+    void slotNames()
+    {
+        QFETCH(QString, slot);
+        QFETCH(bool, accepted);
+        SignalSelectDialog dialog(&signalList);
+        list(dialog)->setCurrentRow(0);
+        slotField(dialog)->setText(slot);
+        QCOMPARE(ok(dialog)->isEnabled(), accepted);
+    }
+
+    void presetAndAccept_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("args");
+        QTest::newRow("base class, no arguments") << 0 << "clicked"
+                                                  << "";
+        QTest::newRow("protected") << 1 << "toggled"
+                                   << "bool";
+        QTest::newRow("public") << 2 << "valueChanged"
+                                << "int";
+    }
+    void presetAndAccept()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, signal);
+        QFETCH(QString, args);
+        const SignalConnection record(access, signal, QStringLiteral("Handle"), args);
+        SignalSelectDialog dialog(&signalList);
+        ScriptedPrompt prompt;
+        dialog.SetConnection(record);
+        QVERIFY(prompt.requests.isEmpty());
+        QCOMPARE(list(dialog)->currentItem()->text(), record.GetSignal());
+        prompt.dialogAnswers.append([](QDialog* d) {
+            d->findChild<QPushButton*>(QStringLiteral("PushButton_2"))->click();
+            return d->result();
+        });
+        QCOMPARE(Prompt::exec(&dialog), int(QDialog::Accepted));
+        SignalConnection result;
+        dialog.GetConnection(result);
+        QCOMPARE(result.access, access);
+        QCOMPARE(result.signal, signal);
+        QCOMPARE(result.args, args);
+        QCOMPARE(result.slot, QStringLiteral("Handle"));
+    }
+
+    void changingSignalKeepsSlotAndAccess()
+    {
+        SignalSelectDialog dialog(&signalList);
+        dialog.SetConnection(SignalConnection(Public, "clicked", "Go", ""));
+        list(dialog)->setCurrentRow(2);
+        SignalConnection result;
+        dialog.GetConnection(result);
+        QCOMPARE(result.ToText(), QStringLiteral("[Public]  valueChanged --> Go  (int)"));
+    }
+
+    void signalTheWidgetDoesNotHave()
+    {
+        SignalSelectDialog dialog(&signalList);
+        ScriptedPrompt prompt;
+        dialog.SetConnection(SignalConnection(BaseClass, "pressed", "Down", ""));
+        QCOMPARE(prompt.requests.size(), 1);
+        QCOMPARE(prompt.requests[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(prompt.requests[0].text, QStringLiteral("Signal pressed() not found for this widget"));
+        QVERIFY(!list(dialog)->currentItem());
+        QCOMPARE(slotField(dialog)->text(), QStringLiteral("Down"));
+        QVERIFY(radio(dialog, "RadioButton_13")->isChecked());
+        QVERIFY(!radio(dialog, "RadioButton_2")->isChecked());
+        QVERIFY(!ok(dialog)->isEnabled());
+    }
+
+    void emptySignalListNeverEnablesOk()
+    {
+        const QStringList none;
+        SignalSelectDialog dialog(&none);
+        slotField(dialog)->setText(QStringLiteral("Go"));
+        QVERIFY(!ok(dialog)->isEnabled());
+    }
+
+    void screenshot()
+    {
+        SignalSelectDialog dialog(&signalList);
+        dialog.SetConnection(SignalConnection(Protected, "toggled", "OnToggle", "bool"));
+        dialog.show();
+        QVERIFY(dialog.grab().save("/tmp/paneforge-signalselect.png"));
+    }
+};
+
+QTEST_MAIN(TestSignalSelect)
+#include "tst_signalselect.moc"
