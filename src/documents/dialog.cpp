@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+
 namespace {
 
 struct BaseClassEntry

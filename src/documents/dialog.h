@@ -109,7 +109,7 @@ private:
 public:
     // Plain fields: the dialog property pages and the generator read and
     // write them directly; the names are the Dialog block's keys.
-    WidgetLayout* WidgetSet = nullptr; // owned by the window
+    WidgetLayout* WidgetSet = nullptr;  // owned by the window
     QString WindowCaption;
     QString ClassName;
     QString ClassHeader;

@@ -320,6 +320,19 @@ private slots:
         QCOMPARE(again.layoutBlocks(), expected);
     }
 
+    // The page shown after reading is built from the values read.
+    void pageAfterReading()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(widgets(), box("1", "LeftToRight") + spacing("1.1")));
+        LayoutWnd& w = d.helper.GetLayoutWnd();
+        QCOMPARE(w.CurrentItem(), d.root());
+        QVERIFY(w.GetPropFrame()->GetPage()->findChild<QRadioButton*>("RadioButton_1")->isChecked());
+        w.GetTreeView()->setCurrentItem(at(d, {1}));
+        QCOMPARE(d.layoutBlocks(), box("1", "LeftToRight") + spacing("1.1"));
+    }
+
     void closing()
     {
         LayoutDialog d;
