@@ -5,6 +5,7 @@
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
+#include "layout/layouthelper.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
@@ -142,6 +143,24 @@ bool Dialog::Load()
         status = StatusLoaded;
         return true;
     }
+    if (!ReadFile())
+        return false;
+    // A widget set read without a window keeps the model alone, but the
+    // widgets a layout holds stand where the live layout puts them: a dialog
+    // with layouts is read again onto an editing window that is never shown.
+    if (!window && WidgetSet->GetLayoutHelper().HasLayout()) {
+        delete WidgetSet;
+        WidgetSet = nullptr;
+        CreateWindow();
+        if (!window || !ReadFile())
+            return false;
+    }
+    status = StatusLoaded;
+    return true;
+}
+
+bool Dialog::ReadFile()
+{
     parser = new DlgParser(fileName);
     if (!parser->IsOk()) {
         delete parser;
@@ -159,7 +178,6 @@ bool Dialog::Load()
     if (window)
         QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
-    status = StatusLoaded;
     return true;
 }
 

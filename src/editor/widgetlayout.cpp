@@ -60,6 +60,8 @@ WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
 
 WidgetLayout::~WidgetLayout()
 {
+    // The layout items refer to the widgets; they go first.
+    layout.ReleaseWidgets();
     selection.clear();
     zOrder.clear();
     layoutManaged.clear();
@@ -74,7 +76,7 @@ WidgetLayout::~WidgetLayout()
 void WidgetLayout::SetFrame(WidgetFrame* newFrame)
 {
     frame = newFrame;
-    layout.dialogWidget = newFrame;
+    layout.SetDialogWidget(newFrame);
 }
 
 void WidgetLayout::WatchFrame()
@@ -131,16 +133,18 @@ void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
 
 void WidgetLayout::ShowLayoutWindow(bool show)
 {
-    layout.layoutWnd.setVisible(show);
+    LayoutWnd& window = layout.GetLayoutWnd();
+    window.setVisible(show);
     if (show)
-        layout.layoutWnd.raise();
+        window.raise();
 }
 
 void WidgetLayout::SetLayoutCaption(const QString& name)
 {
-    layout.layoutWnd.setWindowTitle(QStringLiteral("Paneforge Layout: ") + name);
+    LayoutWnd& window = layout.GetLayoutWnd();
+    window.setWindowTitle(QStringLiteral("Paneforge Layout: ") + name);
     if (frame)
-        layout.layoutWnd.setWindowIconText(frame->windowTitle());
+        window.setWindowIconText(frame->windowTitle());
 }
 
 // ---------------------------------------------------------------- insertion
@@ -293,7 +297,8 @@ void WidgetLayout::DeleteSelectedWidget()
             if (!widget)
                 continue;
             zOrder.removeOne(widget);
-            if (widget->IsInLayout())
+            // A layout item may name a menu bar that is itself in no layout.
+            if (widget->IsInLayout() || widget->GetType() == MenuBar)
                 layout.WidgetDeleted(widget);
             QWidget* live = widget->GetWidget();
             names.remove(widget->GetName());
@@ -362,6 +367,9 @@ void WidgetLayout::EndRestore()
     }
     restoring = nullptr;
     restoringOpen = false;
+    // A widget-set block cut off by the end of the input still gets its layout.
+    if (parser)
+        layout.ContentsRestored();
     ContentsRestored();
 }
 

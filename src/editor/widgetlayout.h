@@ -85,7 +85,6 @@ public:
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
     bool RestoredCompletely() const { return !restoreStopped; }
-    int LayoutItemCount() const { return layout.ItemCount(); }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);

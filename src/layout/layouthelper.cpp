@@ -1,29 +1,19 @@
 #include "layout/layouthelper.h"
 
 #include "editor/widgetlayout.h"
+#include "layout/layoutitem.h"
+#include "layout/layoutwidgetitem.h"
+#include "widgets/dlgwidget.h"
 
-#include <QStringList>
+#include <QApplication>
+#include <QLayout>
 #include <QTextStream>
+#include <QTreeWidget>
 
 #include <cstdio>
 
-namespace {
-
-const char* const itemKinds[] = {"Box_Layout", "Box_Spacing", "Box_Stretch",   "Grid_Layout",
-                                 "Grid_Row",   "Grid_Spacer", "Layout_Widget", "No_Layout"};
-
-bool isItemKind(const QString& kind)
-{
-    for (const char* known : itemKinds)
-        if (kind == QLatin1String(known))
-            return true;
-    return false;
-}
-
-} // namespace
-
 LayoutHelper::LayoutHelper(WidgetLayout* owner)
-    : QObject(nullptr), owner(owner), layoutWnd(nullptr, "LayoutWnd")
+    : QObject(nullptr), owner(owner), layoutWnd(this, &treeView, nullptr, "LayoutWnd")
 {
     connect(&layoutWnd, &LayoutWnd::ContentsChanged, owner, &WidgetLayout::Changed);
     connect(&layoutWnd, &LayoutWnd::Closed, owner, &WidgetLayout::LayoutWndClosed);
@@ -31,74 +21,128 @@ LayoutHelper::LayoutHelper(WidgetLayout* owner)
 
 LayoutHelper::~LayoutHelper() = default;
 
-void LayoutHelper::SaveLayout(QTextStream& stream) const
+bool LayoutHelper::HasLayout() const
 {
-    for (const Item& item : items) {
-        stream << item.kindAndPath << "{\n";
-        for (const auto& pair : item.pairs)
-            stream << '\t' << pair.first << " {" << pair.second << "}\n";
-        stream << "}\n";
+    const LayoutItem* root = GetRootItem();
+    return root && root->GetType() != No_Layout;
+}
+
+void LayoutHelper::UpdateLayout()
+{
+    if (!dialogWidget)
+        return;
+    const QSize size = dialogWidget->size();
+    // The generated dialog has no frame of its own: lay out on the whole surface, as it will.
+    dialogWidget->setAttribute(Qt::WA_LayoutOnEntireRect);
+    delete liveLayout;
+    liveLayout = nullptr;
+    if (LayoutItem* root = GetRootItem())
+        liveLayout = root->CreateTopLayout(dialogWidget);
+    if (liveLayout) {
+        liveLayout->activate();
+        // Layouts built on widgets would wait until the dialog is shown; the
+        // generated geometry is read from them also when it never is.
+        ActivateChildLayouts(GetRootItem());
     }
+    QApplication::processEvents();
+    dialogWidget->resize(size);
+    owner->UpdateAllLayoutStates();
 }
 
-void LayoutHelper::GenerateLayout(QTextStream&) const
+void LayoutHelper::ActivateChildLayouts(LayoutItem* item)
 {
-    // The kept blocks are not interpreted, so they build no layout in generated code.
+    if (!item)
+        return;
+    if (item->GetType() == Layout_Widget)
+        if (QLayout* child = static_cast<LayoutWidgetItem*>(item)->GetChildLayout())
+            child->activate();
+    for (int i = 0; i < item->childCount(); ++i)
+        ActivateChildLayouts(item->ChildItem(i));
 }
 
-void LayoutHelper::WidgetDeleted(DlgWidget*)
+void LayoutHelper::WidgetDeleted(DlgWidget* widget)
 {
-    // No kept item holds a live widget: widgets enter layouts only through the layout manager.
+    if (!widget)
+        return;
+    // A page shown for an item the deletion takes away is dropped unapplied.
+    for (LayoutItem* item = layoutWnd.GetShownItem(); item; item = item->ParentItem()) {
+        LayoutItem* above = item->ParentItem();
+        if (above && above->GetType() == Layout_Widget &&
+            static_cast<LayoutWidgetItem*>(above)->GetWidget() == widget) {
+            layoutWnd.DiscardPage();
+            break;
+        }
+    }
+    if (LayoutItem* root = GetRootItem())
+        root->WidgetDeleted(widget);
+    UpdateLayout();
 }
 
-void LayoutHelper::RestoreNewLayoutItem(QString& kindAndPath)
+void LayoutHelper::ReleaseWidgets()
+{
+    restoreItem = nullptr;
+    layoutWnd.DiscardPage();
+    delete liveLayout;
+    liveLayout = nullptr;
+    layoutWnd.ClearTree();
+}
+
+void LayoutHelper::SaveLayout(QTextStream& stream)
+{
+    if (LayoutItem* root = GetRootItem())
+        root->Save(stream, QStringLiteral("1"));
+}
+
+void LayoutHelper::GenerateLayout(QTextStream& stream)
+{
+    if (LayoutItem* root = GetRootItem())
+        root->GenerateTopLayout(stream, QStringLiteral("1"), QString());
+}
+
+void LayoutHelper::RestoreNewLayoutItem(QString& header)
 {
     restoring = true;
-    const int dash = kindAndPath.indexOf(QLatin1Char('-'));
-    const QString kind = dash < 0 ? kindAndPath : kindAndPath.left(dash);
-    const QString path = dash < 0 ? QString() : kindAndPath.mid(dash + 1);
-    if (!isItemKind(kind)) {
-        std::fprintf(stderr, "Unknown layout item type: %s", kindAndPath.toLocal8Bit().constData());
-        current = -1;
+    const int dash = header.indexOf(QLatin1Char('-'));
+    const QString name = dash < 0 ? header : header.left(dash);
+    const QString path = dash < 0 ? QString() : header.mid(dash + 1);
+    const int type = LayoutItemTypeFromName(name);
+    if (type < 0) {
+        std::fprintf(stderr, "Unknown layout item type: %s", name.toLocal8Bit().constData());
+        // Its pairs are ignored: they belong to no item.
+        restoreItem = nullptr;
         return;
     }
-    // A new root starts a new tree: a pasted dialog file replaces the layouts, as reading one does.
-    if (path == QLatin1String("1"))
-        items.clear();
-    items.append(Item{kindAndPath, {}});
-    current = int(items.size()) - 1;
+    if (path == QLatin1String("1")) {
+        restoreItem = layoutWnd.NewRootItem(type);
+        return;
+    }
+    LayoutItem* root = GetRootItem();
+    restoreItem = root ? root->RestoreChild(type, path.mid(2)) : nullptr;
 }
 
 void LayoutHelper::RestoreLayoutItemKeyValue(QString& key, QString& value)
 {
-    if (current < 0) {
+    DlgWidget* widget = owner->FindWidget(value);
+    if (!restoreItem)
+        return;
+    if (!restoreItem->RestoreKeyValue(key, value, widget))
         std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
                      value.toLocal8Bit().constData());
-        return;
-    }
-    items[current].pairs.append({key, value});
 }
 
 void LayoutHelper::RestoreEndLayoutItem()
 {
-    current = -1;
+    restoreItem = nullptr;
 }
 
 void LayoutHelper::ContentsRestored()
 {
-    restoring = false;
-    current = -1;
-    RefreshWindow();
-}
-
-void LayoutHelper::RefreshWindow()
-{
-    QList<QPair<QString, QStringList>> shown;
-    for (const Item& item : std::as_const(items)) {
-        QStringList settings;
-        for (const auto& pair : item.pairs)
-            settings << pair.first + QLatin1String(": ") + pair.second;
-        shown.append({item.kindAndPath, settings});
+    if (restoring) {
+        layoutWnd.DiscardPage();
+        layoutWnd.UpdateScreen(false);
     }
-    layoutWnd.ShowItems(shown);
+    restoring = false;
+    restoreItem = nullptr;
+    treeView->viewport()->update();
+    UpdateLayout();
 }

@@ -2,18 +2,21 @@
 
 #include "layout/layoutwnd.h"
 
-#include <QList>
 #include <QObject>
-#include <QPair>
+#include <QPointer>
 #include <QString>
 
 class DlgWidget;
+class LayoutItem;
+#include <QLayout>
 class QTextStream;
+class QTreeWidget;
 class WidgetLayout;
 
-// The layout tree of one dialog, held inside its widget set. It keeps the
-// layout item blocks of the dialog file exactly as they were read and writes
-// them back unchanged, so that no dialog loses its layouts.
+// The layout manager of one dialog, held by its widget set: it owns the
+// layout window with the item tree, installs the live layout built from the
+// tree on the dialog's editing frame, and reads, writes and generates the
+// layout item blocks.
 class LayoutHelper : public QObject
 {
     Q_OBJECT
@@ -22,36 +25,40 @@ public:
     explicit LayoutHelper(WidgetLayout* owner);
     ~LayoutHelper() override;
 
-    // Writes the layout item blocks in the order they were read; nothing for an empty tree.
-    void SaveLayout(QTextStream& stream) const;
-    // Statements that build the layouts in generated code.
-    void GenerateLayout(QTextStream& stream) const;
-    // A widget that is in a layout is about to be deleted.
+    void SetDialogWidget(QWidget* widget) { dialogWidget = widget; }
+    QWidget* GetDialogWidget() const { return dialogWidget; }
+    LayoutWnd& GetLayoutWnd() { return layoutWnd; }
+    WidgetLayout* GetWidgetLayout() const { return owner; }
+    LayoutItem* GetRootItem() const { return layoutWnd.GetRootItem(); }
+    // The top layout installed on the dialog; none while the tree holds no layout.
+    QLayout* GetLiveLayout() const { return liveLayout; }
+    // Whether the tree holds a layout (its root is no No_Layout item).
+    bool HasLayout() const;
+
+    // Rebuilds the live layout from the tree.
+    void UpdateLayout();
+    // The widget is about to be deleted: the tree and the preview let it go.
     void WidgetDeleted(DlgWidget* widget);
+    // Empties the tree, so that no item refers to a widget any more.
+    void ReleaseWidgets();
 
-    bool IsEmpty() const { return items.isEmpty(); }
-    int ItemCount() const { return int(items.size()); }
-
-    WidgetLayout* owner;
-    QWidget* dialogWidget = nullptr; // the drawing frame
-    LayoutWnd layoutWnd;
+    void SaveLayout(QTextStream& stream);
+    void GenerateLayout(QTextStream& stream);
 
 public slots:
-    void RestoreNewLayoutItem(QString& kindAndPath);
+    void RestoreNewLayoutItem(QString& header);
     void RestoreLayoutItemKeyValue(QString& key, QString& value);
     void RestoreEndLayoutItem();
     void ContentsRestored();
 
 private:
-    struct Item
-    {
-        QString kindAndPath; // "Box_Layout-1.2"
-        QList<QPair<QString, QString>> pairs;
-    };
+    void ActivateChildLayouts(LayoutItem* item);
 
-    void RefreshWindow();
-
-    QList<Item> items;
-    int current = -1; // item being read, -1 between blocks
+    WidgetLayout* owner;
+    QPointer<QWidget> dialogWidget;
+    QPointer<QLayout> liveLayout;
+    QTreeWidget* treeView = nullptr;
+    LayoutWnd layoutWnd;
+    LayoutItem* restoreItem = nullptr;
     bool restoring = false;
 };

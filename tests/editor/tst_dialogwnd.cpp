@@ -173,7 +173,7 @@ void TestDialogWnd::layoutManagerItem()
 {
     EditorWindow e;
     QAction* item = e.window->layoutManagerAction();
-    QWidget* layoutWindow = &e.set->GetLayoutHelper().layoutWnd;
+    QWidget* layoutWindow = &e.set->GetLayoutHelper().GetLayoutWnd();
     item->trigger();
     QVERIFY(item->isChecked());
     QVERIFY(layoutWindow->isVisible());
@@ -195,7 +195,7 @@ void TestDialogWnd::closingHides()
     e.key(Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!e.window->layoutManagerAction()->isChecked());
-    QVERIFY(!e.set->GetLayoutHelper().layoutWnd.isVisible());
+    QVERIFY(!e.set->GetLayoutHelper().GetLayoutWnd().isVisible());
     // The close event itself hides nothing: the document does that.
     e.window->close();
     QCOMPARE(closed.count(), 2);

@@ -1,6 +1,7 @@
 #include "editorsupport.h"
 
 #include "documents/dlgparser.h"
+#include "layout/layoutitem.h"
 #include "shell/prompt.h"
 
 #include <QTemporaryDir>
@@ -106,22 +107,28 @@ void TestWidgetLayout::widgetSetKeys()
     QCOMPARE(e.frame->minimumSize(), e.frame->maximumSize());
 }
 
-// Until the layout manager reads them, layout item blocks come back as they were.
+// The layout item blocks follow the widget blocks and come back as they were read.
 void TestWidgetLayout::layoutItemsKeptUnchanged()
 {
     EditorWindow e;
-    const QString items = "Box_Layout-1{\n\tDirection {TopToBottom}\n\tBorder {5}\n}\n"
-                          "Layout_Widget-1.1{\n\tWidget {PushButton_9}\n\tStretch {0}\n}\n"
-                          "Box_Stretch-1.2{\n\tStretch {1}\n}\n";
+    const QString items =
+        "Box_Layout-1{\n\tDirection {TopToBottom}\n\tBorder {5}\n\tAutoBorder {5}\n"
+        "\tName {}\n\tStrut {0}\n\tStretch {1}\n}\n"
+        "Layout_Widget-1.1{\n\tWidget {PushButton_9}\n\tBoxStretch {1}\n\tAlignment {36}\n}\n"
+        "Box_Stretch-1.2{\n\tStretch {1}\n}\n";
     const QString head =
         "WidgetLayout {\nInitialPos {-1 -1}\nSize {400 300}\nMinSize {0 0}\nMaxSize {32767 32767}\n"
         "Grid {10}\n\n";
-    restore(e.set, ("Wendlet:v1.2:Dialog:\n" + head + "\n" + items + "}\n").toUtf8());
-    QCOMPARE(e.set->GetLayoutHelper().ItemCount(), 3);
-    QCOMPARE(save(e.set), head + "\n" + items + "}\n");
+    const QString widget = "PushButton {\n\t\tRect {10 10 100 30}\n\t\tName {PushButton_9}\n}\n";
+    restore(e.set, ("Wendlet:v1.2:Dialog:\n" + head + widget + "\n" + items + "}\n").toUtf8());
+    QCOMPARE(e.set->GetLayoutHelper().GetRootItem()->childCount(), 2);
+    const QString saved = save(e.set);
+    QVERIFY(saved.endsWith("\n" + items + "}\n"));
     // A second root replaces the tree, as a pasted dialog file does.
-    restore(e.set, "Wendlet:v1.2:Dialog:\nWidgetLayout {\nNo_Layout-1{\n}\n}\n");
-    QCOMPARE(e.set->GetLayoutHelper().ItemCount(), 1);
+    restore(e.set, "Wendlet:v1.2:Dialog:\nWidgetLayout {\nGrid_Layout-1{\n}\n}\n");
+    QCOMPARE(e.set->GetLayoutHelper().GetRootItem()->GetType(), int(Grid_Layout));
+    QCOMPARE(e.set->GetLayoutHelper().GetRootItem()->childCount(), 0);
+    QVERIFY(!e.model(e.set->FindWidget("PushButton_9")->GetWidget())->IsInLayout());
 }
 
 void TestWidgetLayout::widgetsInFileOrder()

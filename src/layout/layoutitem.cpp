@@ -1,0 +1,231 @@
+#include "layout/layoutitem.h"
+
+#include "codegen/cppliteral.h"
+#include "layout/boxlayoutitem.h"
+#include "layout/boxspacingitem.h"
+#include "layout/boxstretchitem.h"
+#include "layout/gridlayoutitem.h"
+#include "layout/gridrowitem.h"
+#include "layout/gridspaceritem.h"
+#include "layout/layoutwidgetitem.h"
+#include "layout/nolayoutitem.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+const char* const typeNames[] = {"No_Layout",   "Box_Layout", "Box_Spacing", "Box_Stretch",
+                                 "Grid_Layout", "Grid_Row",   "Grid_Spacer", "Layout_Widget"};
+constexpr int typeCount = int(sizeof(typeNames) / sizeof(typeNames[0]));
+
+} // namespace
+
+LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, const QPixmap* icon)
+    : QTreeWidgetItem(parent, LastChildItem(parent)), layoutType(type)
+{
+    SetDisplay(text, icon);
+    setExpanded(true);
+}
+
+LayoutItem::LayoutItem(QTreeWidget* view, int type, const QString& text, const QPixmap* icon)
+    : QTreeWidgetItem(view), layoutType(type)
+{
+    SetDisplay(text, icon);
+    setExpanded(true);
+}
+
+LayoutItem::~LayoutItem() = default;
+
+int LayoutItem::GetParentType() const
+{
+    const LayoutItem* parentItem = ParentItem();
+    return parentItem ? parentItem->GetType() : -1;
+}
+
+LayoutItem* LayoutItem::ParentItem() const
+{
+    return static_cast<LayoutItem*>(parent());
+}
+
+LayoutItem* LayoutItem::ChildItem(int index) const
+{
+    return index >= 0 && index < childCount() ? static_cast<LayoutItem*>(child(index)) : nullptr;
+}
+
+void LayoutItem::SetDisplay(const QString& text, const QPixmap* icon)
+{
+    setText(0, text);
+    setIcon(0, icon && !icon->isNull() ? QIcon(*icon) : QIcon());
+}
+
+LayoutItemPropPage* LayoutItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
+{
+    return nullptr;
+}
+
+QWidget* LayoutItem::GetParentWidget(bool)
+{
+    LayoutItem* parentItem = ParentItem();
+    return parentItem ? parentItem->GetParentWidget(false) : nullptr;
+}
+
+QLayout* LayoutItem::CreateTopLayout(QWidget*)
+{
+    return nullptr;
+}
+
+void LayoutItem::AddToBoxLayout(QBoxLayout*) {}
+
+void LayoutItem::AddToGridLayout(QGridLayout*, int, int) {}
+
+LayoutItem* LayoutItem::RestoreChild(int type, const QString& path)
+{
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        // Items the layout code cannot handle there are dropped rather than built.
+        if (!LayoutItemCanContain(type, this)) {
+            std::fprintf(stderr, "Layout item %s cannot be placed in %s\n",
+                         LayoutItemTypeName(type).toLocal8Bit().constData(),
+                         LayoutItemTypeName(this).toLocal8Bit().constData());
+            return nullptr;
+        }
+        return CreateLayoutItem(type, this);
+    }
+    const int number = path.left(dot).toInt();
+    LayoutItem* next = ChildItem(number < 1 ? 0 : number - 1);
+    return next ? next->RestoreChild(type, path.mid(dot + 1)) : nullptr;
+}
+
+void LayoutItem::GenerateTopLayout(QTextStream&, const QString&, const QString&) {}
+
+void LayoutItem::GenerateInBox(QTextStream&, const QString&, const QString&, const QString&) {}
+
+void LayoutItem::GenerateInGrid(QTextStream&, const QString&, const QString&, int, int, const QString&) {}
+
+void LayoutItem::WidgetDeleted(DlgWidget* widget)
+{
+    for (int i = 0; i < childCount(); ++i)
+        ChildItem(i)->WidgetDeleted(widget);
+}
+
+void LayoutItem::SaveHeader(QTextStream& stream, const QString& path) const
+{
+    stream << LayoutItemTypeName(layoutType) << '-' << path << "{\n";
+}
+
+void LayoutItem::SaveChildren(QTextStream& stream, const QString& path) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        ChildItem(i)->Save(stream, path + QLatin1Char('.') + QString::number(i + 1));
+}
+
+QString LayoutItemTypeName(const LayoutItem* item)
+{
+    return item ? LayoutItemTypeName(item->GetType()) : QString();
+}
+
+QString LayoutItemTypeName(int type)
+{
+    return type >= 0 && type < typeCount ? QString::fromLatin1(typeNames[type]) : QString();
+}
+
+int LayoutItemTypeFromName(const QString& name)
+{
+    for (int type = 0; type < typeCount; ++type)
+        if (name == QLatin1String(typeNames[type]))
+            return type;
+    return -1;
+}
+
+namespace {
+
+// One factory for both places an item can be made in.
+template <typename Place> LayoutItem* createItem(int type, Place place)
+{
+    switch (type) {
+    case No_Layout:
+        return new NoLayoutItem(place);
+    case Box_Layout:
+        return new BoxLayoutItem(place);
+    case Box_Spacing:
+        return new BoxSpacingItem(place);
+    case Box_Stretch:
+        return new BoxStretchItem(place);
+    case Grid_Layout:
+        return new GridLayoutItem(place);
+    case Grid_Row:
+        return new GridRowItem(place);
+    case Grid_Spacer:
+        return new GridSpacerItem(place);
+    case Layout_Widget:
+        return new LayoutWidgetItem(place);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+LayoutItem* CreateLayoutItem(int type, LayoutItem* parent)
+{
+    return parent ? createItem(type, parent) : nullptr;
+}
+
+LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view)
+{
+    return view ? createItem(type, view) : nullptr;
+}
+
+LayoutItem* LastChildItem(QTreeWidgetItem* item)
+{
+    if (!item || item->childCount() == 0)
+        return nullptr;
+    return static_cast<LayoutItem*>(item->child(item->childCount() - 1));
+}
+
+bool LayoutItemCanContain(int type, const LayoutItem* parent)
+{
+    if (!parent)
+        return false;
+    const int parentType = parent->GetType();
+    switch (type) {
+    case Box_Layout:
+    case Grid_Layout:
+        return parentType == Box_Layout || parentType == Grid_Row ||
+               (parentType == Layout_Widget && parent->childCount() == 0);
+    case Box_Spacing:
+    case Box_Stretch:
+        return parentType == Box_Layout;
+    case Grid_Row:
+        return parentType == Grid_Layout;
+    case Grid_Spacer:
+        return parentType == Grid_Row;
+    case Layout_Widget:
+        return parentType == Box_Layout || parentType == Grid_Row;
+    default:
+        return false;
+    }
+}
+
+QString LayoutVariable(const QString& path)
+{
+    return QStringLiteral("paneforge_layout_") + path;
+}
+
+QString LayoutNameLiteral(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("NULL");
+    return QLatin1Char('"') + CppLiteral::Escape(name) + QLatin1Char('"');
+}
+
+bool IsValidLayoutName(const QString& name)
+{
+    return !name.contains(QLatin1Char('}')) && !name.contains(QLatin1Char('\n')) &&
+           !name.contains(QLatin1Char('\r'));
+}

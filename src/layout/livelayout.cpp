@@ -1,0 +1,113 @@
+#include "layout/livelayout.h"
+
+#include "documents/dlgvalues.h"
+#include "widgets/dlgwidget.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QBoxLayout::Direction toDirection(int direction)
+{
+    static const QBoxLayout::Direction directions[] = {QBoxLayout::LeftToRight, QBoxLayout::RightToLeft,
+                                                       QBoxLayout::TopToBottom, QBoxLayout::BottomToTop};
+    return direction >= 0 && direction < 4 ? directions[direction] : QBoxLayout::TopToBottom;
+}
+
+int nonNegative(int value)
+{
+    return std::max(value, 0);
+}
+
+// The old auto border of a top layout defaults to its border; a nested one
+// takes its parent's spacing, as Qt 6's -1 does.
+int spacingOf(bool top, int border, int autoBorder)
+{
+    if (autoBorder >= 0)
+        return autoBorder;
+    return top ? nonNegative(border) : -1;
+}
+
+void setUp(QLayout* layout, QWidget* widget, int border, int autoBorder, const QString& name)
+{
+    const int margin = widget ? nonNegative(border) : 0;
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacingOf(widget != nullptr, border, autoBorder));
+    layout->setObjectName(name);
+}
+
+} // namespace
+
+QBoxLayout* LiveLayout::NewBox(QWidget* widget, int direction, int border, int autoBorder,
+                               const QString& name)
+{
+    auto* box = new QBoxLayout(toDirection(direction), widget);
+    setUp(box, widget, border, autoBorder, name);
+    return box;
+}
+
+QGridLayout* LiveLayout::NewGrid(QWidget* widget, int border, int autoBorder, const QString& name)
+{
+    auto* grid = new QGridLayout(widget);
+    setUp(grid, widget, border, autoBorder, name);
+    return grid;
+}
+
+void LiveLayout::AddWidget(QBoxLayout* box, QWidget* widget, int stretch, int alignment)
+{
+    if (widget)
+        box->addWidget(widget, nonNegative(stretch), AlignmentToQt(alignment));
+}
+
+void LiveLayout::AddWidget(QGridLayout* grid, QWidget* widget, int row, int col, int alignment)
+{
+    if (widget)
+        grid->addWidget(widget, row, col, AlignmentToQt(alignment));
+}
+
+void LiveLayout::AddLayout(QBoxLayout* box, QLayout* layout, int stretch)
+{
+    box->addLayout(layout, nonNegative(stretch));
+}
+
+void LiveLayout::AddLayout(QGridLayout* grid, QLayout* layout, int row, int col)
+{
+    grid->addLayout(layout, row, col);
+}
+
+void LiveLayout::AddStrut(QBoxLayout* box, int strut)
+{
+    box->addStrut(nonNegative(strut));
+}
+
+void LiveLayout::AddSpacing(QBoxLayout* box, int spacing)
+{
+    box->addSpacing(nonNegative(spacing));
+}
+
+void LiveLayout::AddStretch(QBoxLayout* box, int stretch)
+{
+    box->addStretch(nonNegative(stretch));
+}
+
+void LiveLayout::SetMenuBar(QLayout* layout, DlgWidget* menuBar)
+{
+    if (menuBar && menuBar->GetWidget())
+        layout->setMenuBar(menuBar->GetWidget());
+}
+
+void LiveLayout::SetRow(QGridLayout* grid, int row, int stretch, int spacing)
+{
+    grid->setRowStretch(row, nonNegative(stretch));
+    grid->setRowMinimumHeight(row, nonNegative(spacing));
+}
+
+void LiveLayout::SetColumn(QGridLayout* grid, int col, int stretch, int spacing)
+{
+    grid->setColumnStretch(col, nonNegative(stretch));
+    grid->setColumnMinimumWidth(col, nonNegative(spacing));
+}

@@ -1,0 +1,199 @@
+#include "layouttest.h"
+
+#include "layout/layoutwidgetitem.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QtTest>
+
+// The live preview on the editing frame, shown or not (as in batch mode),
+// and what deleting a dialog widget does to the tree and the preview.
+class TestLayoutPreview : public QObject
+{
+    Q_OBJECT
+
+    static QString frames(const QString& size)
+    {
+        return widgetBlock("Frame", "Frame_1", "0 0 10 10", QString(), size) +
+               widgetBlock("Frame", "Frame_2", "0 40 10 10", QString(), size) +
+               widgetBlock("Frame", "Frame_3", "120 0 20 10", QString(), "20 10") +
+               widgetBlock("PushButton", "PushButton_1", "150 60 40 20") +
+               widgetBlock("MenuBar", "MenuBar_1", "0 0 200 20");
+    }
+
+    // The widgets a live layout holds, nested layouts included.
+    static QList<QWidget*> laidOut(QLayout* layout)
+    {
+        QList<QWidget*> widgets;
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget())
+                widgets << item->widget();
+            else if (item->layout())
+                widgets << laidOut(item->layout());
+        }
+        return widgets;
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void topBox_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("shown") << true;
+    }
+    void topBox()
+    {
+        QFETCH(bool, shown);
+        using namespace Block;
+        LayoutDialog d(shown);
+        d.restore(widgetSet(frames("100 30"), box("1") + widget("1.1", "Frame_1") + widget("1.2", "Frame_2"),
+                            "200 105"));
+        QCOMPARE(d.frame->size(), QSize(200, 105));
+        auto* live = qobject_cast<QBoxLayout*>(d.helper.GetLiveLayout());
+        QVERIFY(live);
+        QCOMPARE(d.frame->layout(), live);
+        QCOMPARE(live->contentsMargins(), QMargins(5, 5, 5, 5));
+        QCOMPARE(live->spacing(), 5);
+        // Margins 5, two cells of (105 - 10 - 5) / 2 = 45, each widget centred in its cell.
+        QCOMPARE(d.live("Frame_1")->geometry(), QRect(50, 12, 100, 30));
+        QCOMPARE(d.live("Frame_2")->geometry(), QRect(50, 62, 100, 30));
+        QCOMPARE(d.live("Frame_1")->parentWidget(), d.frame);
+        QVERIFY(d.set->IsLayoutManaged(d.live("Frame_1")));
+        QVERIFY(!d.set->IsLayoutManaged(d.live("Frame_3")));
+    }
+
+    void grid_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("shown") << true;
+    }
+    void grid()
+    {
+        QFETCH(bool, shown);
+        using namespace Block;
+        LayoutDialog d(shown);
+        d.restore(widgetSet(frames("40 20"),
+                            Block::grid("1", {"5 1", "5 1"}) + row("1.1") + widget("1.1.1", "Frame_1") +
+                                spacer("1.1.2") + row("1.2") + spacer("1.2.1") + widget("1.2.2", "Frame_2"),
+                            "205 105"));
+        auto* live = qobject_cast<QGridLayout*>(d.helper.GetLiveLayout());
+        QVERIFY(live);
+        QCOMPARE(live->rowCount(), 2);
+        QCOMPARE(live->columnCount(), 2);
+        // Columns of (205 - 10 - 5) / 2 = 95 and rows of 45: the widgets sit centred in their cells.
+        QCOMPARE(d.live("Frame_1")->geometry(), QRect(32, 17, 40, 20));
+        QCOMPARE(d.live("Frame_2")->geometry(), QRect(132, 67, 40, 20));
+    }
+
+    // A layout carried by a widget is built on it, replacing the one built before.
+    void widgetCarriesLayout()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(frames("100 30"),
+                            box("1") + widget("1.1", "Frame_1") + widget("1.2", "Frame_2") +
+                                Block::grid("1.2.1", {"5 1"}) + row("1.2.1.1") +
+                                widget("1.2.1.1.1", "Frame_3"),
+                            "200 105"));
+        QWidget* carrier = d.live("Frame_2");
+        QCOMPARE(d.live("Frame_3")->parentWidget(), carrier);
+        QCOMPARE(d.live("Frame_3")->geometry(), QRect(40, 10, 20, 10));
+        QLayout* first = carrier->layout();
+        QVERIFY(first);
+        d.helper.UpdateLayout();
+        QVERIFY(carrier->layout());
+        QCOMPARE(carrier->findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), 1);
+        QCOMPARE(d.live("Frame_3")->geometry(), QRect(40, 10, 20, 10));
+    }
+
+    void alignment_data()
+    {
+        QTest::addColumn<int>("old");
+        QTest::addColumn<int>("qt");
+        QTest::newRow("centre") << 36 << int(Qt::AlignCenter);
+        QTest::newRow("top") << 8 << int(Qt::AlignTop);
+        QTest::newRow("bottom right") << 18 << int(Qt::AlignBottom | Qt::AlignRight);
+        QTest::newRow("left, vertically centred") << 33 << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("none") << 0 << 0;
+    }
+    void alignment()
+    {
+        QFETCH(int, old);
+        QFETCH(int, qt);
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(frames("100 30"), box("1") + widget("1.1", "Frame_1", 1, old)));
+        QLayout* live = d.helper.GetLiveLayout();
+        const int index = live->indexOf(d.live("Frame_1"));
+        QVERIFY(index >= 0);
+        QCOMPARE(int(live->itemAt(index)->alignment()), qt);
+        QCOMPARE(d.layoutBlocks(), box("1") + widget("1.1", "Frame_1", 1, old));
+    }
+
+    void deleteWidgetInLayout()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(
+            widgetSet(frames("100 30"), box("1") + widget("1.1", "PushButton_1") + widget("1.2", "Frame_2")));
+        QWidget* button = d.live("PushButton_1");
+        QVERIFY(laidOut(d.helper.GetLiveLayout()).contains(button));
+        d.set->AddToSelection(button);
+        d.set->DeleteSelectedWidget();
+        flushDeletes();
+        QVERIFY(!d.set->FindWidget("PushButton_1"));
+        QCOMPARE(d.root()->ChildItem(0)->text(0), QString("Layout Widget"));
+        QCOMPARE(laidOut(d.helper.GetLiveLayout()), QList<QWidget*>({d.live("Frame_2")}));
+        QCOMPARE(d.layoutBlocks(), box("1") + widget("1.1") + widget("1.2", "Frame_2"));
+        QVERIFY(!d.layoutCode().contains("PushButton_1"));
+    }
+
+    void deleteWidgetCarryingLayout()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(frames("100 30"), box("1") + widget("1.1", "Frame_2") + box("1.1.1") +
+                                                  widget("1.1.1.1", "Frame_3") + widget("1.2", "Frame_1")));
+        QCOMPARE(d.live("Frame_3")->parentWidget(), d.live("Frame_2"));
+        d.set->AddToSelection(d.live("Frame_2"));
+        d.set->DeleteSelectedWidget();
+        flushDeletes();
+        QVERIFY(!d.widget("Frame_3")->IsInLayout());
+        QCOMPARE(d.live("Frame_3")->parentWidget(), d.frame);
+        QCOMPARE(d.root()->ChildItem(0)->childCount(), 0);
+        QCOMPARE(d.layoutBlocks(), box("1") + widget("1.1") + widget("1.2", "Frame_1"));
+    }
+
+    void deleteMenuBar()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(frames("100 30"), box("1", "TopToBottom", 5, 5, QString(), 0, 1, "MenuBar_1") +
+                                                  Block::grid("1.1", {}, 5, 5, QString(), "MenuBar_1")));
+        QVERIFY(d.layoutCode().contains("setMenuBar( paneforge_MenuBar_1 )"));
+        d.set->AddToSelection(d.live("MenuBar_1"));
+        d.set->DeleteSelectedWidget();
+        flushDeletes();
+        QCOMPARE(d.layoutBlocks(), box("1") + Block::grid("1.1"));
+        QVERIFY(!d.layoutCode().contains("setMenuBar"));
+    }
+
+    // The widget set and the tree go away together without touching a deleted widget.
+    void closingWithLayouts()
+    {
+        using namespace Block;
+        auto d = std::make_unique<LayoutDialog>(true);
+        d->restore(widgetSet(frames("100 30"), box("1") + widget("1.1", "Frame_2") + box("1.1.1") +
+                                                   widget("1.1.1.1", "Frame_3") + widget("1.2", "Frame_1")));
+        d->set->GetLayoutHelper().GetLayoutWnd().show();
+        d.reset();
+        flushDeletes();
+    }
+};
+
+QTEST_MAIN(TestLayoutPreview)
+#include "tst_layoutpreview.moc"
