@@ -129,6 +129,7 @@ int main(int argc, char** argv)
     }
 
     TransferFile::Remove(transferFile);
+    delete window;
     delete app;
     return status;
 }

@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -26,8 +27,15 @@ const QList<QByteArray>& iconImages()
     return images;
 }
 
-// Never frees its pixmaps: callers keep references to them until exit.
+// Callers keep pointers to the pixmaps, so they live as long as the
+// application object; pixmaps cannot outlive it.
 QHash<int, QPixmap*> pixmapCache;
+
+void freePixmaps()
+{
+    qDeleteAll(pixmapCache);
+    pixmapCache.clear();
+}
 
 } // namespace
 
@@ -56,6 +64,8 @@ QPixmap* GetPixmap(int index)
             pixmap->createMaskFromColor(QColor(IconDrawing::TransparentKey), Qt::MaskInColor);
         pixmap->setMask(mask);
     }
+    if (pixmapCache.isEmpty())
+        qAddPostRoutine(freePixmaps);
     pixmapCache.insert(index, pixmap);
     return pixmap;
 }
