@@ -133,6 +133,7 @@ int main(int argc, char** argv)
     }
 
     TransferFile::Remove(transferFile);
+    delete window;
     delete app;
     return status;
 }
