@@ -324,7 +324,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(const QMetaObject*)
-
 QTEST_MAIN(TestDialogPropDialog)
 #include "tst_dialogpropdialog.moc"
