@@ -396,6 +396,9 @@ void Project::RestoreProject(QString& key, QString& value)
         member = new Pixmap(owner, QString());
     if (!member)
         return;
+    // Without a main window to own them, the members read die with the project.
+    if (!owner)
+        member->setParent(this);
     member->SetName(value, true);
     member->EnterProject(this);
     members.append(member);
