@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 // The program as a subprocess: batch generation without a display, exit
@@ -24,6 +25,8 @@ private slots:
     void standardErrorHoldsTheProgramsLines_data();
     void standardErrorHoldsTheProgramsLines();
     void interactiveWithoutDisplaySaysSo();
+    void signalsRemoveTheTransferFile_data();
+    void signalsRemoveTheTransferFile();
     void interactiveRunsTheEventLoop();
     void interactiveWithoutDisplayDoesNotHideAway();
 
@@ -260,6 +263,31 @@ void TestBatch::interactiveWithoutDisplaySaysSo()
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().contains("paneforge: cannot connect to a display\n"));
     }
+}
+
+void TestBatch::signalsRemoveTheTransferFile_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestBatch::signalsRemoveTheTransferFile()
+{
+    QFETCH(int, signal);
+    QProcess process;
+    process.setProcessEnvironment(environment(true));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
+    QVERIFY(process.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(transferFiles().size(), 1, 10000);
+    QTest::qWait(300); // the handlers are installed right after the file is made
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+    // The signal still ends the program as a signal does.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(transferFiles(), QStringList());
 }
 
 void TestBatch::interactiveRunsTheEventLoop()
