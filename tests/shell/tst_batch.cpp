@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // The program as a subprocess: batch generation without a display, exit
@@ -25,6 +26,7 @@ private slots:
     void standardErrorHoldsTheProgramsLines_data();
     void standardErrorHoldsTheProgramsLines();
     void interactiveWithoutDisplaySaysSo();
+    void configurationThatCannotBeWrittenAtExit();
     void signalsRemoveTheTransferFile_data();
     void signalsRemoveTheTransferFile();
     void interactiveRunsTheEventLoop();
@@ -263,6 +265,32 @@ void TestBatch::interactiveWithoutDisplaySaysSo()
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().contains("paneforge: cannot connect to a display\n"));
     }
+}
+
+// A full disk at exit: the user's file stays as it was, and the run says so.
+void TestBatch::configurationThatCannotBeWrittenAtExit()
+{
+    QTemporaryDir ownHome;
+    const QString file = ownHome.filePath(QStringLiteral(".Paneforge"));
+    const QByteArray old = "# mine\nGridSize=12\n"; // rewritten as "GridSize = 12" at exit
+    QVERIFY(TestSupport::writeFile(file, old));
+    QProcessEnvironment env = environment(false);
+    env.insert(QStringLiteral("HOME"), ownHome.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work.path());
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "p.prj"});
+    QVERIFY(process.waitForFinished(20000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.startsWith("Couldn't write " + file + ": "), qPrintable(errors));
+    QCOMPARE(TestSupport::readFile(file), old);
 }
 
 void TestBatch::signalsRemoveTheTransferFile_data()
