@@ -120,6 +120,7 @@ int main(int argc, char** argv)
 
     const QString transferFile = TransferFile::Create();
     window->SetClipboardFile(transferFile);
+    TransferFile::RemoveOnSignals(transferFile);
 
     int status = 0;
     if (batch) {
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
     }
 
     TransferFile::Remove(transferFile);
+    delete window;
     delete app;
     return status;
 }

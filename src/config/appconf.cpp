@@ -342,7 +342,11 @@ bool AppConfig::ParseLine(const QString& line)
         const int afterBracket = ++pos;
         while (pos < line.size() && (line.at(pos) == u' ' || line.at(pos) == u'\t'))
             ++pos;
-        if (pos < line.size()) {
+        if (pos == line.size() && afterBracket < pos) {
+            // Blanks behind the header are written back there, as a written
+            // comment line continues the header line; read back, they must be kept.
+            AddPendingComment(line.mid(afterBracket));
+        } else if (pos < line.size()) {
             if (line.at(pos) == u'#' || line.at(pos) == u';') {
                 AddPendingComment(line.mid(afterBracket));
             } else {

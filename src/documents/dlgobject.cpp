@@ -14,10 +14,14 @@
 DlgObject::DlgObject(ProjectWnd* owner, const QString& name) : QObject(nullptr), owner(owner)
 {
     setObjectName(name);
+    if (owner)
+        owner->DocumentCreated(this);
 }
 
 DlgObject::~DlgObject()
 {
+    if (owner)
+        owner->DocumentDestroyed(this);
     delete menuOutside;
     delete menuOutsideHidden;
     delete menuInProject;

@@ -141,8 +141,8 @@ void SelectedWidgetBorder::PaintHandles(QPainter& painter, const QRect& area) co
         if (!handle.rect.intersects(area))
             continue;
         // Raised lines and boxes as a frame of that style draws them.
-        static const QPalette active(QColor(Qt::blue));
-        static const QPalette inactive(QColor(Qt::darkBlue));
+        static const QPalette active{QColor(Qt::blue)};
+        static const QPalette inactive{QColor(Qt::darkBlue)};
         const QPalette& palette = handle.color == QColor(Qt::blue) ? active : inactive;
         const QRect& r = handle.rect;
         if (handle.shape == QFrame::HLine) {

@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPixmap>
 
@@ -23,8 +24,15 @@ const QByteArray& iconImage(int index)
     return image;
 }
 
-// Never frees its pixmaps: callers keep references to them until exit.
+// Callers keep pointers to the pixmaps, so they live as long as the
+// application object; pixmaps cannot outlive it.
 QHash<int, QPixmap*> pixmapCache;
+
+void freePixmaps()
+{
+    qDeleteAll(pixmapCache);
+    pixmapCache.clear();
+}
 
 } // namespace
 
@@ -53,6 +61,8 @@ QPixmap* GetPixmap(int index)
             pixmap->createMaskFromColor(QColor(IconDrawing::TransparentKey), Qt::MaskInColor);
         pixmap->setMask(mask);
     }
+    if (pixmapCache.isEmpty())
+        qAddPostRoutine(freePixmaps);
     pixmapCache.insert(index, pixmap);
     return pixmap;
 }

@@ -17,24 +17,20 @@
 
 namespace {
 
-// The three pixmaps every entry shares: changed mark, folded and unfolded
-// project. Never freed, like the icon cache they come from.
+// The three pixmaps every entry shares: changed mark, folded and unfolded project.
 const QPixmap& changedPixmap()
 {
-    static const QPixmap* pixmap = new QPixmap(*GetPixmap(23));
-    return *pixmap;
+    return *GetPixmap(23);
 }
 
 const QPixmap& foldedPixmap()
 {
-    static const QPixmap* pixmap = new QPixmap(*GetPixmap(40));
-    return *pixmap;
+    return *GetPixmap(40);
 }
 
 const QPixmap& unfoldedPixmap()
 {
-    static const QPixmap* pixmap = new QPixmap(*GetPixmap(41));
-    return *pixmap;
+    return *GetPixmap(41);
 }
 
 QBitmap iconBitmap(int index)

@@ -106,7 +106,27 @@ ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWin
     UpdateButtons();
 }
 
-ProjectWnd::~ProjectWnd() = default;
+// The documents made for this window live as long as it does.
+ProjectWnd::~ProjectWnd()
+{
+    const QList<DlgObject*> owned = documents;
+    documents.clear();
+    objects.clear();
+    for (DlgObject* document : owned)
+        disconnect(document, nullptr, nullptr, nullptr);
+    qDeleteAll(owned);
+}
+
+void ProjectWnd::DocumentCreated(DlgObject* document)
+{
+    documents.append(document);
+}
+
+void ProjectWnd::DocumentDestroyed(DlgObject* document)
+{
+    documents.removeOne(document);
+    objects.removeOne(document);
+}
 
 DlgObject* ProjectWnd::NewObject(int type)
 {

@@ -37,6 +37,9 @@ public:
     void AdoptObject(DlgObject* object);
     // Batch mode: opens the files after "-g", generates everything, ends.
     void BatchGenerate();
+    // Kept by every document with this window as its owner: the window deletes them.
+    void DocumentCreated(DlgObject* document);
+    void DocumentDestroyed(DlgObject* document);
     void BatchGenerate(const QStringList& files);
     void UpdateButtons();
     // Writes the clipboard buffer into the transfer file; returns its name.
@@ -81,7 +84,8 @@ private:
     // Asks before changed documents are discarded; false when the user keeps them.
     bool MayDiscardChanges();
 
-    QList<DlgObject*> objects; // not owned
+    QList<DlgObject*> objects;   // not owned
+    QList<DlgObject*> documents; // every document made with this window as owner; owned
     ObjectList* objectList = nullptr;
     QToolButton* newProjectButton = nullptr;
     QToolButton* newDialogButton = nullptr;

@@ -250,6 +250,8 @@ private slots:
             << QByteArray("# top\nGridSize = 10\n  \n[WidgetModules] # note\n0 = /x/a.so\n; trailing\n");
         QTest::newRow("comment before first entry of a group follows its header")
             << QByteArray("[g]\n# about x\nx = 1\n") << QByteArray("[g]# about x\nx = 1\n");
+        QTest::newRow("blanks behind a header read back as written")
+            << QByteArray("[g]  \n \nx = 1\n") << QByteArray("[g]  \n \nx = 1\n");
         QTest::newRow("comment before a header")
             << QByteArray("a = 1\n; modules\n[m]\nx = 1\n# two\n\ty = 2\n")
             << QByteArray("a = 1\n; modules\n[m]\nx = 1\n# two\ny = 2\n");
