@@ -120,6 +120,7 @@ int main(int argc, char** argv)
 
     const QString transferFile = TransferFile::Create();
     window->SetClipboardFile(transferFile);
+    TransferFile::RemoveOnSignals(transferFile);
 
     int status = 0;
     if (batch) {

@@ -1,4 +1,5 @@
 #include "editor/griddialogdata.h"
+#include "shell/formfitter.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -88,6 +89,7 @@ GridDialogData::GridDialogData(QWidget* parent, const char* name) : QDialog(pare
     resize(281, 175);
     setMinimumSize(0, 0);
     setMaximumSize(32767, 32767);
+    FormFitter::FitToFont(this);
 }
 
 GridDialogData::~GridDialogData() = default;

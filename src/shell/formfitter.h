@@ -10,9 +10,11 @@ class QWidget;
 // form goes through here.
 namespace FormFitter {
 
-// Scales the direct children of form (and form's own size) when any of texts
-// is narrower than its size hint. Widgets in sizedToText keep their size and
-// are only moved. Returns the scale applied (1.0 when nothing changed).
+// Scales the direct children of form (their geometry and the limits that fix
+// their sizes, so that layouts follow) and form's own size when any of texts
+// is narrower than its size hint, or, for a word-wrapped label, lower than
+// its lines. Widgets in sizedToText keep their size and are only moved.
+// Returns the scale applied (1.0 when nothing changed).
 qreal FitToFont(QWidget* form, const QList<QWidget*>& texts, const QList<QWidget*>& sizedToText = {});
 
 // The same, with every label, button and check box among form's direct

@@ -1,4 +1,5 @@
 #include "shell/gridprefpagedata.h"
+#include "shell/formfitter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,4 +39,5 @@ GridPrefPageData::GridPrefPageData(QWidget* parent, const char* name) : QDialog(
     resize(130, 130);
     setMinimumSize(0, 0);
     setMaximumSize(32767, 32767);
+    FormFitter::FitToFont(this);
 }

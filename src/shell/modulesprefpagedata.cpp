@@ -1,4 +1,5 @@
 #include "shell/modulesprefpagedata.h"
+#include "shell/formfitter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,6 +88,7 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     resize(400, 300);
     setMinimumSize(0, 0);
     setMaximumSize(32767, 32767);
+    FormFitter::FitToFont(this);
 }
 
 void ModulesPrefPageData::updateModule() {}

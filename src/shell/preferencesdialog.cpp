@@ -16,11 +16,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : TabDialog(parent, QStrin
     auto* grid = new GridPrefPage(globalConfig, this);
     connect(this, qOverload<AppConfig&>(&PreferencesDialog::apply), grid, &GridPrefPage::apply);
 
+    // The pages are 400 x 300 forms that grow when the font needs it; the
+    // dialog grows with them.
+    const QSize pages = modules->size().expandedTo(grid->size());
+    const qreal scale = qMax(1.0, qMax(pages.width() / 400.0, pages.height() / 300.0));
     addTab(modules, QStringLiteral("Widget Modules"));
     addTab(grid, QStringLiteral("Grid"));
 
     connect(this, &TabDialog::applyButtonPressed, this, qOverload<>(&PreferencesDialog::apply));
-    resize(400, 300);
+    resize(qRound(400 * scale), qRound(300 * scale));
 }
 
 void PreferencesDialog::apply()

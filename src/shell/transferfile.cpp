@@ -3,8 +3,49 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
+
+namespace {
+
+// The file the signal handler removes, as a C string; empty: none. Only
+// written while the handled signals are blocked.
+char pendingFile[4096];
+
+const int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Async-signal-safe: unlink, then the default action, which ends the process
+// with the signal as it would have without us.
+void removeAndEnd(int signal)
+{
+    if (pendingFile[0])
+        ::unlink(pendingFile);
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+}
+
+void setPendingFile(const QByteArray& name)
+{
+    sigset_t blocked, previous;
+    sigemptyset(&blocked);
+    for (int signal : endingSignals)
+        sigaddset(&blocked, signal);
+    ::sigprocmask(SIG_BLOCK, &blocked, &previous);
+    if (name.size() < qsizetype(sizeof pendingFile)) {
+        std::memcpy(pendingFile, name.constData(), size_t(name.size()));
+        pendingFile[name.size()] = '\0';
+    } else {
+        pendingFile[0] = '\0';
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+} // namespace
 
 QString TransferFile::Create()
 {
@@ -28,8 +69,27 @@ QString TransferFile::Create()
     return name;
 }
 
+void TransferFile::RemoveOnSignals(const QString& name)
+{
+    setPendingFile(QFile::encodeName(name));
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = removeAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int signal : endingSignals) {
+        struct sigaction old;
+        // A signal ignored when we were started (nohup) stays ignored.
+        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
 void TransferFile::Remove(const QString& name)
 {
-    if (!name.isEmpty())
-        QFile::remove(name);
+    if (name.isEmpty())
+        return;
+    if (QFile::encodeName(name) == QByteArray(pendingFile))
+        setPendingFile(QByteArray());
+    QFile::remove(name);
 }

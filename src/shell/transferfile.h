@@ -11,6 +11,9 @@ namespace TransferFile {
 // old value again afterwards. Empty when no file could be created.
 QString Create();
 
+// Removes the file also when SIGTERM, SIGINT or SIGHUP ends the program.
+void RemoveOnSignals(const QString& name);
+
 // Removes the file; an empty name is no error.
 void Remove(const QString& name);
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // The program as a subprocess: batch generation without a display, exit
@@ -24,6 +26,9 @@ private slots:
     void standardErrorHoldsTheProgramsLines_data();
     void standardErrorHoldsTheProgramsLines();
     void interactiveWithoutDisplaySaysSo();
+    void configurationThatCannotBeWrittenAtExit();
+    void signalsRemoveTheTransferFile_data();
+    void signalsRemoveTheTransferFile();
     void interactiveRunsTheEventLoop();
     void interactiveWithoutDisplayDoesNotHideAway();
 
@@ -260,6 +265,57 @@ void TestBatch::interactiveWithoutDisplaySaysSo()
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().contains("paneforge: cannot connect to a display\n"));
     }
+}
+
+// A full disk at exit: the user's file stays as it was, and the run says so.
+void TestBatch::configurationThatCannotBeWrittenAtExit()
+{
+    QTemporaryDir ownHome;
+    const QString file = ownHome.filePath(QStringLiteral(".Paneforge"));
+    const QByteArray old = "# mine\nGridSize=12\n"; // rewritten as "GridSize = 12" at exit
+    QVERIFY(TestSupport::writeFile(file, old));
+    QProcessEnvironment env = environment(false);
+    env.insert(QStringLiteral("HOME"), ownHome.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work.path());
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "p.prj"});
+    QVERIFY(process.waitForFinished(20000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.startsWith("Couldn't write " + file + ": "), qPrintable(errors));
+    QCOMPARE(TestSupport::readFile(file), old);
+}
+
+void TestBatch::signalsRemoveTheTransferFile_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestBatch::signalsRemoveTheTransferFile()
+{
+    QFETCH(int, signal);
+    QProcess process;
+    process.setProcessEnvironment(environment(true));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
+    QVERIFY(process.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(transferFiles().size(), 1, 10000);
+    QTest::qWait(300); // the handlers are installed right after the file is made
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+    // The signal still ends the program as a signal does.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(transferFiles(), QStringList());
 }
 
 void TestBatch::interactiveRunsTheEventLoop()
