@@ -12,9 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzSupport::file("input.prj");
     FuzzSupport::writeInput(path, data, size);
-    ScriptedPrompt prompt;
-    Project project(nullptr, QString());
-    project.SetName(path, false);
-    project.Load();
+    {
+        ScriptedPrompt prompt;
+        Project project(nullptr, QString());
+        project.SetName(path, false);
+        project.Load();
+    }
+    FuzzSupport::finishInput();
     return 0;
 }
