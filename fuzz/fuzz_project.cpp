@@ -1,4 +1,5 @@
-// The project reader. Members it names are read, never written.
+// The project reader. Members it names are read, never written; without a
+// main window the target frees them itself.
 #include "fuzzsupport.h"
 #include "project/project.h"
 
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Project project(nullptr, QString());
         project.SetName(path, false);
         project.Load();
+        // Without a main window nothing owns the members.
+        qDeleteAll(project.GetMembers());
+        project.GetMembers().clear();
     }
     FuzzSupport::finishInput();
     return 0;
