@@ -51,6 +51,12 @@ private slots:
                       "Rect {0 0 30 25}\n}\n}\n";
         QTest::newRow("label auto-resize")
             << head + "Label {\nText {some text}\nAutoResize {TRUE}\nRect {0 0 300 25}\n}\n}\n";
+        // A second layout block takes the frame out of the first one's layout,
+        // which gave it no size: a free widget keeps at least a pixel.
+        QTest::newRow("widget left a layout that gave it no size")
+            << head + "Frame {\nName {Frame_2}\n}\nBox_Layout-1{\n}\nLayout_Widget-1.1{\nWidget "
+                      "{Frame_2}\n}\n}\n"
+                      "WidgetLayout {\nBox_Layout-1{\n}\n}\n";
         // A "Rect" after the layouts lays them out at its size; "Size" holds.
         QTest::newRow("layout laid out at a size the file does not keep")
             << head + "Size {200 105}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
