@@ -9,12 +9,15 @@ namespace {
 
 QByteArray openAndSave(const QString& path)
 {
-    ScriptedPrompt prompt;
-    Dialog dialog(nullptr, QString());
-    dialog.SetName(path, false);
-    if (!dialog.Load() || !dialog.Save())
-        return QByteArray();
-    return FuzzSupport::readFile(path);
+    bool saved = false;
+    {
+        ScriptedPrompt prompt;
+        Dialog dialog(nullptr, QString());
+        dialog.SetName(path, false);
+        saved = dialog.Load() && dialog.Save();
+    }
+    FuzzSupport::finishInput();
+    return saved ? FuzzSupport::readFile(path) : QByteArray();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The project reader. Members it names are read, never written.
+// The project reader. Members it names are read, never written; without a
+// main window the target frees them itself.
 #include "fuzzsupport.h"
 #include "project/project.h"
 
@@ -12,9 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzSupport::file("input.prj");
     FuzzSupport::writeInput(path, data, size);
-    ScriptedPrompt prompt;
-    Project project(nullptr, QString());
-    project.SetName(path, false);
-    project.Load();
+    {
+        ScriptedPrompt prompt;
+        Project project(nullptr, QString());
+        project.SetName(path, false);
+        project.Load();
+        // Without a main window nothing owns the members.
+        qDeleteAll(project.GetMembers());
+        project.GetMembers().clear();
+    }
+    FuzzSupport::finishInput();
     return 0;
 }

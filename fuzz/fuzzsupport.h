@@ -42,6 +42,14 @@ inline void initialize(int* argc, char*** argv)
     Prompt::setBatchMode(true);
 }
 
+// Widgets deleted later and other posted events are handled after each
+// input, as the program's event loop would.
+inline void finishInput()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 inline QString file(const char* name)
 {
     return workDirectory().filePath(QString::fromLatin1(name));

@@ -112,8 +112,14 @@ int WidgetLayout::GetGrid() const
 
 void WidgetLayout::ApplyRestoredSize()
 {
-    if (restoredSize.width() >= 0 && restoredSize.height() >= 0)
-        SetSize(restoredSize);
+    if (restoredSize.width() < 0 || restoredSize.height() < 0)
+        return;
+    const QSize before = GetSize();
+    SetSize(restoredSize);
+    // Keys read after "Size" (an old "Rect") may have laid the widgets out at
+    // another size; a window never shown would not lay them out again.
+    if (frame && GetSize() != before && layout.HasLayout())
+        layout.UpdateLayout();
 }
 
 QWidget* WidgetLayout::LiveSurface()

@@ -51,6 +51,10 @@ private slots:
                       "Rect {0 0 30 25}\n}\n}\n";
         QTest::newRow("label auto-resize")
             << head + "Label {\nText {some text}\nAutoResize {TRUE}\nRect {0 0 300 25}\n}\n}\n";
+        // A "Rect" after the layouts lays them out at its size; "Size" holds.
+        QTest::newRow("layout laid out at a size the file does not keep")
+            << head + "Size {200 105}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
+                      "Layout_Widget-1.1{\nWidget {Frame_1}\n}\nRect {10 40 260 50}\n}\n";
     }
 
     void secondSaveIsTheFirst()
