@@ -64,6 +64,15 @@ bool DialogGenerator::GenerateClassFiles()
         ReportMissingName("Dialog data class header file name not specified");
         return false;
     }
+    // Without them the class would be declared as "class  : public".
+    if (settings.className.isEmpty()) {
+        ReportMissingName("Dialog class name not specified");
+        return false;
+    }
+    if (settings.dataName.isEmpty()) {
+        ReportMissingName("Dialog data class name not specified");
+        return false;
+    }
     const DialogCodeSettings& d = settings;
     if (!WriteFile(d.classHeader, [&d](QTextStream& s) {
             ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
@@ -84,6 +93,10 @@ bool DialogGenerator::GenerateDataFiles()
     }
     if (settings.dataSource.isEmpty()) {
         ReportMissingName("Dialog data source file name not specified");
+        return false;
+    }
+    if (settings.dataName.isEmpty()) {
+        ReportMissingName("Dialog data class name not specified");
         return false;
     }
     const DialogCodeSettings& d = settings;

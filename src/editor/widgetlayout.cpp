@@ -884,7 +884,9 @@ void WidgetLayout::SetWidgetCursor(QWidget* widget)
 
 void WidgetLayout::EmitGeometry(QWidget* widget)
 {
-    if (!widget)
+    // The status line shows the selection: a widget that a layout or a page
+    // moves while another one is selected must not put its geometry there.
+    if (!widget || !selection.find(widget))
         return;
     if (widget == frame) {
         emit WidgetGeometryChanged(0, 0, frame->width(), frame->height());

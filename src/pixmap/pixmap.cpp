@@ -303,6 +303,22 @@ bool Pixmap::Generate(bool force)
         dialog.GetNames(varName, varLengthName, headerName, sourceName);
     }
 
+    // Empty names would make the header declare "extern const unsigned int ;".
+    const struct
+    {
+        const QString& value;
+        const char* what;
+    } variables[] = {{varName, "data variable"}, {varLengthName, "data length variable"}};
+    for (const auto& variable : variables) {
+        if (variable.value.trimmed().isEmpty()) {
+            Prompt::critical(
+                nullptr, QStringLiteral("Error..."),
+                QStringLiteral("No %1 name specified: nothing generated").arg(QLatin1String(variable.what)),
+                fileName);
+            return false;
+        }
+    }
+
     for (const QString& name : {headerName, sourceName}) {
         if (irregular(name)) {
             ReportWriteFailure(name, irregularReason);

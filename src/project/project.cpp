@@ -419,6 +419,17 @@ void Project::AddObject()
     const QString file = Prompt::getOpenFileName(nullptr, QString(), QString(), QString());
     if (file.isEmpty())
         return;
+    // A second entry would list the member's files twice in the tmake
+    // project file, and the Makefile would build and link them twice.
+    const QString path = QFileInfo(file).absoluteFilePath();
+    for (const DlgObject* member : std::as_const(members)) {
+        if (QFileInfo(member->GetName()).absoluteFilePath() == path) {
+            Prompt::warning(nullptr, QStringLiteral("Warning"),
+                            member->GetName() + QStringLiteral(" is already a member of this project."),
+                            file);
+            return;
+        }
+    }
     // A project never becomes a member: no menu or file line exists for one.
     DlgParser* check = new DlgParser(file);
     const bool ok = check->IsOk();

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +44,13 @@ TabDialog::TabDialog(QWidget* parent, const QString& name, bool modal, Qt::Windo
 void TabDialog::addTab(QWidget* page, const QString& label)
 {
     m_tabs->addTab(page, label);
+    // Wide enough for every tab's label: scroll arrows would hide the first
+    // or the last tabs of a widget with many pages.
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
+    const int needed = m_tabs->tabBar()->sizeHint().width() + frame + margins.left() + margins.right();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void TabDialog::setOkButton(const QString& text)

@@ -248,6 +248,18 @@ private slots:
         QTest::newRow("data source") << QStringList({"dataSource"})
                                      << QStringList({"Dialog data source file name not specified"})
                                      << QStringList({"settings.cpp", "settings.h"});
+        // Without class names the files would declare "class  : public".
+        QTest::newRow("class name") << QStringList({"className"})
+                                    << QStringList({"Dialog class name not specified"})
+                                    << QStringList({"settingsdata.cpp", "settingsdata.h"});
+        QTest::newRow("data name") << QStringList({"dataName"})
+                                   << QStringList({"Dialog data class name not specified",
+                                                   "Dialog data class name not specified"})
+                                   << QStringList();
+        QTest::newRow("both names") << QStringList({"className", "dataName"})
+                                    << QStringList({"Dialog class name not specified",
+                                                    "Dialog data class name not specified"})
+                                    << QStringList();
     }
 
     void emptyNamesAreReported()
@@ -265,6 +277,10 @@ private slots:
                 s.dataHeader.clear();
             if (field == "dataSource")
                 s.dataSource.clear();
+            if (field == "className")
+                s.className.clear();
+            if (field == "dataName")
+                s.dataName.clear();
         }
         ScriptedPrompt script;
         QVERIFY(!generator(s).Generate(true));

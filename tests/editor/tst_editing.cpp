@@ -35,6 +35,7 @@ private slots:
     void handleCursorOnHover();
     void enabledStates();
     void statusLine();
+    void statusLineShowsOnlyTheSelection();
     void middlePressDeselects();
     void rightPressPopsMenu();
     void alignAndSize_data();
@@ -405,6 +406,37 @@ void TestEditing::statusLine()
     // The status line follows a key move.
     e.key(Qt::Key_Right);
     QCOMPARE(e.window->positionLabelWidget()->text(), QStringLiteral("X: 10 Y: 40"));
+}
+
+void TestEditing::statusLineShowsOnlyTheSelection()
+{
+    // Widgets moved or resized by something else than the user's editing of
+    // them (a live layout, another widget's page) leave the status line alone.
+    EditorWindow e;
+    QWidget* other = e.add(Label, QPoint(150, 100), QSize(80, 20));
+    QWidget* w = e.add(PushButton, QPoint(5, 40), QSize(100, 30));
+    e.press(e.at(w, QPoint(3, 3)));
+    e.release(e.at(w, QPoint(3, 3)));
+    e.model(other)->Move(QPoint(160, 120));
+    e.model(other)->Resize(QSize(90, 25));
+    QCOMPARE(e.window->nameLabelWidget()->text(), w->objectName());
+    QCOMPARE(e.window->positionLabelWidget()->text(), QStringLiteral("X:  5 Y: 40"));
+    QCOMPARE(e.window->sizeLabelWidget()->text(), QStringLiteral("W:100 H: 30"));
+
+    // With nothing selected, the status line stays empty.
+    e.press(e.at(w, QPoint(3, 3)), Qt::MiddleButton);
+    e.release(e.at(w, QPoint(3, 3)), Qt::MiddleButton);
+    e.model(other)->Move(QPoint(150, 100));
+    e.model(w)->Resize(QSize(110, 30));
+    QCOMPARE(e.window->positionLabelWidget()->text(), QString());
+    QCOMPARE(e.window->sizeLabelWidget()->text(), QString());
+
+    // The selected widget moved from outside is still followed.
+    e.press(e.at(other, QPoint(3, 3)));
+    e.release(e.at(other, QPoint(3, 3)));
+    e.model(other)->Move(QPoint(170, 130));
+    QCOMPARE(e.window->nameLabelWidget()->text(), other->objectName());
+    QCOMPARE(e.window->positionLabelWidget()->text(), QStringLiteral("X:170 Y:130"));
 }
 
 void TestEditing::middlePressDeselects()

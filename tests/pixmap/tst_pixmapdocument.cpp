@@ -40,6 +40,8 @@ private slots:
     void generateDialogStoresNamesAndCancelWritesNothing();
     void generateWritesExactFilesThatDecode();
     void generateReportsUnwritableFile();
+    void generateRefusesEmptyVariableNames_data();
+    void generateRefusesEmptyVariableNames();
     void batchGeneratesBitmap();
     void batchNeverOpensTheDialog();
 
@@ -493,6 +495,38 @@ void TestPixmapDocument::generateReportsUnwritableFile()
     QVERIFY(!pixmap.Generate(false));
     QVERIFY(prompt.messageTexts().last().startsWith("Couldn't write no/such/dir/u.cpp"));
     QVERIFY(!QFile::exists(path("u.h")));
+    QVERIFY(pixmap.GetStatus() != int(StatusGenerated));
+}
+
+void TestPixmapDocument::generateRefusesEmptyVariableNames_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("data variable") << "LineEdit_3"
+                                   << "No data variable name specified: nothing generated";
+    QTest::newRow("length variable") << "LineEdit_4"
+                                     << "No data length variable name specified: nothing generated";
+}
+
+void TestPixmapDocument::generateRefusesEmptyVariableNames()
+{
+    // Empty names would declare "extern const unsigned int ;".
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    Pixmap pixmap(nullptr, QString());
+    pixmap.SetName(path("e.pix"), false);
+    prompt.dialogAnswers << [edit](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("LineEdit_1")->setText("e.cpp");
+        dialog->findChild<QLineEdit*>("LineEdit_2")->setText("e.h");
+        dialog->findChild<QLineEdit*>(edit)->setText("  ");
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(!pixmap.Generate(false));
+    QCOMPARE(prompt.messageTexts(), QStringList{message});
+    QCOMPARE(prompt.requests.last().caption, QStringLiteral("Error..."));
+    QVERIFY(!QFile::exists(path("e.h")));
+    QVERIFY(!QFile::exists(path("e.cpp")));
     QVERIFY(pixmap.GetStatus() != int(StatusGenerated));
 }
 

@@ -38,6 +38,7 @@ private slots:
     void rename_data();
     void rename();
     void addObject();
+    void addingAMemberTwiceIsRefused();
 };
 
 void TestProject::loadCreatesMembersInFileOrder()
@@ -432,6 +433,30 @@ void TestProject::addObject()
     QCOMPARE(window.GetObjectList()->count(), 2);
     QCOMPARE(window.GetObjectList()->EntryAt(1)->object, added);
     QCOMPARE(window.GetObjects().size(), 1);
+}
+
+void TestProject::addingAMemberTwiceIsRefused()
+{
+    // A second entry would list its files twice in the tmake project file,
+    // whose Makefile then compiles and links them twice.
+    QTemporaryDir dir;
+    const QString member = dir.filePath(QStringLiteral("m.pix"));
+    QVERIFY(TestSupport::writeFile(member, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Project* project = static_cast<Project*>(window.NewObject(1));
+    QSignalSpy changed(project, &DlgObject::Changed);
+
+    prompt.fileAnswers << member << member << dir.path() + QStringLiteral("/./m.pix");
+    project->AddObject();
+    project->AddObject();
+    project->AddObject();
+    QCOMPARE(project->GetMembers().size(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(window.GetObjectList()->count(), 2);
+    const QString message = member + QStringLiteral(" is already a member of this project.");
+    QCOMPARE(prompt.messageTexts(), (QStringList{message, message}));
+    QCOMPARE(prompt.requests.last().caption, QStringLiteral("Warning"));
 }
 
 QTEST_MAIN(TestProject)
