@@ -71,7 +71,7 @@ void WidgetColorPage::ColorClicked()
 
 void WidgetColorPage::SetPaletteClicked()
 {
-    ColorSelectDialog dialog(QColor(Qt::gray));
+    ColorSelectDialog dialog{QColor(Qt::gray)};
     if (Prompt::exec(&dialog) != QDialog::Accepted)
         return;
     paletteChanged = true;

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(const QMetaObject*)
+
 using namespace DialogPropTest;
 
 // The "Window Properties" dialog as the editor runs it: what it shows, what
@@ -324,7 +326,7 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(const QMetaObject*)
 
 QTEST_MAIN(TestDialogPropDialog)
 #include "tst_dialogpropdialog.moc"
+
