@@ -16,5 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Project project(nullptr, QString());
     project.SetName(path, false);
     project.Load();
+    // Without a main window nothing owns the members the project made.
+    const QList<DlgObject*> members = project.GetMembers();
+    project.GetMembers().clear();
+    qDeleteAll(members);
     return 0;
 }
