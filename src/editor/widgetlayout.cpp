@@ -112,8 +112,14 @@ int WidgetLayout::GetGrid() const
 
 void WidgetLayout::ApplyRestoredSize()
 {
-    if (restoredSize.width() >= 0 && restoredSize.height() >= 0)
-        SetSize(restoredSize);
+    if (restoredSize.width() < 0 || restoredSize.height() < 0)
+        return;
+    const QSize before = GetSize();
+    SetSize(restoredSize);
+    // A surface that is not shown gets no resize event, so its layout would
+    // keep the places it gave for the size before (an older "Rect" key).
+    if (frame && GetSize() != before && layout.HasLayout())
+        layout.UpdateLayout();
 }
 
 QWidget* WidgetLayout::LiveSurface()

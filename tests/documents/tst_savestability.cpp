@@ -51,6 +51,11 @@ private slots:
                       "Rect {0 0 30 25}\n}\n}\n";
         QTest::newRow("label auto-resize")
             << head + "Label {\nText {some text}\nAutoResize {TRUE}\nRect {0 0 300 25}\n}\n}\n";
+        // The older "Rect" key sizes the surface before the layout is built;
+        // the "Size" read before it is applied after.
+        QTest::newRow("layout after an older rect")
+            << head + "Size {200 100}\nRect {0 0 50 40}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
+                      "Layout_Widget-1.1{\nWidget {Frame_1}\n}\n}\n";
     }
 
     void secondSaveIsTheFirst()
