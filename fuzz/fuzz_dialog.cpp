@@ -38,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString second = FuzzSupport::file("second.dlg");
     FuzzSupport::writeInput(second, reinterpret_cast<const uint8_t*>(saved.constData()),
                             size_t(saved.size()));
-    if (openAndSave(second) != saved) {
-        std::fprintf(stderr, "A saved dialog file did not save to the same bytes again\n");
+    const QByteArray again = openAndSave(second);
+    if (again != saved) {
+        std::fprintf(stderr,
+                     "A saved dialog file did not save to the same bytes again\n--- first save\n%s\n--- "
+                     "second save\n%s\n",
+                     saved.constData(), again.constData());
         std::abort();
     }
     return 0;

@@ -61,6 +61,11 @@ private slots:
         QTest::newRow("layout laid out at a size the file does not keep")
             << head + "Size {200 105}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
                       "Layout_Widget-1.1{\nWidget {Frame_1}\n}\nRect {10 40 260 50}\n}\n";
+        // The older "Rect" key sizes the surface before the layout is built;
+        // the "Size" read before it is applied after.
+        QTest::newRow("layout after an older rect")
+            << head + "Size {200 100}\nRect {0 0 50 40}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
+                      "Layout_Widget-1.1{\nWidget {Frame_1}\n}\n}\n";
     }
 
     void secondSaveIsTheFirst()

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(const QMetaObject*)
+
 using namespace DialogPropTest;
 
 // The "Window Properties" dialog as the editor runs it: what it shows, what
