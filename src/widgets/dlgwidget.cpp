@@ -415,8 +415,10 @@ void DlgWidget::LeaveLayout()
             liveWidget->move(place);
         }
         liveWidget->show();
-        // Where the layout put it is where it stays.
+        // Where the layout put it is where it stays, but no smaller than a
+        // file can give a widget outside a layout.
         TakeLiveGeometry();
+        geometry.setSize(geometry.size().expandedTo(QSize(1, 1)));
     }
     minimumSize = QSize(0, 0);
     maximumSize = QSize(OldMaximumSize, OldMaximumSize);

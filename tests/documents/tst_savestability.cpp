@@ -56,6 +56,12 @@ private slots:
         QTest::newRow("layout after an older rect")
             << head + "Size {200 100}\nRect {0 0 50 40}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
                       "Layout_Widget-1.1{\nWidget {Frame_1}\n}\n}\n";
+        // A second widget-set block replaces the layout: the frame the box gave
+        // no size leaves it.
+        QTest::newRow("widget let go at no size")
+            << head + "Frame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\nLayout_Widget-1.1{\nWidget "
+                      "{Frame_1}\n}\n}\n"
+                      "WidgetLayout {\nBox_Layout-1{\n}\n}\n";
     }
 
     void secondSaveIsTheFirst()
