@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${PANEFORGE_ASAN_BUILD_DIR:-build-asan}"
 runs="${1:-1000}"
+# A fixed seed makes a run repeatable; PANEFORGE_FUZZ_SEED=0 picks a new one each time.
+seed="${PANEFORGE_FUZZ_SEED:-1}"
 fuzz_dir="$(pwd)/$build_dir/fuzz"
 mkdir -p "$fuzz_dir/artifacts"
 export QT_QPA_PLATFORM=offscreen
@@ -20,7 +22,7 @@ run_target() {
   mkdir -p "$corpus"
   cp "$@" "$corpus/"
   echo "Fuzzing $target ($runs runs)"
-  if ! "$fuzz_dir/$target" -runs="$runs" -close_fd_mask=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
+  if ! "$fuzz_dir/$target" -runs="$runs" -seed="$seed" -close_fd_mask=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
     "$corpus" > "$fuzz_dir/$target.log" 2>&1; then
     grep -v -e "^Unknown key value Pair" -e "^Error in line" "$fuzz_dir/$target.log" | tail -60
     echo "$target failed; the input is in $fuzz_dir/artifacts/"
