@@ -2,6 +2,7 @@
 
 #include "layout/boxlayoutproppage.h"
 #include "layout/livelayout.h"
+#include "layout/nestedlayoutcode.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
@@ -112,29 +113,19 @@ bool BoxLayoutItem::RestoreKeyValue(const QString& key, const QString& value, Dl
 
 void BoxLayoutItem::GenerateTopLayout(QTextStream& stream, const QString& path, const QString& parentVar)
 {
-    GenerateInBox(stream, QString(), path, parentVar);
+    GenerateNestedLayout(*this, stream, QString(), QString(), path, parentVar);
 }
 
 void BoxLayoutItem::GenerateInBox(QTextStream& stream, const QString& boxVar, const QString& path,
                                   const QString& parentVar)
 {
-    const QString var = LayoutVariable(path);
-    const bool top = boxVar.isEmpty();
-    GenerateDeclaration(stream, var, top, parentVar);
-    if (!top)
-        stream << '\t' << boxVar << "->addLayout( " << var << ", " << stretch << " );\n";
-    GenerateContents(stream, var, path, parentVar);
+    GenerateNestedLayout(*this, stream, boxVar, QString::number(stretch), path, parentVar);
 }
 
 void BoxLayoutItem::GenerateInGrid(QTextStream& stream, const QString& gridVar, const QString& path, int row,
                                    int col, const QString& parentVar)
 {
-    const QString var = LayoutVariable(path);
-    const bool top = gridVar.isEmpty();
-    GenerateDeclaration(stream, var, top, parentVar);
-    if (!top)
-        stream << '\t' << gridVar << "->addLayout( " << var << ", " << row << ", " << col << " );\n";
-    GenerateContents(stream, var, path, parentVar);
+    GenerateNestedLayout(*this, stream, gridVar, QStringLiteral("%1, %2").arg(row).arg(col), path, parentVar);
 }
 
 void BoxLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var, bool isTop,

@@ -3,6 +3,7 @@
 #include "layout/gridlayoutproppage.h"
 #include "layout/gridrowitem.h"
 #include "layout/livelayout.h"
+#include "layout/nestedlayoutcode.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
@@ -128,29 +129,19 @@ bool GridLayoutItem::RestoreKeyValue(const QString& key, const QString& value, D
 
 void GridLayoutItem::GenerateTopLayout(QTextStream& stream, const QString& path, const QString& parentVar)
 {
-    GenerateInBox(stream, QString(), path, parentVar);
+    GenerateNestedLayout(*this, stream, QString(), QString(), path, parentVar);
 }
 
 void GridLayoutItem::GenerateInBox(QTextStream& stream, const QString& boxVar, const QString& path,
                                    const QString& parentVar)
 {
-    const QString var = LayoutVariable(path);
-    const bool top = boxVar.isEmpty();
-    GenerateDeclaration(stream, var, top, parentVar);
-    if (!top)
-        stream << '\t' << boxVar << "->addLayout( " << var << ", " << boxStretch << " );\n";
-    GenerateContents(stream, var, path, parentVar);
+    GenerateNestedLayout(*this, stream, boxVar, QString::number(boxStretch), path, parentVar);
 }
 
 void GridLayoutItem::GenerateInGrid(QTextStream& stream, const QString& gridVar, const QString& path, int row,
                                     int col, const QString& parentVar)
 {
-    const QString var = LayoutVariable(path);
-    const bool top = gridVar.isEmpty();
-    GenerateDeclaration(stream, var, top, parentVar);
-    if (!top)
-        stream << '\t' << gridVar << "->addLayout( " << var << ", " << row << ", " << col << " );\n";
-    GenerateContents(stream, var, path, parentVar);
+    GenerateNestedLayout(*this, stream, gridVar, QStringLiteral("%1, %2").arg(row).arg(col), path, parentVar);
 }
 
 void GridLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var, bool isTop,
