@@ -372,15 +372,16 @@ bool AppConfig::ParseLine(const QString& line)
         return true;
     pos = skipWhite(line, pos + 1);
 
-    ConfigEntry* entry = m_current->Entry(name);
+    // "!" marks an immutable entry; the entry's name is what follows it, so a
+    // second "!name" line finds the entry the first one made.
+    const bool immutable = name.startsWith(u'!');
+    const QString entryName = immutable ? name.mid(1) : name;
+    ConfigEntry* entry = m_current->Entry(entryName);
     if (!entry) {
         auto created = std::make_unique<ConfigEntry>();
         created->group = m_current;
-        created->name = name;
-        if (name.startsWith(u'!')) {
-            created->name.remove(0, 1);
-            created->immutable = true;
-        }
+        created->name = entryName;
+        created->immutable = immutable;
         entry = created.get();
         m_current->entries.push_back(std::move(created));
     }

@@ -175,6 +175,11 @@ private slots:
             << QStringList{"attempt to change an immutable entry 'x' ignored."} << "/"
             << "x"
             << "1" << QByteArray("x = 1\n");
+        QTest::newRow("immutable mark repeated is one entry")
+            << QByteArray("!x = 1\n!x = 2\n")
+            << QStringList{"attempt to change an immutable entry 'x' ignored."} << "/"
+            << "x"
+            << "1" << QByteArray("x = 1\n");
 
         // Warnings that do not stop the line.
         QTest::newRow("text after header")
