@@ -22,11 +22,6 @@ template <class W> W* named(W* widget, const char* name)
     return widget;
 }
 
-const QRegularExpression& identifier()
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re;
-}
 } // namespace
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text)
@@ -113,11 +108,6 @@ int NumberOr(const QLineEdit* edit, int old)
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     return ok ? value : old;
-}
-
-bool IsIdentifier(const QString& text)
-{
-    return identifier().match(text).hasMatch();
 }
 
 } // namespace CommonPageForm

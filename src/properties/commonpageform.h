@@ -36,6 +36,5 @@ void AcceptIdentifiers(QLineEdit* edit);
 void AcceptNumbers(QLineEdit* edit);
 // A typed number, or `old` when the text is none.
 int NumberOr(const QLineEdit* edit, int old);
-bool IsIdentifier(const QString& text);
 
 } // namespace CommonPageForm

@@ -1,5 +1,6 @@
 #include "properties/dialogpageform.h"
 
+#include "documents/cppnames.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace DialogPageForm {
@@ -136,26 +136,9 @@ void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on)
     group->setExclusive(exclusive);
 }
 
-bool IsIdentifier(const QString& text)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(text).hasMatch();
-}
-
 bool IsEmptyOrClassName(const QString& text, bool qualified)
 {
-    if (text.isEmpty())
-        return true;
-    if (!qualified)
-        return IsIdentifier(text);
-    QString name = text;
-    if (name.startsWith(QLatin1String("::")))
-        name.remove(0, 2);
-    const QStringList parts = name.split(QStringLiteral("::"));
-    for (const QString& part : parts)
-        if (!IsIdentifier(part))
-            return false;
-    return true;
+    return text.isEmpty() || (qualified ? CppNames::IsClassName(text) : CppNames::IsIdentifier(text));
 }
 
 bool IsStorableLine(const QString& text)

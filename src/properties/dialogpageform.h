@@ -47,7 +47,6 @@ void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on);
 
 // Checks of what the user typed, so that the file reads back what was saved
 // and the generated code compiles.
-bool IsIdentifier(const QString& text);
 // Empty or a C++ name, optionally qualified with "::".
 bool IsEmptyOrClassName(const QString& text, bool qualified);
 // No "}" and no line end.

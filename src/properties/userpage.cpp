@@ -1,10 +1,10 @@
 #include "properties/userpage.h"
 
+#include "documents/cppnames.h"
 #include "shell/prompt.h"
 #include "widgets/dlguser.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 UserPage::UserPage(DlgWidget* w, QWidget* parent, const char* name) : UserPageData(parent, name)
 {
@@ -12,13 +12,6 @@ UserPage::UserPage(DlgWidget* w, QWidget* parent, const char* name) : UserPageDa
         itsUserClassName->setText(user->GetWidgetClassName());
         itsUserClassHeader->setText(user->GetUserClassHeader());
     }
-}
-
-bool UserPage::IsClassName(const QString& name)
-{
-    static const QRegularExpression identifier(
-        QStringLiteral("^(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$"));
-    return identifier.match(name).hasMatch();
 }
 
 bool UserPage::IsHeaderName(const QString& name)
@@ -39,7 +32,7 @@ void UserPage::Apply(DlgWidget* w)
         Prompt::warning(window(), "Warning",
                         "The user widget needs a class name; it stays \"" + user->GetWidgetClassName() +
                             "\".");
-    else if (!IsClassName(className))
+    else if (!CppNames::IsClassName(className))
         Prompt::warning(window(), "Warning",
                         "\"" + className + "\" is not a C++ class name; the class name stays \"" +
                             user->GetWidgetClassName() + "\".");

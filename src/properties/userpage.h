@@ -15,7 +15,6 @@ class UserPage : public UserPageData
 public:
     UserPage(DlgWidget* w, QWidget* parent, const char* name);
 
-    static bool IsClassName(const QString& name);
     static bool IsHeaderName(const QString& name);
 
 public slots:

@@ -1,5 +1,6 @@
 #include "properties/widgetcommonpage.h"
 
+#include "documents/cppnames.h"
 #include "properties/commonpageform.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
@@ -59,7 +60,7 @@ void WidgetCommonPage::Apply(DlgWidget* widget)
     const QString name = nameEdit->text().trimmed();
     if (name == widget->GetName()) {
         // unchanged
-    } else if (CommonPageForm::IsIdentifier(name)) {
+    } else if (CppNames::IsIdentifier(name)) {
         widget->SetName(name);
     } else {
         Prompt::warning(this, QStringLiteral("Error..."),

@@ -1,5 +1,6 @@
 #include "properties/widgetvarmappage.h"
 
+#include "documents/cppnames.h"
 #include "properties/commonpageform.h"
 #include "selectors/signalselectdialog.h"
 #include "shell/prompt.h"
@@ -104,8 +105,7 @@ void WidgetVarMapPage::Apply(DlgWidget* widget)
 {
     const QString variable = LineEdit_1->text().trimmed();
     // A text that is no identifier (the edit refuses most) leaves no variable.
-    widget->SetVariable(CheckBox_1->isChecked() && CommonPageForm::IsIdentifier(variable) ? variable
-                                                                                          : QString());
+    widget->SetVariable(CheckBox_1->isChecked() && CppNames::IsIdentifier(variable) ? variable : QString());
     QList<SignalConnection*>& connections = widget->GetConnections();
     qDeleteAll(connections);
     connections.clear();

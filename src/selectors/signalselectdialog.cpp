@@ -1,5 +1,6 @@
 #include "selectors/signalselectdialog.h"
 
+#include "documents/cppnames.h"
 #include "shell/prompt.h"
 #include "widgets/signalconnection.h"
 
@@ -9,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 SignalSelectDialog::SignalSelectDialog(const QStringList* signalList, QWidget* parent, const char* name)
     : SignalSelectDialogData(parent, name)
@@ -30,8 +30,7 @@ SignalSelectDialog::~SignalSelectDialog() = default;
 
 bool SignalSelectDialog::IsSlotName(const QString& text)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(text.trimmed()).hasMatch();
+    return CppNames::IsIdentifier(text.trimmed());
 }
 
 void SignalSelectDialog::SignalChanged(int)
