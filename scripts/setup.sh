@@ -5,6 +5,8 @@
 #   PANEFORGE_BUILD_DIR=dir      another build directory
 #   --packages-only              install the packages and stop
 #   PANEFORGE_EXTRA_PACKAGES     more packages to install (the sanitizer build's)
+#   TARGET...                    build only these targets (the run command's
+#                                program), not the tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +26,8 @@ fi
 
 build_dir="${PANEFORGE_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${PANEFORGE_BUILD_TYPE:-RelWithDebInfo}"
-cmake --build "$build_dir" -j "$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build "$build_dir" -j "$(nproc)" --target "$@"
+else
+  cmake --build "$build_dir" -j "$(nproc)"
+fi
