@@ -130,6 +130,44 @@ private slots:
         QVERIFY(run.exitCode != 0);
         QCOMPARE(files(dir.path()), QStringList({"noname.dlg"}));
     }
+
+    // A dialog file that stopped reading early (a module widget whose module
+    // is not loaded) generates nothing: the files generated from it before
+    // stay as they were, and the run fails.
+    void readInPartGeneratesNothing()
+    {
+        QTemporaryDir dir;
+        QByteArray text = TestSupport::readFile(TestSupport::fixture("modules/mixer.dlg"));
+        QByteArray whole = text;
+        const int dial = int(whole.indexOf("TestWidgets::Dial {"));
+        whole.remove(dial, whole.indexOf("PushButton {") - dial);
+        const QString file = dir.path() + "/mixer.dlg";
+        QVERIFY(TestSupport::writeFile(file, whole));
+        QCOMPARE(paneforge(dir.path(), {"mixer.dlg"}).exitCode, 0);
+        const QStringList generated{"mixer.h", "mixer.cpp", "mixerdata.h", "mixerdata.cpp"};
+        QHash<QString, QByteArray> before;
+        for (const QString& name : generated) {
+            // Still the generator's files, so that a new run would replace them.
+            const QByteArray good = TestSupport::readFile(dir.path() + "/" + name) + "// good\n";
+            QVERIFY(TestSupport::writeFile(dir.path() + "/" + name, good));
+            before.insert(name, good);
+        }
+
+        QVERIFY(TestSupport::writeFile(file, text));
+        const Run run = paneforge(dir.path(), {"mixer.dlg"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.errors,
+            QStringList({"No module for name: TestWidgets",
+                         "mixer.dlg: Unknown widget type TestWidgets::Dial: the widgets from there on were "
+                         "not read.",
+                         "mixer.dlg: Nothing generated: mixer.dlg was read only in part (the widgets from "
+                         "the unknown widget type TestWidgets::Dial on were not read), so its generated "
+                         "files are kept as they are."}));
+        for (const QString& name : generated)
+            QCOMPARE(TestSupport::readFile(dir.path() + "/" + name), before.value(name));
+        QCOMPARE(TestSupport::readFile(file), text);
+    }
 };
 
 QTEST_MAIN(TestBatch)

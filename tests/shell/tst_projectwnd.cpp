@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -47,8 +46,6 @@ private slots:
     void everyToolButtonFits();
 
 private:
-    // Runs quit-like code inside an event loop; true when the loop was told to exit.
-    bool endsProgram(const std::function<void()>& action);
     QStringList entryNames(ProjectWnd& window) const;
     QToolButton* toolButton(ProjectWnd& window, const QString& tip) const;
     int nextNumber(ProjectWnd& window);
@@ -98,17 +95,6 @@ int TestProjectWnd::nextNumber(ProjectWnd& window)
     DlgObject* probe = window.NewObject(2);
     const QString name = probe->GetName();
     return name.mid(9, name.indexOf(QLatin1Char('.')) - 9).toInt() + 1;
-}
-
-bool TestProjectWnd::endsProgram(const std::function<void()>& action)
-{
-    // The application's own loop, as in the program; it starts afresh each time.
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    QTimer::singleShot(0, action);
-    timeout.start(300);
-    return QCoreApplication::exec() == 0;
 }
 
 void TestProjectWnd::menusAndToolBar()
@@ -386,13 +372,13 @@ void TestProjectWnd::exitAsksAboutChanges()
     ScriptedPrompt prompt;
     // Nothing changed: no question.
     window.NewObject(1);
-    QVERIFY(endsProgram([&] { window.quit(); }));
+    QVERIFY(TestSupport::endsProgram([&] { window.quit(); }));
     QVERIFY(prompt.requests.isEmpty());
 
     Project* project = static_cast<Project*>(window.NewObject(1));
     project->SetName(dir.filePath(QStringLiteral("exit-%1.prj").arg(QTest::currentDataTag())), true);
     prompt.buttonAnswers = answers;
-    QCOMPARE(endsProgram([&] { window.quit(); }), ends);
+    QCOMPARE(TestSupport::endsProgram([&] { window.quit(); }), ends);
     QCOMPARE(prompt.requests.size(), 1);
     QCOMPARE(prompt.requests.first().kind, PromptRequest::Question);
     QVERIFY(prompt.requests.first().text.contains(project->GetName()));
@@ -404,14 +390,14 @@ void TestProjectWnd::closingTheWindowEndsTheProgram()
     ProjectWnd window;
     ScriptedPrompt prompt;
     window.show();
-    QVERIFY(endsProgram([&] { window.close(); }));
+    QVERIFY(TestSupport::endsProgram([&] { window.close(); }));
     QVERIFY(!window.isVisible());
 
     window.show();
     DlgObject* project = window.NewObject(1);
     project->SetName(project->GetName(), true);
     prompt.buttonAnswers << 2;
-    QVERIFY(!endsProgram([&] { window.close(); }));
+    QVERIFY(!TestSupport::endsProgram([&] { window.close(); }));
     QVERIFY(window.isVisible());
 }
 
