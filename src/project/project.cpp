@@ -155,6 +155,15 @@ bool Project::Generate(bool force)
         Rename();
     GenerateMembers();
 
+    // A tmake project file without a member's files would be kept by every
+    // later run, and its Makefile would never build them.
+    if (membersFailed) {
+        GenerationMessage(QStringLiteral("Not every member of the project was generated, so no tmake project "
+                                         "file was written and tmake was not run:\n") +
+                          failedMembers.join(QLatin1Char('\n')));
+        return false;
+    }
+
     // Without a target there is no tmake project file to write: ".pro"
     // would be a hidden file with an empty TARGET line.
     QString target = TargetName(projectName);
@@ -312,7 +321,7 @@ void Project::GenerateMembers()
 {
     sourceFiles.clear();
     headerFiles.clear();
-    membersFailed = false;
+    failedMembers.clear();
     auto split = [](const QString& text, QStringList& list) {
         const QString simple = text.simplified();
         const int blank = simple.indexOf(QLatin1Char(' '));
@@ -325,12 +334,13 @@ void Project::GenerateMembers()
     };
     for (DlgObject* member : std::as_const(members)) {
         if (!member->Generate(forceGenerate))
-            membersFailed = true;
+            failedMembers << member->GetName();
         QString sources, headers, mocHeaders;
         member->GetGeneratedFiles(sources, headers, mocHeaders);
         split(sources, sourceFiles);
         split(headers, headerFiles);
     }
+    membersFailed = !failedMembers.isEmpty();
 }
 
 void Project::Hide()

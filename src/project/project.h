@@ -90,4 +90,5 @@ private:
     // Members whose existing file could not be read whole: saving the
     // project must not write their partial content over that file.
     QList<DlgObject*> unreadMembers;
+    QStringList failedMembers; // of the last generation
 };

@@ -356,10 +356,14 @@ void TestProject::generateGeneratesMembers()
     QVERIFY(project.Generate(true));
     QVERIFY(!project.MembersFailed());
     a.result = false;
-    QVERIFY(project.Generate());
+    const qsizetype asked = prompt.requests.size();
+    QVERIFY(!project.Generate());
     QVERIFY(project.MembersFailed()); // recorded, and the others still generated
     QCOMPARE(a.forces, (QList<bool>{true, false}));
     QCOMPARE(b.forces, (QList<bool>{true, false}));
+    // Without that member's files no tmake step: its dialog is not even shown.
+    QCOMPARE(prompt.requests.size(), asked + 1);
+    QCOMPARE(prompt.requests.last().kind, PromptRequest::Warning);
 }
 
 void TestProject::rename_data()
