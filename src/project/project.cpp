@@ -81,6 +81,19 @@ bool Project::Load()
     return true;
 }
 
+bool Project::LoadedCompletely() const
+{
+    for (const KeptLine& line : keptLines)
+        if (line.failed)
+            return false;
+    return true;
+}
+
+void Project::KeepLine(const QString& key, const QString& value, bool failed)
+{
+    keptLines.append({int(members.size() + keptLines.size()), key, value, failed});
+}
+
 bool Project::Save()
 {
     // A value ends at the first "}", so such a name would not read back.
@@ -101,8 +114,19 @@ bool Project::Save()
     }
 
     QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
-    for (DlgObject* member : std::as_const(members))
+    // The lines kept as they were read go back where they stood.
+    int written = 0;
+    qsizetype kept = 0;
+    const auto writeKept = [&](bool all) {
+        for (; kept < keptLines.size() && (all || keptLines.at(kept).position <= written); ++kept, ++written)
+            text += keptLines.at(kept).key.toUtf8() + " {" + keptLines.at(kept).value.toUtf8() + "}\n";
+    };
+    for (DlgObject* member : std::as_const(members)) {
+        writeKept(false);
         text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
+        ++written;
+    }
+    writeKept(true);
     text += "}\n";
     QString error;
     if (!SafeFile::Write(fileName, text, &error)) {
@@ -322,6 +346,9 @@ void Project::GenerateMembers()
     sourceFiles.clear();
     headerFiles.clear();
     failedMembers.clear();
+    for (const KeptLine& line : std::as_const(keptLines))
+        if (line.failed)
+            failedMembers << line.value;
     auto split = [](const QString& text, QStringList& list) {
         const QString simple = text.simplified();
         const int blank = simple.indexOf(QLatin1Char(' '));
@@ -399,13 +426,25 @@ void Project::RestoreProject(QString& key, QString& value)
         projectName = value;
         return;
     }
+    if (key != QLatin1String("Dialog") && key != QLatin1String("Pixmap"))
+        return;
+    // A file of another kind is never read, nor saved over, as this kind.
+    // Its line stays in the project as the user wrote it.
+    const QString kind = DlgParser::HeaderType(value);
+    if (!kind.isEmpty() && kind != key) {
+        KeepLine(key, value, true);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is a ") + ShownType(kind) +
+                            QStringLiteral(" file, but the project lists it as a ") + key +
+                            QStringLiteral(": it is not opened, and the project keeps its line as it is."),
+                        fileName);
+        return;
+    }
     DlgObject* member = nullptr;
     if (key == QLatin1String("Dialog"))
         member = new Dialog(owner, QString());
-    if (key == QLatin1String("Pixmap"))
+    else
         member = new Pixmap(owner, QString());
-    if (!member)
-        return;
     // Without a main window to own them, the members read die with the project.
     if (!owner)
         member->setParent(this);

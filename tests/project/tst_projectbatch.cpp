@@ -34,6 +34,7 @@ private slots:
     void dialogAndBitmapMembers();
     void failedMemberWritesNoTmakeProjectFile_data();
     void failedMemberWritesNoTmakeProjectFile();
+    void membersOfAnotherKindAreNotRead();
 
 private:
     // Runs the program in dir; returns its exit code, standard error in errors.
@@ -263,6 +264,35 @@ void TestProjectBatch::failedMemberWritesNoTmakeProjectFile()
                         "TARGET \t= demo\n"));
     const QByteArray makefile = TestSupport::readFile(folder.filePath(QStringLiteral("Makefile")));
     QVERIFY(makefile.contains("ddata.cpp") && makefile.contains("logo.cpp"));
+}
+
+// A member line whose file is of another kind is neither read nor generated
+// as the line's kind; the run says so and fails, and no file is written over.
+void TestProjectBatch::membersOfAnotherKindAreNotRead()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QByteArray inner = "Wendlet:v1.2:Project:\nProject {\nName {inner}\n}\n";
+    const QByteArray outer = "Wendlet:v1.2:Project:\nProject {\nName {outer}\nDialog {inner.prj}\n"
+                             "Pixmap {d.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("inner.prj")), inner));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("outer.prj")), outer));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "outer.prj"}, &errors), 1);
+    QCOMPARE(
+        errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList{"outer.prj: inner.prj is a Project file, but the project lists it as a Dialog: it is "
+                     "not opened, and the project keeps its line as it is.",
+                     "outer.prj: d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not "
+                     "opened, and the project keeps its line as it is.",
+                     "outer.prj: Not every member of the project was generated, so no tmake project file "
+                     "was written and tmake was not run: inner.prj d.dlg"}));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("inner.prj"))), inner);
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("d.dlg"))), dialogFile);
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("outer.prj"))), outer);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"d.dlg", "inner.prj", "outer.prj"}));
 }
 
 QTEST_MAIN(TestProjectBatch)
