@@ -71,13 +71,18 @@ bool Project::Load()
     delete parser;
     parser = nullptr;
     for (DlgObject* member : std::as_const(members)) {
-        if (!owner || !owner->IsBatchMode())
-            member->Show();
-        const bool loaded = member->Load();
+        // A document open already keeps what it shows, and its window.
+        bool loaded = true;
+        if (!openBefore.contains(member)) {
+            if (!owner || !owner->IsBatchMode())
+                member->Show();
+            loaded = member->Load();
+        }
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);
     }
+    openBefore.clear();
     return true;
 }
 
@@ -123,7 +128,12 @@ bool Project::Save()
     };
     for (DlgObject* member : std::as_const(members)) {
         writeKept(false);
-        text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
+        // A member that was open already keeps the name its line gave it.
+        QString name = member->GetName();
+        const QString lineName = lineNames.value(member);
+        if (!lineName.isEmpty() && SameFile(lineName, name))
+            name = lineName;
+        text += member->TypeName().toUtf8() + " {" + name.toUtf8() + "}\n";
         ++written;
     }
     writeKept(true);
@@ -360,7 +370,10 @@ void Project::GenerateMembers()
         }
     };
     for (DlgObject* member : std::as_const(members)) {
-        if (!member->Generate(forceGenerate))
+        // A document that Generate All has generated already is not generated again.
+        const bool generated =
+            owner ? owner->GenerateOnce(member, forceGenerate) : member->Generate(forceGenerate);
+        if (!generated)
             failedMembers << member->GetName();
         QString sources, headers, mocHeaders;
         member->GetGeneratedFiles(sources, headers, mocHeaders);
@@ -403,6 +416,7 @@ void Project::RemoveFromProject(DlgObject* member)
 {
     members.removeOne(member);
     unreadMembers.removeOne(member);
+    lineNames.remove(member);
     member->Hide();
     status = StatusChanged;
     emit Changed(this);
@@ -430,7 +444,10 @@ void Project::RestoreProject(QString& key, QString& value)
         return;
     // A file of another kind is never read, nor saved over, as this kind.
     // Its line stays in the project as the user wrote it.
-    const QString kind = DlgParser::HeaderType(value);
+    QString kind = DlgParser::HeaderType(value);
+    DlgObject* open = owner ? owner->FindOpenObject(value) : nullptr;
+    if (kind.isEmpty() && open)
+        kind = open->TypeName();
     if (!kind.isEmpty() && kind != key) {
         KeepLine(key, value, true);
         Prompt::warning(nullptr, QStringLiteral("Warning"),
@@ -438,6 +455,27 @@ void Project::RestoreProject(QString& key, QString& value)
                             QStringLiteral(" file, but the project lists it as a ") + key +
                             QStringLiteral(": it is not opened, and the project keeps its line as it is."),
                         fileName);
+        return;
+    }
+    if (open && open->InProject(this)) {
+        KeepLine(key, value, false);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is listed more than once in the project: it is opened once, "
+                                               "and the project keeps its other lines as they are."),
+                        fileName);
+        return;
+    }
+    if (open) {
+        // The document open already becomes the member: a second one on its
+        // file would save over its changes.
+        ObjectList* list = owner->GetObjectList();
+        if (list && !open->InProject())
+            list->RemoveObject(open);
+        open->EnterProject(this);
+        members.append(open);
+        openBefore.append(open);
+        lineNames.insert(open, value);
+        ConnectMember(open);
         return;
     }
     DlgObject* member = nullptr;
@@ -470,9 +508,8 @@ void Project::AddObject()
         return;
     // A second entry would list the member's files twice in the tmake
     // project file, and the Makefile would build and link them twice.
-    const QString path = QFileInfo(file).absoluteFilePath();
     for (const DlgObject* member : std::as_const(members)) {
-        if (QFileInfo(member->GetName()).absoluteFilePath() == path) {
+        if (SameFile(member->GetName(), file)) {
             Prompt::warning(nullptr, QStringLiteral("Warning"),
                             member->GetName() + QStringLiteral(" is already a member of this project."),
                             file);
@@ -512,9 +549,10 @@ void Project::ConnectMember(DlgObject* member)
     ObjectList* list = owner->GetObjectList();
     if (!list)
         return;
-    connect(member, &DlgObject::Changed, list, &ObjectList::Update);
-    connect(member, &DlgObject::Saved, list, &ObjectList::Saved);
-    connect(member, &DlgObject::Closed, this, &Project::ObjClosed);
-    connect(member, &DlgObject::CPDataSet, owner, &ProjectWnd::NewCPBuffer);
-    connect(owner, &ProjectWnd::CPBufferAvailable, member, &DlgObject::CPAvailable);
+    // A member that was open already has the main window's connections.
+    connect(member, &DlgObject::Changed, list, &ObjectList::Update, Qt::UniqueConnection);
+    connect(member, &DlgObject::Saved, list, &ObjectList::Saved, Qt::UniqueConnection);
+    connect(member, &DlgObject::Closed, this, &Project::ObjClosed, Qt::UniqueConnection);
+    connect(member, &DlgObject::CPDataSet, owner, &ProjectWnd::NewCPBuffer, Qt::UniqueConnection);
+    connect(owner, &ProjectWnd::CPBufferAvailable, member, &DlgObject::CPAvailable, Qt::UniqueConnection);
 }

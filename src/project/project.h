@@ -2,6 +2,7 @@
 
 #include "documents/dlgobject.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,5 +107,9 @@ private:
         bool failed;
     };
     QList<KeptLine> keptLines;
+    // Members that were open already when the file named them: they are
+    // neither shown nor read again, and saving writes their line's name.
+    QList<DlgObject*> openBefore;
+    QHash<const DlgObject*, QString> lineNames;
     QStringList failedMembers; // of the last generation
 };

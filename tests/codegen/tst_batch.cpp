@@ -168,6 +168,40 @@ private slots:
             QCOMPARE(TestSupport::readFile(dir.path() + "/" + name), before.value(name));
         QCOMPARE(TestSupport::readFile(file), text);
     }
+
+    // However often a run names a file, directly or as a project member, its
+    // one document is generated once.
+    void eachFileIsGeneratedOnce_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("named twice") << QStringList{"noname.dlg", "noname.dlg"};
+        QTest::newRow("named by another path") << QStringList{"noname.dlg", "./noname.dlg"};
+        QTest::newRow("named through a link") << QStringList{"noname.dlg", "link.dlg"};
+        QTest::newRow("named, then a member") << QStringList{"noname.dlg", "p.prj"};
+        QTest::newRow("a member, then named") << QStringList{"p.prj", "noname.dlg"};
+        QTest::newRow("a member of two projects") << QStringList{"p.prj", "q.prj"};
+    }
+
+    void eachFileIsGeneratedOnce()
+    {
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        QByteArray text = golden("empty.dlg");
+        text.replace("\tDataHeader {emptydata.h}\n", "\tDataHeader {}\n");
+        QVERIFY(TestSupport::writeFile(dir.path() + "/noname.dlg", text));
+        QVERIFY(QFile::link("noname.dlg", dir.path() + "/link.dlg"));
+        for (const char* name : {"p", "q"})
+            QVERIFY(TestSupport::writeFile(dir.path() + "/" + name + ".prj",
+                                           "Wendlet:v1.2:Project:\nProject {\nName {" + QByteArray(name) +
+                                               "}\nDialog {noname.dlg}\n}\n"));
+        const Run run = paneforge(dir.path(), files);
+        QCOMPARE(run.exitCode, 1);
+        // Each generation of the document reports its two missing names.
+        const QStringList reports =
+            run.errors.filter(QRegularExpression(": Dialog data (class )?header file name not specified$"));
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(TestSupport::readFile(dir.path() + "/noname.dlg"), text);
+    }
 };
 
 QTEST_MAIN(TestBatch)

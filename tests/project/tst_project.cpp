@@ -47,6 +47,8 @@ private slots:
     void addingAMemberTwiceIsRefused();
     void membersOfAnotherKindKeepTheirFiles_data();
     void membersOfAnotherKindKeepTheirFiles();
+    void memberLinesOfOpenDocuments();
+    void addObjectOfAnOpenDocument();
 };
 
 void TestProject::loadCreatesMembersInFileOrder()
@@ -564,6 +566,70 @@ void TestProject::membersOfAnotherKindKeepTheirFiles()
     QCOMPARE(TestSupport::readFile(QStringLiteral("outer.prj")), outer);
     QCOMPARE(TestSupport::readFile(QStringLiteral("good.dlg")).count("\nLabel {\n"), 2);
     QVERIFY(list->ChangedNames().isEmpty());
+}
+
+// A member line naming a file that is open already makes that document the
+// member: it keeps what it shows, and the project file keeps the line.
+void TestProject::memberLinesOfOpenDocuments()
+{
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    QVERIFY(TestSupport::writeFile(QStringLiteral("a.dlg"), dialogText));
+    const QByteArray projectText = "Wendlet:v1.2:Project:\nProject {\nName {p}\nDialog {./a.dlg}\n"
+                                   "Dialog {a.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("p.prj"), projectText));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Dialog* dialog = qobject_cast<Dialog*>(window.OpenObject(dir.filePath(QStringLiteral("a.dlg")), nullptr));
+    QVERIFY(dialog);
+    dialog->GetWidgetSet()->AddWidget(Label);
+    QCOMPARE(dialog->GetWidgetSet()->WidgetCount(), 2);
+
+    Project* project = static_cast<Project*>(window.OpenObject(QStringLiteral("p.prj"), nullptr));
+    QVERIFY(project);
+    QCOMPARE(project->GetMembers(), QList<DlgObject*>{dialog});
+    QCOMPARE(dialog->GetProjects(), QList<Project*>{project});
+    QCOMPARE(dialog->GetWidgetSet()->WidgetCount(), 2); // not read again
+    // The line that names it again is kept, not opened twice.
+    QCOMPARE(prompt.messageTexts(),
+             QStringList{"a.dlg is listed more than once in the project: it is opened once, and the project "
+                         "keeps its other lines as they are."});
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->EntryAt(0)->object, static_cast<DlgObject*>(project));
+    QCOMPARE(list->EntryAt(1)->object, static_cast<DlgObject*>(dialog));
+    QVERIFY(list->EntryAt(1)->changedMark);
+    QCOMPARE(shownEditors(), QStringList{"Paneforge: " + dir.filePath(QStringLiteral("a.dlg"))});
+
+    QVERIFY(project->Save());
+    QCOMPARE(TestSupport::readFile(QStringLiteral("p.prj")), projectText);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("a.dlg")).count("\nLabel {\n"), 2);
+    QVERIFY(list->ChangedNames().isEmpty());
+}
+
+void TestProject::addObjectOfAnOpenDocument()
+{
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    QVERIFY(TestSupport::writeFile(QStringLiteral("m.pix"), "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Pixmap* pixmap = qobject_cast<Pixmap*>(window.OpenObject(dir.filePath(QStringLiteral("m.pix")), nullptr));
+    QVERIFY(pixmap);
+    pixmap->PixmapChanged();
+    Project* project = static_cast<Project*>(window.NewObject(1));
+    prompt.fileAnswers << QStringLiteral("./m.pix");
+    project->AddObject();
+    QCOMPARE(project->GetMembers(), QList<DlgObject*>{pixmap});
+    QCOMPARE(pixmap->GetProjects(), QList<Project*>{project});
+    QCOMPARE(pixmap->GetName(), dir.filePath(QStringLiteral("m.pix")));
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->EntryAt(0)->object, static_cast<DlgObject*>(project));
+    QCOMPARE(list->EntryAt(1)->object, static_cast<DlgObject*>(pixmap));
+    QVERIFY(list->EntryAt(1)->changedMark);
+    QCOMPARE(prompt.messageTexts(), QStringList());
+    QCOMPARE(shownEditors(), (QStringList{"Paneforge : " + dir.filePath(QStringLiteral("m.pix"))}));
 }
 
 QTEST_MAIN(TestProject)
