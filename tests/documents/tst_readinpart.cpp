@@ -43,8 +43,7 @@ class TestReadInPart : public QObject
         return "The dialog file " + file +
                " was read only in part: the widgets from the unknown widget type TestWidgets::Dial on were "
                "not read.\nSaving now replaces the file with the dialog shown in the editor, and what was "
-               "not "
-               "read is lost.";
+               "not read is lost.";
     }
 
     // The questions about replacing a file read in part, in order.
