@@ -171,7 +171,14 @@ bool Dialog::ReadFile()
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
     parser->Parse();
     WidgetSet->EndRestore();
-    loadedCompletely = WidgetSet->RestoredCompletely();
+    if (WidgetSet->RestoredCompletely()) {
+        unreadPart.clear();
+        unreadFile.clear();
+    } else {
+        unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
+                     WidgetSet->StoppedAtType() + QStringLiteral(" on");
+        unreadFile = fileName;
+    }
     delete parser;
     parser = nullptr;
     // The frame takes its restored size once the pending layout events are done.
@@ -183,7 +190,7 @@ bool Dialog::ReadFile()
 
 bool Dialog::LoadedCompletely() const
 {
-    return loadedCompletely;
+    return unreadPart.isEmpty();
 }
 
 void Dialog::RestoreDialog(QString& key, QString& value)
@@ -283,6 +290,19 @@ bool Dialog::Save()
         return false;
     }
 
+    // The file holds more than the editor shows: replacing it loses that.
+    if (!unreadPart.isEmpty() && SameFile(fileName, unreadFile)) {
+        const int answer = Prompt::question(
+            nullptr, QStringLiteral("Warning"),
+            QStringLiteral("The dialog file ") + fileName + QStringLiteral(" was read only in part: ") +
+                unreadPart +
+                QStringLiteral(" were not read.\nSaving now replaces the file with the dialog shown in the "
+                               "editor, and what was not read is lost."),
+            {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, 1, fileName);
+        if (answer != 0)
+            return false;
+    }
+
     const auto write = [this](QTextStream& s) {
         WriteDialogBlock(s);
         WidgetSet->SaveContents(s);
@@ -294,6 +314,9 @@ bool Dialog::Save()
                          fileName);
         return false;
     }
+    // The file now holds what the document shows, whatever its name.
+    unreadPart.clear();
+    unreadFile.clear();
     status = StatusSaved;
     emit Saved(this);
     return true;
@@ -303,6 +326,16 @@ bool Dialog::Save()
 // chosen file could not be written.
 bool Dialog::Generate(bool force)
 {
+    if (!unreadPart.isEmpty() && Prompt::isBatchMode()) {
+        // The editor would show the dialog without them; a batch run must
+        // not write code that lacks them over good generated files.
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Nothing generated: ") + fileName +
+                             QStringLiteral(" was read only in part (") + unreadPart +
+                             QStringLiteral(" were not read), so its generated files are kept as they are."),
+                         fileName);
+        return false;
+    }
     return DialogGenerator::GenerateDocument(this, force);
 }
 

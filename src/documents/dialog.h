@@ -105,7 +105,11 @@ private:
 
     DialogWnd* window = nullptr; // none in batch mode
 
-    bool loadedCompletely = true; // the last Load read the whole file
+    // What the last read left out of its file, as a phrase ("the widgets
+    // from ... on"), and that file; empty while the file holds what the
+    // document shows. Saving over that file asks first.
+    QString unreadPart;
+    QString unreadFile;
 
 public:
     // Plain fields: the dialog property pages and the generator read and

@@ -8,6 +8,8 @@
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 
@@ -125,17 +127,40 @@ DlgObject* DlgObject::CreateFromFile(ProjectWnd* owner, const QString& fileName)
         return new Project(owner, QString());
     if (type == QLatin1String("Pixmap"))
         return new Pixmap(owner, QString());
-    // Line ends and other control characters are shown, so that a header
-    // that lacks only its final colon is told apart.
-    QString shown;
-    for (const QChar c : type)
-        shown += c == u'\n' ? QStringLiteral("\\n") : c == u'\r' ? QStringLiteral("\\r") : QString(c);
     Prompt::information(nullptr, QStringLiteral("Error..."),
                         QStringLiteral("Couldn't open ") + fileName +
-                            QStringLiteral(": unknown document type \"") + shown +
+                            QStringLiteral(": unknown document type \"") + ShownType(type) +
                             QStringLiteral("\" in its header line"),
                         fileName);
     return nullptr;
+}
+
+QString DlgObject::ShownType(const QString& type)
+{
+    // Line ends are shown, so that a header that lacks only its final colon is told apart.
+    QString shown;
+    for (const QChar c : type)
+        shown += c == u'\n' ? QStringLiteral("\\n") : c == u'\r' ? QStringLiteral("\\r") : QString(c);
+    return shown;
+}
+
+QString DlgObject::FileKey(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo info(name);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                            : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool DlgObject::SameFile(const QString& a, const QString& b)
+{
+    const QString key = FileKey(a);
+    return !key.isEmpty() && key == FileKey(b);
 }
 
 QString DlgObject::GetExtension(int type)

@@ -78,6 +78,12 @@ public:
     static DlgObject* CreateFromFile(ProjectWnd* owner, const QString& fileName);
     // "dlg", "prj", "pix" for types 0, 1, 2; "" for any other number.
     static QString GetExtension(int type);
+    // The path that names a file whatever link or relative name reaches it:
+    // the canonical path, or for a file not there yet its folder's one.
+    static QString FileKey(const QString& name);
+    static bool SameFile(const QString& a, const QString& b);
+    // A header's type word as messages show it, its control characters spelt out.
+    static QString ShownType(const QString& type);
 
     const QString& GetName() const { return fileName; }
     const QList<Project*>& GetProjects() const { return projects; }

@@ -111,8 +111,9 @@ DlgParser::~DlgParser()
 
 bool DlgParser::CheckHeader(const QString& fileName)
 {
-    auto fail = [&fileName](const QString& text) {
-        Prompt::information(nullptr, QStringLiteral("Error..."), text, fileName);
+    auto fail = [this, &fileName](const QString& text) {
+        if (!quiet)
+            Prompt::information(nullptr, QStringLiteral("Error..."), text, fileName);
         return false;
     };
 
@@ -172,6 +173,14 @@ bool DlgParser::CheckHeader(const QString& fileName)
     fileInfo = QFileInfo(fileName);
     ok = true;
     return true;
+}
+
+QString DlgParser::HeaderType(const QString& fileName)
+{
+    DlgParser parser;
+    parser.quiet = true;
+    parser.file.setFileName(fileName);
+    return parser.CheckHeader(fileName) ? parser.type : QString();
 }
 
 bool DlgParser::OpensBlock(const QString& word)

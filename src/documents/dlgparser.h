@@ -25,6 +25,9 @@ public:
     // Whether the word opens a widget or layout item block where it stands
     // inside a "WidgetLayout" block (so it cannot be a key there).
     static bool OpensBlock(const QString& word);
+    // The type word of the file's header line, read without any message;
+    // empty when the file cannot be opened or its header fails the check.
+    static QString HeaderType(const QString& fileName);
 
     QString Type() const { return type; }
     QString Version() const { return version; }
@@ -71,6 +74,7 @@ private:
         Pair
     };
 
+    DlgParser() = default;
     bool CheckHeader(const QString& fileName);
     Token NextToken();
     void SkipToBrace(bool keepBrace);
@@ -87,6 +91,7 @@ private:
     bool running = false;
     QFileInfo fileInfo;
     bool ok = false;
+    bool quiet = false; // the header check shows no message
 
     // Scanner state for one parse.
     qint64 bodyStart = 0;

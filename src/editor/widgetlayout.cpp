@@ -355,6 +355,7 @@ void WidgetLayout::RestoreContents(DlgParser* newParser)
         return;
     parser = newParser;
     restoreStopped = false;
+    stoppedAtType.clear();
     connect(parser, &DlgParser::NewWidget, this, &WidgetLayout::RestoreNewWidget);
     connect(parser, &DlgParser::WidgetKeyValue, this, &WidgetLayout::RestoreWidgetKeyValue);
     connect(parser, &DlgParser::EndWidget, this, &WidgetLayout::RestoreEndWidget);
@@ -454,6 +455,7 @@ void WidgetLayout::RestoreNewWidget(QString& type)
             const QString file = parser->FileInfo().filePath();
             parser->StopParsing();
             restoreStopped = true;
+            stoppedAtType = type;
             Prompt::warning(nullptr, QStringLiteral("Warning"),
                             QStringLiteral("Unknown widget type ") + type +
                                 QStringLiteral(": the widgets from there on were not read."),

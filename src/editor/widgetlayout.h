@@ -85,6 +85,8 @@ public:
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
     bool RestoredCompletely() const { return !restoreStopped; }
+    // The widget type at which the last restore stopped; empty when it did not.
+    const QString& StoppedAtType() const { return stoppedAtType; }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);
@@ -184,6 +186,7 @@ private:
     DlgWidget* restoring = nullptr;
     bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
+    QString stoppedAtType;
     bool selectRestored = false;
     int screenFlags = 0;
     QPoint InitialPos = QPoint(-1, -1);

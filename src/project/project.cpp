@@ -71,14 +71,32 @@ bool Project::Load()
     delete parser;
     parser = nullptr;
     for (DlgObject* member : std::as_const(members)) {
-        if (!owner || !owner->IsBatchMode())
-            member->Show();
-        const bool loaded = member->Load();
+        // A document open already keeps what it shows, and its window.
+        bool loaded = true;
+        if (!openBefore.contains(member)) {
+            if (!owner || !owner->IsBatchMode())
+                member->Show();
+            loaded = member->Load();
+        }
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);
     }
+    openBefore.clear();
     return true;
+}
+
+bool Project::LoadedCompletely() const
+{
+    for (const KeptLine& line : keptLines)
+        if (line.failed)
+            return false;
+    return true;
+}
+
+void Project::KeepLine(const QString& key, const QString& value, bool failed)
+{
+    keptLines.append({int(members.size() + keptLines.size()), key, value, failed});
 }
 
 bool Project::Save()
@@ -101,8 +119,24 @@ bool Project::Save()
     }
 
     QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
-    for (DlgObject* member : std::as_const(members))
-        text += member->TypeName().toUtf8() + " {" + member->GetName().toUtf8() + "}\n";
+    // The lines kept as they were read go back where they stood.
+    int written = 0;
+    qsizetype kept = 0;
+    const auto writeKept = [&](bool all) {
+        for (; kept < keptLines.size() && (all || keptLines.at(kept).position <= written); ++kept, ++written)
+            text += keptLines.at(kept).key.toUtf8() + " {" + keptLines.at(kept).value.toUtf8() + "}\n";
+    };
+    for (DlgObject* member : std::as_const(members)) {
+        writeKept(false);
+        // A member that was open already keeps the name its line gave it.
+        QString name = member->GetName();
+        const QString lineName = lineNames.value(member);
+        if (!lineName.isEmpty() && SameFile(lineName, name))
+            name = lineName;
+        text += member->TypeName().toUtf8() + " {" + name.toUtf8() + "}\n";
+        ++written;
+    }
+    writeKept(true);
     text += "}\n";
     QString error;
     if (!SafeFile::Write(fileName, text, &error)) {
@@ -154,6 +188,15 @@ bool Project::Generate(bool force)
     if (projectName.isEmpty() && !batch)
         Rename();
     GenerateMembers();
+
+    // A tmake project file without a member's files would be kept by every
+    // later run, and its Makefile would never build them.
+    if (membersFailed) {
+        GenerationMessage(QStringLiteral("Not every member of the project was generated, so no tmake project "
+                                         "file was written and tmake was not run:\n") +
+                          failedMembers.join(QLatin1Char('\n')));
+        return false;
+    }
 
     // Without a target there is no tmake project file to write: ".pro"
     // would be a hidden file with an empty TARGET line.
@@ -312,7 +355,10 @@ void Project::GenerateMembers()
 {
     sourceFiles.clear();
     headerFiles.clear();
-    membersFailed = false;
+    failedMembers.clear();
+    for (const KeptLine& line : std::as_const(keptLines))
+        if (line.failed)
+            failedMembers << line.value;
     auto split = [](const QString& text, QStringList& list) {
         const QString simple = text.simplified();
         const int blank = simple.indexOf(QLatin1Char(' '));
@@ -324,13 +370,17 @@ void Project::GenerateMembers()
         }
     };
     for (DlgObject* member : std::as_const(members)) {
-        if (!member->Generate(forceGenerate))
-            membersFailed = true;
+        // A document that Generate All has generated already is not generated again.
+        const bool generated =
+            owner ? owner->GenerateOnce(member, forceGenerate) : member->Generate(forceGenerate);
+        if (!generated)
+            failedMembers << member->GetName();
         QString sources, headers, mocHeaders;
         member->GetGeneratedFiles(sources, headers, mocHeaders);
         split(sources, sourceFiles);
         split(headers, headerFiles);
     }
+    membersFailed = !failedMembers.isEmpty();
 }
 
 void Project::Hide()
@@ -366,6 +416,7 @@ void Project::RemoveFromProject(DlgObject* member)
 {
     members.removeOne(member);
     unreadMembers.removeOne(member);
+    lineNames.remove(member);
     member->Hide();
     status = StatusChanged;
     emit Changed(this);
@@ -389,13 +440,49 @@ void Project::RestoreProject(QString& key, QString& value)
         projectName = value;
         return;
     }
+    if (key != QLatin1String("Dialog") && key != QLatin1String("Pixmap"))
+        return;
+    // A file of another kind is never read, nor saved over, as this kind.
+    // Its line stays in the project as the user wrote it.
+    QString kind = DlgParser::HeaderType(value);
+    DlgObject* open = owner ? owner->FindOpenObject(value) : nullptr;
+    if (kind.isEmpty() && open)
+        kind = open->TypeName();
+    if (!kind.isEmpty() && kind != key) {
+        KeepLine(key, value, true);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is a ") + ShownType(kind) +
+                            QStringLiteral(" file, but the project lists it as a ") + key +
+                            QStringLiteral(": it is not opened, and the project keeps its line as it is."),
+                        fileName);
+        return;
+    }
+    if (open && open->InProject(this)) {
+        KeepLine(key, value, false);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is listed more than once in the project: it is opened once, "
+                                               "and the project keeps its other lines as they are."),
+                        fileName);
+        return;
+    }
+    if (open) {
+        // The document open already becomes the member: a second one on its
+        // file would save over its changes.
+        ObjectList* list = owner->GetObjectList();
+        if (list && !open->InProject())
+            list->RemoveObject(open);
+        open->EnterProject(this);
+        members.append(open);
+        openBefore.append(open);
+        lineNames.insert(open, value);
+        ConnectMember(open);
+        return;
+    }
     DlgObject* member = nullptr;
     if (key == QLatin1String("Dialog"))
         member = new Dialog(owner, QString());
-    if (key == QLatin1String("Pixmap"))
+    else
         member = new Pixmap(owner, QString());
-    if (!member)
-        return;
     // Without a main window to own them, the members read die with the project.
     if (!owner)
         member->setParent(this);
@@ -421,9 +508,8 @@ void Project::AddObject()
         return;
     // A second entry would list the member's files twice in the tmake
     // project file, and the Makefile would build and link them twice.
-    const QString path = QFileInfo(file).absoluteFilePath();
     for (const DlgObject* member : std::as_const(members)) {
-        if (QFileInfo(member->GetName()).absoluteFilePath() == path) {
+        if (SameFile(member->GetName(), file)) {
             Prompt::warning(nullptr, QStringLiteral("Warning"),
                             member->GetName() + QStringLiteral(" is already a member of this project."),
                             file);
@@ -463,9 +549,10 @@ void Project::ConnectMember(DlgObject* member)
     ObjectList* list = owner->GetObjectList();
     if (!list)
         return;
-    connect(member, &DlgObject::Changed, list, &ObjectList::Update);
-    connect(member, &DlgObject::Saved, list, &ObjectList::Saved);
-    connect(member, &DlgObject::Closed, this, &Project::ObjClosed);
-    connect(member, &DlgObject::CPDataSet, owner, &ProjectWnd::NewCPBuffer);
-    connect(owner, &ProjectWnd::CPBufferAvailable, member, &DlgObject::CPAvailable);
+    // A member that was open already has the main window's connections.
+    connect(member, &DlgObject::Changed, list, &ObjectList::Update, Qt::UniqueConnection);
+    connect(member, &DlgObject::Saved, list, &ObjectList::Saved, Qt::UniqueConnection);
+    connect(member, &DlgObject::Closed, this, &Project::ObjClosed, Qt::UniqueConnection);
+    connect(member, &DlgObject::CPDataSet, owner, &ProjectWnd::NewCPBuffer, Qt::UniqueConnection);
+    connect(owner, &ProjectWnd::CPBufferAvailable, member, &DlgObject::CPAvailable, Qt::UniqueConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "documents/dlgobject.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,9 @@ public:
     void GenerateMembers();
     // Whether a member reported a failure in the last generation (batch exit status).
     bool MembersFailed() const { return membersFailed; }
+    // False when a member line of the file was not opened because its file
+    // is of another kind.
+    bool LoadedCompletely() const override;
 
     // Runs tmake on the tmake project file and waits for it; false, after a
     // message, when it could not run or wrote no Makefile.
@@ -73,6 +77,9 @@ public:
 
 private:
     void ConnectMember(DlgObject* member);
+    // Keeps a member line as it was read, without opening its file; failed
+    // when the line stands for a member that cannot be generated.
+    void KeepLine(const QString& key, const QString& value, bool failed);
     // Keeps saving the project from writing over the member's unread file.
     void KeepUnreadFile(DlgObject* member);
     bool IsBatch() const;
@@ -90,4 +97,19 @@ private:
     // Members whose existing file could not be read whole: saving the
     // project must not write their partial content over that file.
     QList<DlgObject*> unreadMembers;
+    // Member lines that are written back as they were read: their position
+    // among the lines of the file, the kind and the file name.
+    struct KeptLine
+    {
+        int position;
+        QString key;
+        QString value;
+        bool failed;
+    };
+    QList<KeptLine> keptLines;
+    // Members that were open already when the file named them: they are
+    // neither shown nor read again, and saving writes their line's name.
+    QList<DlgObject*> openBefore;
+    QHash<const DlgObject*, QString> lineNames;
+    QStringList failedMembers; // of the last generation
 };

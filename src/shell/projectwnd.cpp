@@ -3,7 +3,9 @@
 #include "config/appconf.h"
 #include "documents/dialog.h"
 #include "documents/dlgobject.h"
+#include "editor/dialogwnd.h"
 #include "pixmap/pixmap.h"
+#include "pixmap/pixmapwnd.h"
 #include "project/project.h"
 #include "shell/icontable.h"
 #include "shell/objectlist.h"
@@ -170,6 +172,9 @@ void ProjectWnd::OpenObjectOfType(int type)
 
 DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
 {
+    // One live document per file: saving a second one would write over the first one's changes.
+    if (DlgObject* open = FindOpenObject(file))
+        return OpenAgain(open, project);
     DlgObject* object = DlgObject::CreateFromFile(this, file);
     if (!object)
         return nullptr;
@@ -185,6 +190,57 @@ DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
         objects.append(object);
     ConnectObject(object);
     return object;
+}
+
+DlgObject* ProjectWnd::FindOpenObject(const QString& file) const
+{
+    const QString key = DlgObject::FileKey(file);
+    if (key.isEmpty())
+        return nullptr;
+    for (DlgObject* document : documents)
+        if (DlgObject::FileKey(document->GetName()) == key)
+            return document;
+    return nullptr;
+}
+
+DlgObject* ProjectWnd::OpenAgain(DlgObject* object, Project* project)
+{
+    if (project) {
+        // A project never becomes a member, and a member joins a project once.
+        if (object->Type() == 1 || object->InProject(project))
+            return nullptr;
+        if (objectList && !object->InProject())
+            objectList->RemoveObject(object);
+        object->EnterProject(project);
+        if (objectList)
+            objectList->InsertMember(project, object);
+    }
+    if (!batchMode)
+        BringToFront(object);
+    return object;
+}
+
+void ProjectWnd::BringToFront(DlgObject* object)
+{
+    QWidget* window = nullptr;
+    if (Dialog* dialog = qobject_cast<Dialog*>(object))
+        window = dialog->GetWindow();
+    else if (Pixmap* pixmap = qobject_cast<Pixmap*>(object))
+        window = pixmap->GetWindow();
+    if (window) {
+        object->Show();
+        object->Raise();
+        window->activateWindow();
+        return;
+    }
+    // A project shows in this window: its entry becomes the current one.
+    if (objectList) {
+        const int index = objectList->FindItem(object);
+        if (index >= 0)
+            objectList->setCurrentRow(index);
+    }
+    raise();
+    activateWindow();
 }
 
 void ProjectWnd::ConnectObject(DlgObject* object)
@@ -282,13 +338,28 @@ void ProjectWnd::ObjectGenerate()
 {
     // A copy: a document's generation may open further documents.
     const QList<DlgObject*> list = objects;
+    generatingAll = true;
     for (DlgObject* object : list) {
-        bool generated = object->Generate(batchMode);
+        bool ok = GenerateOnce(object, batchMode);
         if (object->Type() == 1 && static_cast<Project*>(object)->MembersFailed())
-            generated = false;
-        if (!generated && batchMode)
+            ok = false;
+        if (!ok && batchMode)
             batchFailed = true;
     }
+    generatingAll = false;
+    generated.clear();
+}
+
+bool ProjectWnd::GenerateOnce(DlgObject* document, bool force)
+{
+    if (!generatingAll)
+        return document->Generate(force);
+    const auto done = generated.constFind(document);
+    if (done != generated.constEnd())
+        return done.value();
+    const bool ok = document->Generate(force);
+    generated.insert(document, ok);
+    return ok;
 }
 
 void ProjectWnd::DialogNew()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     // Opens a document file; it joins the project when one is given.
     // Null when the file is not one of the system's documents.
     DlgObject* OpenObject(const QString& file, Project* project);
+    // The live document on that file (compared by canonical path); null when none.
+    DlgObject* FindOpenObject(const QString& file) const;
     // Lists a document and wires it to the main window.
     void ConnectObject(DlgObject* object);
     // A document that left its last project joins the open documents, so that
@@ -42,6 +45,9 @@ public:
     void DocumentDestroyed(DlgObject* document);
     void BatchGenerate(const QStringList& files);
     void UpdateButtons();
+    // Generates a document; during Generate All only once, a second request
+    // (a project member named on its own too) getting the first result.
+    bool GenerateOnce(DlgObject* document, bool force);
     // Writes the clipboard buffer into the transfer file; returns its name.
     QString WriteCPFile();
 
@@ -83,6 +89,9 @@ protected:
 private:
     // Asks before changed documents are discarded; false when the user keeps them.
     bool MayDiscardChanges();
+    // A file opened again: its document comes to the front, and joins the project when one is given.
+    DlgObject* OpenAgain(DlgObject* object, Project* project);
+    void BringToFront(DlgObject* object);
 
     QList<DlgObject*> objects;   // not owned
     QList<DlgObject*> documents; // every document made with this window as owner; owned
@@ -94,6 +103,8 @@ private:
     QToolButton* generateAllButton = nullptr;
     bool batchMode = false;
     bool batchFailed = false;
+    bool generatingAll = false;
+    QHash<DlgObject*, bool> generated; // while generatingAll: the documents generated, with their results
     QString clipboardFile;
     QString clipboardBuffer;
 };

@@ -130,6 +130,78 @@ private slots:
         QVERIFY(run.exitCode != 0);
         QCOMPARE(files(dir.path()), QStringList({"noname.dlg"}));
     }
+
+    // A dialog file that stopped reading early (a module widget whose module
+    // is not loaded) generates nothing: the files generated from it before
+    // stay as they were, and the run fails.
+    void readInPartGeneratesNothing()
+    {
+        QTemporaryDir dir;
+        QByteArray text = TestSupport::readFile(TestSupport::fixture("modules/mixer.dlg"));
+        QByteArray whole = text;
+        const int dial = int(whole.indexOf("TestWidgets::Dial {"));
+        whole.remove(dial, whole.indexOf("PushButton {") - dial);
+        const QString file = dir.path() + "/mixer.dlg";
+        QVERIFY(TestSupport::writeFile(file, whole));
+        QCOMPARE(paneforge(dir.path(), {"mixer.dlg"}).exitCode, 0);
+        const QStringList generated{"mixer.h", "mixer.cpp", "mixerdata.h", "mixerdata.cpp"};
+        QHash<QString, QByteArray> before;
+        for (const QString& name : generated) {
+            // Still the generator's files, so that a new run would replace them.
+            const QByteArray good = TestSupport::readFile(dir.path() + "/" + name) + "// good\n";
+            QVERIFY(TestSupport::writeFile(dir.path() + "/" + name, good));
+            before.insert(name, good);
+        }
+
+        QVERIFY(TestSupport::writeFile(file, text));
+        const Run run = paneforge(dir.path(), {"mixer.dlg"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.errors,
+            QStringList({"No module for name: TestWidgets",
+                         "mixer.dlg: Unknown widget type TestWidgets::Dial: the widgets from there on were "
+                         "not read.",
+                         "mixer.dlg: Nothing generated: mixer.dlg was read only in part (the widgets from "
+                         "the unknown widget type TestWidgets::Dial on were not read), so its generated "
+                         "files are kept as they are."}));
+        for (const QString& name : generated)
+            QCOMPARE(TestSupport::readFile(dir.path() + "/" + name), before.value(name));
+        QCOMPARE(TestSupport::readFile(file), text);
+    }
+
+    // However often a run names a file, directly or as a project member, its
+    // one document is generated once.
+    void eachFileIsGeneratedOnce_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("named twice") << QStringList{"noname.dlg", "noname.dlg"};
+        QTest::newRow("named by another path") << QStringList{"noname.dlg", "./noname.dlg"};
+        QTest::newRow("named through a link") << QStringList{"noname.dlg", "link.dlg"};
+        QTest::newRow("named, then a member") << QStringList{"noname.dlg", "p.prj"};
+        QTest::newRow("a member, then named") << QStringList{"p.prj", "noname.dlg"};
+        QTest::newRow("a member of two projects") << QStringList{"p.prj", "q.prj"};
+    }
+
+    void eachFileIsGeneratedOnce()
+    {
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        QByteArray text = golden("empty.dlg");
+        text.replace("\tDataHeader {emptydata.h}\n", "\tDataHeader {}\n");
+        QVERIFY(TestSupport::writeFile(dir.path() + "/noname.dlg", text));
+        QVERIFY(QFile::link("noname.dlg", dir.path() + "/link.dlg"));
+        for (const char* name : {"p", "q"})
+            QVERIFY(TestSupport::writeFile(dir.path() + "/" + name + ".prj",
+                                           "Wendlet:v1.2:Project:\nProject {\nName {" + QByteArray(name) +
+                                               "}\nDialog {noname.dlg}\n}\n"));
+        const Run run = paneforge(dir.path(), files);
+        QCOMPARE(run.exitCode, 1);
+        // Each generation of the document reports its two missing names.
+        const QStringList reports =
+            run.errors.filter(QRegularExpression(": Dialog data (class )?header file name not specified$"));
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(TestSupport::readFile(dir.path() + "/noname.dlg"), text);
+    }
 };
 
 QTEST_MAIN(TestBatch)

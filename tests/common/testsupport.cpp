@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -23,6 +25,18 @@ bool writeFile(const QString& path, const QByteArray& data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(data) == data.size();
+}
+
+bool endsProgram(const std::function<void()>& action)
+{
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, [&] {
+        action();
+        timeout.start(300);
+    });
+    return QCoreApplication::exec() == 0;
 }
 
 }  // namespace TestSupport

@@ -283,19 +283,26 @@ private slots:
             Dialog one(nullptr, QString());
             one.SetName(first, false);
             QVERIFY(one.Load());
+            // Saving over what was read only in part asks; the answer here is "Replace".
+            if (!one.LoadedCompletely())
+                prompt.buttonAnswers << 0;
             QVERIFY(one.Save());
             const QByteArray saved = TestSupport::readFile(first);
             TestSupport::writeFile(second, saved);
             Dialog two(nullptr, QString());
             two.SetName(second, false);
             QVERIFY(two.Load());
+            QVERIFY(two.LoadedCompletely());
             QVERIFY(two.Save());
             quiet.finish();
             QVERIFY2(TestSupport::readFile(second) == saved, text.toPercentEncoding().constData());
         }
-        // The only message: a module widget that cannot be made stops the reading.
+        // The only messages: a module widget that cannot be made stops the
+        // reading, and saving over that file asks first.
         for (const PromptRequest& request : prompt.requests)
-            QVERIFY2(request.text.startsWith("Unknown widget type ") && request.text.contains("mod::W"),
+            QVERIFY2((request.text.startsWith("Unknown widget type ") ||
+                      request.text.startsWith("The dialog file " + first + " was read only in part: ")) &&
+                         request.text.contains("mod::W"),
                      qPrintable(request.text));
     }
 

@@ -26,6 +26,10 @@ class TestSaveStability : public QObject
             return QByteArray();
         // Timers of the live widgets run before the save.
         QTest::qWait(60);
+        // Saving over a file read only in part asks; the answer here is "Replace".
+        ScriptedPrompt answers;
+        if (!dialog.LoadedCompletely())
+            answers.buttonAnswers << 0;
         if (!dialog.Save())
             return QByteArray();
         return TestSupport::readFile(file);

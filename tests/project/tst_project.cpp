@@ -1,4 +1,6 @@
+#include "documents/dialog.h"
 #include "documents/dlgobject.h"
+#include "editor/widgetlayout.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
 #include "shell/objectlist.h"
@@ -6,10 +8,14 @@
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
+#include "widgets/widgettype.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +45,10 @@ private slots:
     void rename();
     void addObject();
     void addingAMemberTwiceIsRefused();
+    void membersOfAnotherKindKeepTheirFiles_data();
+    void membersOfAnotherKindKeepTheirFiles();
+    void memberLinesOfOpenDocuments();
+    void addObjectOfAnOpenDocument();
 };
 
 void TestProject::loadCreatesMembersInFileOrder()
@@ -356,10 +366,14 @@ void TestProject::generateGeneratesMembers()
     QVERIFY(project.Generate(true));
     QVERIFY(!project.MembersFailed());
     a.result = false;
-    QVERIFY(project.Generate());
+    const qsizetype asked = prompt.requests.size();
+    QVERIFY(!project.Generate());
     QVERIFY(project.MembersFailed()); // recorded, and the others still generated
     QCOMPARE(a.forces, (QList<bool>{true, false}));
     QCOMPARE(b.forces, (QList<bool>{true, false}));
+    // Without that member's files no tmake step: its dialog is not even shown.
+    QCOMPARE(prompt.requests.size(), asked + 1);
+    QCOMPARE(prompt.requests.last().kind, PromptRequest::Warning);
 }
 
 void TestProject::rename_data()
@@ -457,6 +471,165 @@ void TestProject::addingAMemberTwiceIsRefused()
     const QString message = member + QStringLiteral(" is already a member of this project.");
     QCOMPARE(prompt.messageTexts(), (QStringList{message, message}));
     QCOMPARE(prompt.requests.last().caption, QStringLiteral("Warning"));
+}
+
+namespace {
+
+const QByteArray dialogText =
+    "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {D}\n}\nWidgetLayout {\nSize {200 100}\n"
+    "Label {\n\t\tName {Label_1}\n\t\tRect {10 10 100 30}\n}\n}\n";
+
+// The titles of the shown windows but the main window, sorted.
+QStringList shownEditors()
+{
+    QStringList titles;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !qobject_cast<ProjectWnd*>(widget))
+            titles << widget->windowTitle();
+    titles.sort();
+    return titles;
+}
+
+// Changes the current directory for the life of the object.
+struct InFolder
+{
+    explicit InFolder(const QString& folder) : old(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~InFolder() { QDir::setCurrent(old); }
+    QString old;
+};
+
+} // namespace
+
+void TestProject::membersOfAnotherKindKeepTheirFiles_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Save Project") << "Save Project";
+    QTest::newRow("Save All") << "Save All";
+    QTest::newRow("the exit warning's Save All") << "exit";
+}
+
+// A member line names its kind; a file whose header names another one is
+// neither read nor saved over as the line's kind, and its line stays.
+void TestProject::membersOfAnotherKindKeepTheirFiles()
+{
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    const QByteArray inner = "Wendlet:v1.2:Project:\nProject {\nName {inner}\nDialog {good.dlg}\n}\n";
+    const QByteArray outer = "Wendlet:v1.2:Project:\nProject {\nName {outer}\nDialog {inner.prj}\n"
+                             "Dialog {good.dlg}\nPixmap {d.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("inner.prj"), inner));
+    QVERIFY(TestSupport::writeFile(QStringLiteral("d.dlg"), dialogText));
+    QVERIFY(TestSupport::writeFile(QStringLiteral("good.dlg"), dialogText));
+    QVERIFY(TestSupport::writeFile(QStringLiteral("outer.prj"), outer));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Project* project = static_cast<Project*>(window.OpenObject(QStringLiteral("outer.prj"), nullptr));
+    QVERIFY(project);
+    QCOMPARE(
+        prompt.messageTexts(),
+        (QStringList{"inner.prj is a Project file, but the project lists it as a Dialog: it is not opened, "
+                     "and the project keeps its line as it is.",
+                     "d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not opened, and "
+                     "the project keeps its line as it is."}));
+    QCOMPARE(prompt.requests.first().caption, QStringLiteral("Warning"));
+    QCOMPARE(prompt.requests.first().file, QStringLiteral("outer.prj"));
+    QCOMPARE(project->GetMembers().size(), 1);
+    DlgObject* good = project->GetMembers().first();
+    QCOMPARE(good->GetName(), QStringLiteral("good.dlg"));
+    QVERIFY(!project->LoadedCompletely());
+    QCOMPARE(shownEditors(), QStringList{"Paneforge: good.dlg"});
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 2);
+
+    prompt.requests.clear();
+    static_cast<Dialog*>(good)->GetWidgetSet()->AddWidget(Label);
+    if (way == "Save Project") {
+        QAction* save = nullptr;
+        for (QAction* action : project->GetMenu()->actions())
+            if (action->text() == QStringLiteral("Save Project"))
+                save = action;
+        QVERIFY(save);
+        save->trigger();
+    } else if (way == "Save All") {
+        window.ObjectSave();
+    } else {
+        prompt.buttonAnswers << 0;
+        QVERIFY(TestSupport::endsProgram([&] { window.quit(); }));
+    }
+    // Nothing is asked about a bitmap, since none was made.
+    for (const PromptRequest& request : prompt.requests)
+        QVERIFY2(request.caption == QStringLiteral("Warning") && request.kind == PromptRequest::Question,
+                 qPrintable(request.text));
+    QCOMPARE(TestSupport::readFile(QStringLiteral("inner.prj")), inner);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("d.dlg")), dialogText);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("outer.prj")), outer);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("good.dlg")).count("\nLabel {\n"), 2);
+    QVERIFY(list->ChangedNames().isEmpty());
+}
+
+// A member line naming a file that is open already makes that document the
+// member: it keeps what it shows, and the project file keeps the line.
+void TestProject::memberLinesOfOpenDocuments()
+{
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    QVERIFY(TestSupport::writeFile(QStringLiteral("a.dlg"), dialogText));
+    const QByteArray projectText = "Wendlet:v1.2:Project:\nProject {\nName {p}\nDialog {./a.dlg}\n"
+                                   "Dialog {a.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("p.prj"), projectText));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Dialog* dialog = qobject_cast<Dialog*>(window.OpenObject(dir.filePath(QStringLiteral("a.dlg")), nullptr));
+    QVERIFY(dialog);
+    dialog->GetWidgetSet()->AddWidget(Label);
+    QCOMPARE(dialog->GetWidgetSet()->WidgetCount(), 2);
+
+    Project* project = static_cast<Project*>(window.OpenObject(QStringLiteral("p.prj"), nullptr));
+    QVERIFY(project);
+    QCOMPARE(project->GetMembers(), QList<DlgObject*>{dialog});
+    QCOMPARE(dialog->GetProjects(), QList<Project*>{project});
+    QCOMPARE(dialog->GetWidgetSet()->WidgetCount(), 2); // not read again
+    // The line that names it again is kept, not opened twice.
+    QCOMPARE(prompt.messageTexts(),
+             QStringList{"a.dlg is listed more than once in the project: it is opened once, and the project "
+                         "keeps its other lines as they are."});
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->EntryAt(0)->object, static_cast<DlgObject*>(project));
+    QCOMPARE(list->EntryAt(1)->object, static_cast<DlgObject*>(dialog));
+    QVERIFY(list->EntryAt(1)->changedMark);
+    QCOMPARE(shownEditors(), QStringList{"Paneforge: " + dir.filePath(QStringLiteral("a.dlg"))});
+
+    QVERIFY(project->Save());
+    QCOMPARE(TestSupport::readFile(QStringLiteral("p.prj")), projectText);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("a.dlg")).count("\nLabel {\n"), 2);
+    QVERIFY(list->ChangedNames().isEmpty());
+}
+
+void TestProject::addObjectOfAnOpenDocument()
+{
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    QVERIFY(TestSupport::writeFile(QStringLiteral("m.pix"), "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Pixmap* pixmap = qobject_cast<Pixmap*>(window.OpenObject(dir.filePath(QStringLiteral("m.pix")), nullptr));
+    QVERIFY(pixmap);
+    pixmap->PixmapChanged();
+    Project* project = static_cast<Project*>(window.NewObject(1));
+    prompt.fileAnswers << QStringLiteral("./m.pix");
+    project->AddObject();
+    QCOMPARE(project->GetMembers(), QList<DlgObject*>{pixmap});
+    QCOMPARE(pixmap->GetProjects(), QList<Project*>{project});
+    QCOMPARE(pixmap->GetName(), dir.filePath(QStringLiteral("m.pix")));
+    ObjectList* list = window.GetObjectList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->EntryAt(0)->object, static_cast<DlgObject*>(project));
+    QCOMPARE(list->EntryAt(1)->object, static_cast<DlgObject*>(pixmap));
+    QVERIFY(list->EntryAt(1)->changedMark);
+    QCOMPARE(prompt.messageTexts(), QStringList());
+    QCOMPARE(shownEditors(), (QStringList{"Paneforge : " + dir.filePath(QStringLiteral("m.pix"))}));
 }
 
 QTEST_MAIN(TestProject)

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ private slots:
     void unnamedProjectIsNamedAfterItsFile();
     void failedTmakeFailsTheRun();
     void dialogAndBitmapMembers();
+    void failedMemberWritesNoTmakeProjectFile_data();
+    void failedMemberWritesNoTmakeProjectFile();
+    void membersOfAnotherKindAreNotRead();
 
 private:
     // Runs the program in dir; returns its exit code, standard error in errors.
@@ -178,6 +182,117 @@ void TestProjectBatch::dialogAndBitmapMembers()
                         "\t   logo.cpp\n"
                         "TARGET \t= demo\n"));
     QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("logo.cpp"));
+}
+
+// A run whose member could not be generated writes no tmake project file
+// and runs no tmake, so that the next good run writes it whole.
+void TestProjectBatch::failedMemberWritesNoTmakeProjectFile_data()
+{
+    QTest::addColumn<QByteArray>("broken");  // what d.dlg holds in the failing run; empty: missing
+    QTest::addColumn<QStringList>("errors"); // the failing run's standard error
+    QTest::newRow("missing member file") << QByteArray()
+                                         << QStringList{"d.dlg: Couldn't open d.dlg for reading",
+                                                        "d.dlg: Dialog class header file name not specified",
+                                                        "d.dlg: Dialog data header file name not specified"};
+    // A module widget whose module is not loaded stops the reading.
+    QTest::newRow("member read in part")
+        << QByteArray(dialogFile)
+               .replace("Size {400 300}\n}\n",
+                        "Size {400 300}\nTestWidgets::Dial {\n\t\tName {Dial_1}\n}\n}\n")
+        << QStringList{
+               "No module for name: TestWidgets",
+               "d.dlg: Unknown widget type TestWidgets::Dial: the widgets from there on were not read.",
+               "d.dlg: Nothing generated: d.dlg was read only in part (the widgets from the unknown "
+               "widget type TestWidgets::Dial on were not read), so its generated files are kept as "
+               "they are."};
+}
+
+void TestProjectBatch::failedMemberWritesNoTmakeProjectFile()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(QStringList, errors);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    const QString member = folder.filePath(QStringLiteral("d.dlg"));
+    QVERIFY(TestSupport::writeFile(member, dialogFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n"
+                                   "Pixmap {logo.pix}\n}\n"));
+    // The member's files from an earlier run, marked so that a rewrite shows.
+    QString output;
+    QCOMPARE(run(dir.path(), {"-g", "d.dlg"}, &output), 0);
+    QHash<QString, QByteArray> earlier;
+    for (const char* name : {"d.h", "d.cpp", "ddata.h", "ddata.cpp"}) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        earlier.insert(file, TestSupport::readFile(file) + "// earlier\n");
+        QVERIFY(TestSupport::writeFile(file, earlier.value(file)));
+    }
+    if (broken.isEmpty()) {
+        QVERIFY(folder.remove(QStringLiteral("d.dlg")));
+    } else {
+        QVERIFY(TestSupport::writeFile(member, broken));
+    }
+
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &output), 1);
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, lines.size() - 1), errors);
+    QCOMPARE(lines.last(), QStringLiteral("demo.prj: Not every member of the project was generated, so no "
+                                          "tmake project file was written and tmake was not run: d.dlg"));
+    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
+    QVERIFY(!folder.exists(QStringLiteral("Makefile")));
+    QVERIFY(folder.exists(QStringLiteral("logo.cpp"))); // the other member was generated
+    // The member's files from before stay as they were.
+    for (auto file = earlier.cbegin(); file != earlier.cend(); ++file)
+        QCOMPARE(TestSupport::readFile(file.key()), file.value());
+
+    // Mended, the next run writes the tmake project file whole.
+    QVERIFY(TestSupport::writeFile(member, dialogFile));
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &output), 0);
+    QCOMPARE(output, QString());
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))),
+             QByteArray("TEMPLATE\t= app\n"
+                        "HEADERS \t= d.h\\\n"
+                        "\t   ddata.h\\\n"
+                        "\t   logo.h\n"
+                        "SOURCES \t= d.cpp\\\n"
+                        "\t   ddata.cpp\\\n"
+                        "\t   logo.cpp\n"
+                        "TARGET \t= demo\n"));
+    const QByteArray makefile = TestSupport::readFile(folder.filePath(QStringLiteral("Makefile")));
+    QVERIFY(makefile.contains("ddata.cpp") && makefile.contains("logo.cpp"));
+}
+
+// A member line whose file is of another kind is neither read nor generated
+// as the line's kind; the run says so and fails, and no file is written over.
+void TestProjectBatch::membersOfAnotherKindAreNotRead()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QByteArray inner = "Wendlet:v1.2:Project:\nProject {\nName {inner}\n}\n";
+    const QByteArray outer = "Wendlet:v1.2:Project:\nProject {\nName {outer}\nDialog {inner.prj}\n"
+                             "Pixmap {d.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("inner.prj")), inner));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("outer.prj")), outer));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "outer.prj"}, &errors), 1);
+    QCOMPARE(
+        errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList{"outer.prj: inner.prj is a Project file, but the project lists it as a Dialog: it is "
+                     "not opened, and the project keeps its line as it is.",
+                     "outer.prj: d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not "
+                     "opened, and the project keeps its line as it is.",
+                     "outer.prj: Not every member of the project was generated, so no tmake project file "
+                     "was written and tmake was not run: inner.prj d.dlg"}));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("inner.prj"))), inner);
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("d.dlg"))), dialogFile);
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("outer.prj"))), outer);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"d.dlg", "inner.prj", "outer.prj"}));
 }
 
 QTEST_MAIN(TestProjectBatch)

@@ -1,5 +1,8 @@
+#include "documents/dialog.h"
 #include "documents/dlgobject.h"
+#include "editor/dialogwnd.h"
 #include "pixmap/pixmap.h"
+#include "pixmap/pixmapwnd.h"
 #include "project/project.h"
 #include "shell/icontable.h"
 #include "shell/objectlist.h"
@@ -15,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -33,7 +35,10 @@ private slots:
     void newNamesSkipListedAndExistingFiles();
     void toolButtonsFollowTheList();
     void openObject();
+    void openSameFileTwice_data();
     void openSameFileTwice();
+    void openedAgainComesToTheFront();
+    void openingAMemberAgain();
     void clipboardText_data();
     void clipboardText();
     void newDocumentLearnsClipboardState();
@@ -47,8 +52,6 @@ private slots:
     void everyToolButtonFits();
 
 private:
-    // Runs quit-like code inside an event loop; true when the loop was told to exit.
-    bool endsProgram(const std::function<void()>& action);
     QStringList entryNames(ProjectWnd& window) const;
     QToolButton* toolButton(ProjectWnd& window, const QString& tip) const;
     int nextNumber(ProjectWnd& window);
@@ -98,17 +101,6 @@ int TestProjectWnd::nextNumber(ProjectWnd& window)
     DlgObject* probe = window.NewObject(2);
     const QString name = probe->GetName();
     return name.mid(9, name.indexOf(QLatin1Char('.')) - 9).toInt() + 1;
-}
-
-bool TestProjectWnd::endsProgram(const std::function<void()>& action)
-{
-    // The application's own loop, as in the program; it starts afresh each time.
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    QTimer::singleShot(0, action);
-    timeout.start(300);
-    return QCoreApplication::exec() == 0;
 }
 
 void TestProjectWnd::menusAndToolBar()
@@ -269,15 +261,109 @@ void TestProjectWnd::openObject()
     QCOMPARE(window.GetObjects().size(), 1);
 }
 
+void TestProjectWnd::openSameFileTwice_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("again"); // the name it is opened by the second time
+    for (const char* extension : {"dlg", "pix", "prj"}) {
+        const QString file = QStringLiteral("twice.") + QLatin1String(extension);
+        QTest::addRow("%s, same name", extension) << extension << dir.filePath(file);
+        QTest::addRow("%s, relative name", extension) << extension << file;
+        QTest::addRow("%s, dotted path", extension) << extension << dir.path() + "/./sub/../" + file;
+        QTest::addRow("%s, link", extension)
+            << extension << dir.filePath(QStringLiteral("link.") + extension);
+        QTest::addRow("%s, linked folder", extension) << extension << dir.filePath("folder/" + file);
+    }
+}
+
+// One live document per file, however the file is named: a second one would
+// save over the first one's changes.
 void TestProjectWnd::openSameFileTwice()
 {
+    QFETCH(QString, extension);
+    QFETCH(QString, again);
+    const QByteArray kind = extension == "dlg" ? "Dialog" : extension == "pix" ? "Pixmap" : "Project";
+    const QString file = dir.filePath(QStringLiteral("twice.") + extension);
+    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:" + kind + ":\n" + kind + " {\n}\n"));
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QFile::link(file, dir.filePath(QStringLiteral("link.") + extension));
+    QFile::link(dir.path(), dir.filePath(QStringLiteral("folder")));
     ProjectWnd window;
-    const QString file = dir.filePath(QStringLiteral("twice.prj"));
-    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:Project:\nProject {\n}\n"));
+    ScriptedPrompt prompt;
     DlgObject* first = window.OpenObject(file, nullptr);
-    DlgObject* second = window.OpenObject(file, nullptr);
-    QVERIFY(first && second && first != second);
-    QCOMPARE(entryNames(window), (QStringList{"twice.prj", "twice.prj"}));
+    QVERIFY(first);
+    first->SetName(file, true); // a change that a second document would save over
+    DlgObject* second = window.OpenObject(again, nullptr);
+    QCOMPARE(second, first);
+    QCOMPARE(first->GetName(), file);
+    QCOMPARE(entryNames(window), QStringList{QStringLiteral("twice.") + extension});
+    QCOMPARE(window.GetObjects(), QList<DlgObject*>{first});
+    QVERIFY(window.GetObjectList()->EntryAt(0)->changedMark);
+    QCOMPARE(prompt.requests.size(), 0);
+}
+
+void TestProjectWnd::openedAgainComesToTheFront()
+{
+    const QString dialogFile = dir.filePath(QStringLiteral("front.dlg"));
+    QVERIFY(TestSupport::writeFile(dialogFile, "Wendlet:v1.2:Dialog:\nDialog {\n}\n"));
+    const QString pixmapFile = dir.filePath(QStringLiteral("front.pix"));
+    QVERIFY(TestSupport::writeFile(pixmapFile, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
+    const QString projectFile = dir.filePath(QStringLiteral("front.prj"));
+    QVERIFY(TestSupport::writeFile(projectFile, "Wendlet:v1.2:Project:\nProject {\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    window.show();
+    DlgObject* project = window.OpenObject(projectFile, nullptr);
+    Dialog* dialog = qobject_cast<Dialog*>(window.OpenObject(dialogFile, nullptr));
+    Pixmap* pixmap = qobject_cast<Pixmap*>(window.OpenObject(pixmapFile, nullptr));
+    QVERIFY(project && dialog && pixmap);
+    QWidget* dialogWindow = dialog->GetWindow();
+    QWidget* pixmapWindow = pixmap->GetWindow();
+    QApplication::setActiveWindow(pixmapWindow);
+    QVERIFY(QTest::qWaitForWindowActive(pixmapWindow));
+
+    // Through the Open command, as a user would.
+    prompt.fileAnswers << dialogFile;
+    window.DialogOpen();
+    QVERIFY(QTest::qWaitForWindowActive(dialogWindow));
+
+    // A closed window opens again.
+    pixmap->Hide();
+    QVERIFY(!pixmapWindow->isVisible());
+    prompt.fileAnswers << pixmapFile;
+    window.PixmapOpen();
+    QVERIFY(pixmapWindow->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(pixmapWindow));
+
+    // A project lives in the main window: its entry becomes the current one.
+    prompt.fileAnswers << projectFile;
+    window.ProjectOpen();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.GetObjectList()->currentRow(), window.GetObjectList()->FindItem(project));
+
+    QCOMPARE(window.GetObjects(), (QList<DlgObject*>{project, dialog, pixmap}));
+    QCOMPARE(entryNames(window), (QStringList{"front.prj", "front.dlg", "front.pix"}));
+}
+
+// A file that a project holds as a member opens as that member.
+void TestProjectWnd::openingAMemberAgain()
+{
+    const QString member = dir.filePath(QStringLiteral("member.dlg"));
+    QVERIFY(TestSupport::writeFile(member, "Wendlet:v1.2:Dialog:\nDialog {\n}\n"));
+    const QString projectFile = dir.filePath(QStringLiteral("holder.prj"));
+    QVERIFY(TestSupport::writeFile(projectFile,
+                                   "Wendlet:v1.2:Project:\nProject {\nName {h}\nDialog {member.dlg}\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    Project* project = static_cast<Project*>(window.OpenObject(projectFile, nullptr));
+    QVERIFY(project);
+    QCOMPARE(project->GetMembers().size(), 1);
+    DlgObject* dialog = project->GetMembers().first();
+    dialog->Hide();
+    QCOMPARE(window.OpenObject(member, nullptr), dialog);
+    QCOMPARE(dialog->GetStatus(), int(StatusShown));
+    QCOMPARE(window.GetObjects(), QList<DlgObject*>{project});
+    QCOMPARE(entryNames(window), (QStringList{"holder.prj", "member.dlg"}));
 }
 
 void TestProjectWnd::clipboardText_data()
@@ -386,13 +472,13 @@ void TestProjectWnd::exitAsksAboutChanges()
     ScriptedPrompt prompt;
     // Nothing changed: no question.
     window.NewObject(1);
-    QVERIFY(endsProgram([&] { window.quit(); }));
+    QVERIFY(TestSupport::endsProgram([&] { window.quit(); }));
     QVERIFY(prompt.requests.isEmpty());
 
     Project* project = static_cast<Project*>(window.NewObject(1));
     project->SetName(dir.filePath(QStringLiteral("exit-%1.prj").arg(QTest::currentDataTag())), true);
     prompt.buttonAnswers = answers;
-    QCOMPARE(endsProgram([&] { window.quit(); }), ends);
+    QCOMPARE(TestSupport::endsProgram([&] { window.quit(); }), ends);
     QCOMPARE(prompt.requests.size(), 1);
     QCOMPARE(prompt.requests.first().kind, PromptRequest::Question);
     QVERIFY(prompt.requests.first().text.contains(project->GetName()));
@@ -404,14 +490,14 @@ void TestProjectWnd::closingTheWindowEndsTheProgram()
     ProjectWnd window;
     ScriptedPrompt prompt;
     window.show();
-    QVERIFY(endsProgram([&] { window.close(); }));
+    QVERIFY(TestSupport::endsProgram([&] { window.close(); }));
     QVERIFY(!window.isVisible());
 
     window.show();
     DlgObject* project = window.NewObject(1);
     project->SetName(project->GetName(), true);
     prompt.buttonAnswers << 2;
-    QVERIFY(!endsProgram([&] { window.close(); }));
+    QVERIFY(!TestSupport::endsProgram([&] { window.close(); }));
     QVERIFY(window.isVisible());
 }
 
