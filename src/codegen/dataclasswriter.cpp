@@ -1,6 +1,7 @@
 #include "codegen/dataclasswriter.h"
 
 #include "codegen/classfilewriter.h"
+#include "documents/cppnames.h"
 #include "documents/enumnames.h"
 #include "widgets/dlgbuttongroup.h"
 #include "widgets/dlgwidget.h"
@@ -106,6 +107,38 @@ QStringList DataClassWriter::Includes(bool members) const
         if (w->HasVariable() == members)
             includes.insert(w->GetHeaderFile());
     return includes.list();
+}
+
+QString DataClassWriter::UnusableName() const
+{
+    for (DlgWidget* w : widgets) {
+        const QString who = QStringLiteral("the widget ") + w->GetName();
+        if (w->HasVariable() && !CppNames::IsIdentifier(w->GetVariable()))
+            return CppNames::UnusableNameMessage(QStringLiteral("The variable of ") + who, w->GetVariable());
+        const QString className = w->GetWidgetClassName();
+        if (!CppNames::IsClassName(className))
+            return CppNames::UnusableNameMessage(QStringLiteral("The class of ") + who, className, true);
+        const QString header = w->GetHeaderFile();
+        if (!CppNames::IsIncludeText(header))
+            return QStringLiteral("The header file of ") + who + QStringLiteral(", ") + header +
+                   QStringLiteral(", cannot be included: it needs a name without quotes, angle brackets or "
+                                  "control characters.");
+        for (const SignalConnection* c : w->GetConnections())
+            // A slot of the base class is only named inside SLOT(), which takes any word.
+            if (c->access != BaseClass && !CppNames::IsIdentifier(c->slot))
+                return CppNames::UnusableNameMessage(QStringLiteral("The slot of a connection of ") + who,
+                                                     c->slot);
+        bool use = false, fromData = false, ignoredFlag = false;
+        QString dataVarName, dataLenName, file;
+        w->GetBitmapSettings(use, ignoredFlag, ignoredFlag, fromData, dataVarName, dataLenName, file);
+        if (use && fromData) {
+            const QString problem = DlgWidget::DataNamesProblem(dataVarName, dataLenName);
+            if (!problem.isEmpty())
+                return QStringLiteral("The bitmap of ") + who + QStringLiteral(" is loaded from data, but ") +
+                       problem + QStringLiteral(".");
+        }
+    }
+    return QString();
 }
 
 void DataClassWriter::WriteHeader(QTextStream& s, const QString& dataName, const QString& baseClass,

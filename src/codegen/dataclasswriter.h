@@ -49,6 +49,11 @@ public:
     // the local ones, in order of first occurrence.
     QStringList Includes(bool members) const;
 
+    // Why a name that a widget gives the Data class could not be compiled
+    // there (its variable, class, header, a slot, its bitmap data names),
+    // as a message naming the widget and the name; empty when all can.
+    QString UnusableName() const;
+
 private:
     // The registered widget whose live widget holds `widget`, if any.
     DlgWidget* Container(const DlgWidget* widget) const;

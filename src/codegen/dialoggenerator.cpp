@@ -3,6 +3,7 @@
 #include "codegen/classfilewriter.h"
 #include "codegen/dataclasswriter.h"
 #include "codegen/generatedialog.h"
+#include "documents/cppnames.h"
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
@@ -42,12 +43,57 @@ bool DialogGenerator::Generate(bool force)
         dataFiles = dialog.GetDataFileNames(settings.dataHeader, settings.dataSource);
     }
 
+    if (!CheckNames(classFiles, dataFiles))
+        return false;
     bool ok = true;
     if (classFiles)
         ok = GenerateClassFiles() && ok;
     if (dataFiles)
         ok = GenerateDataFiles() && ok;
     return ok;
+}
+
+bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
+{
+    const DialogCodeSettings& d = settings;
+    QString problem;
+    auto name = [&problem](const QString& value, const char* what) {
+        if (problem.isEmpty() && !value.isEmpty() && !CppNames::IsIdentifier(value))
+            problem = CppNames::UnusableNameMessage(QString::fromLatin1(what), value);
+    };
+    auto include = [&problem](const QString& value, const char* what) {
+        if (problem.isEmpty() && !CppNames::IsIncludeName(value))
+            problem = QString::fromLatin1(what) + QStringLiteral(" ") + value +
+                      QStringLiteral(" cannot be included: it must not contain quotes, angle brackets or "
+                                     "control characters.");
+    };
+    if (classFiles) {
+        name(d.className, "The class name");
+        name(d.dataName, "The data class name");
+        include(d.classHeader, "The class header file name");
+        include(d.dataHeader, "The data class header file name");
+    }
+    if (dataFiles) {
+        name(d.dataName, "The data class name");
+        include(d.dataHeader, "The data class header file name");
+        // A custom base is the class the document names, included from its header.
+        if (problem.isEmpty() && d.baseClassName.isEmpty())
+            problem = QStringLiteral("Dialog base class name not specified");
+        if (problem.isEmpty() && !CppNames::IsClassName(d.baseClassName))
+            problem = CppNames::UnusableNameMessage(QStringLiteral("The base class"), d.baseClassName, true);
+        if (problem.isEmpty() && (d.baseClassHeader == QLatin1String("\"\"") || d.baseClassHeader.isEmpty()))
+            problem = QStringLiteral("Dialog base class header file name not specified");
+        if (problem.isEmpty() && !CppNames::IsIncludeText(d.baseClassHeader))
+            problem = QStringLiteral("The base class header ") + d.baseClassHeader +
+                      QStringLiteral(" cannot be included: it must not contain quotes, angle brackets or "
+                                     "control characters.");
+        if (problem.isEmpty())
+            problem = d.widgetNameProblem;
+    }
+    if (problem.isEmpty())
+        return true;
+    Prompt::critical(nullptr, QStringLiteral("Error"), problem, settings.fileName);
+    return false;
 }
 
 bool DialogGenerator::GenerateClassFiles()
@@ -152,6 +198,7 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     WidgetLayout* set = dialog->GetWidgetSet();
     DataClassWriter writer(set->GetZOrder(), set->GetFrame());
     writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
+    settings.widgetNameProblem = writer.UnusableName();
     writer.SetLayoutWriter([set](QTextStream& s) { set->GetLayoutHelper().GenerateLayout(s); });
 
     DialogGenerator generator(

@@ -25,6 +25,9 @@ struct DialogCodeSettings
     bool isDialog = true;    // QDialog or QTabDialog based
     bool isModal = true;
     int windowFlags = 0;
+    // Why a name of the widgets could not be compiled in the Data class
+    // (DataClassWriter::UnusableName); empty when all can.
+    QString widgetNameProblem;
 };
 
 // Generates the four files of a dialog document: runs the generate dialog
@@ -55,6 +58,10 @@ public:
     static bool GenerateDocument(Dialog* dialog, bool force);
 
 private:
+    // Names that would reach the chosen files as code that cannot compile
+    // are reported, and then nothing is written. Empty names are left to the
+    // two steps, which report them in their order.
+    bool CheckNames(bool classFiles, bool dataFiles);
     bool WriteFile(const QString& name, const std::function<void(QTextStream&)>& write);
     void ReportMissingName(const char* text);
 

@@ -1,5 +1,6 @@
 #include "codegen/generatedialog.h"
 
+#include "documents/cppnames.h"
 #include "shell/formfitter.h"
 #include "shell/prompt.h"
 
@@ -163,7 +164,13 @@ void GenerateDialog::EndDialog()
         if (dataSourceEdit->text().isEmpty())
             missing |= 8;
     }
-    if (missing == 0) {
+    // The headers are included between double quotes.
+    QString unfit;
+    if (classCheck->isChecked() && !CppNames::IsIncludeName(classHeaderEdit->text()))
+        unfit = classHeaderEdit->text();
+    else if (dataCheck->isChecked() && !CppNames::IsIncludeName(dataHeaderEdit->text()))
+        unfit = dataHeaderEdit->text();
+    if (missing == 0 && unfit.isEmpty()) {
         accept();
         return;
     }
@@ -172,7 +179,10 @@ void GenerateDialog::EndDialog()
     request.kind = PromptRequest::Warning;
     request.parent = this;
     request.caption = QStringLiteral("Error...");
-    request.text = MissingNamesText(missing);
+    request.text = missing ? MissingNamesText(missing)
+                           : QStringLiteral("The header file name ") + unfit +
+                                 QStringLiteral(" cannot be included: it must not contain quotes, angle "
+                                                "brackets or control characters.");
     request.buttons = QStringList{QStringLiteral("Try again")};
     Prompt::message(request);
 }

@@ -25,9 +25,6 @@ const char* const widgetTypeNames[] = {
     "MultiLineEdit", "ProgressBar", "PushButton", "RadioButton", "ScrollBar", "ScrollView",
     "Slider",        "SpinBox",     "TabBar",     "User"};
 
-const char* const layoutItemNames[] = {"Box_Layout", "Box_Spacing", "Box_Stretch",   "Grid_Layout",
-                                       "Grid_Row",   "Grid_Spacer", "Layout_Widget", "No_Layout"};
-
 bool isIdentStart(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -70,27 +67,31 @@ int moduleNameLength(const char* text, int available)
 }
 
 // Whether the whole text is a layout item name: kind "-" digits ("." digits)*.
+// The kind is any name, not only the eight the program writes: a block of a
+// kind it does not know must still end at its own "}" rather than close the
+// widget set's block, so that the layout helper can report and skip it.
 bool isLayoutItemName(const char* text, int length)
 {
-    for (const char* kind : layoutItemNames) {
-        const int n = int(std::strlen(kind));
-        if (length <= n + 1 || std::memcmp(text, kind, size_t(n)) != 0 || text[n] != '-')
-            continue;
-        int i = n + 1;
-        for (;;) {
-            const int digitsStart = i;
-            while (i < length && isDigit(text[i]))
-                ++i;
-            if (i == digitsStart)
-                return false;
-            if (i == length)
-                return true;
-            if (text[i] != '.')
-                return false;
+    if (length == 0 || !isIdentStart(text[0]))
+        return false;
+    int i = 0;
+    while (i < length && isNameChar(text[i]))
+        ++i;
+    if (i == length || text[i] != '-')
+        return false;
+    ++i;
+    for (;;) {
+        const int digitsStart = i;
+        while (i < length && isDigit(text[i]))
             ++i;
-        }
+        if (i == digitsStart)
+            return false;
+        if (i == length)
+            return true;
+        if (text[i] != '.')
+            return false;
+        ++i;
     }
-    return false;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/prompt.h"
 
+#include <QIODevice>
 #include <QStringList>
 
 const QString PropertyIndent = QStringLiteral("\t\t");
@@ -167,4 +168,30 @@ bool CheckStorableValue(QWidget* parent, const QString& value, const QString& wh
         return true;
     Prompt::critical(parent, QStringLiteral("Error"), UnstorableValueMessage(what));
     return false;
+}
+
+bool IsStorableFontFamily(const QString& family)
+{
+    if (!IsStorableValue(family))
+        return false;
+    // The reader is the measure: the family must come back from what the writer writes.
+    DlgFont font;
+    font.family = family;
+    QString text;
+    {
+        QTextStream out(&text);
+        out << font;
+    }
+    DlgFont back;
+    QTextStream in(&text, QIODevice::ReadOnly);
+    in >> back;
+    return back.family == family;
+}
+
+QString UnstorableFontFamilyMessage()
+{
+    return QStringLiteral(
+        "The font family must not contain the character \"}\", tabs or line ends, begin with "
+        "a blank, hold two blanks in a row or a double quote before a blank: the dialog file "
+        "could not read it back.");
 }

@@ -46,3 +46,12 @@ QString UnstorableValueMessage(const QString& what);
 // Checks the value and, when it cannot be stored, says so in an "Error" box
 // and returns false.
 bool CheckStorableValue(QWidget* parent, const QString& value, const QString& what);
+
+// Whether the font form reads the family back as it is. Its reader joins the
+// words of the family with single blanks and takes a word that ends in a
+// double quote as the family's last, so a family must not hold "}", white
+// space other than single blanks, a blank at its start, or a double quote
+// before a blank.
+bool IsStorableFontFamily(const QString& family);
+// The message that explains a refused font family.
+QString UnstorableFontFamilyMessage();

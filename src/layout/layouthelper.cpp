@@ -106,18 +106,66 @@ void LayoutHelper::RestoreNewLayoutItem(QString& header)
     const QString name = dash < 0 ? header : header.left(dash);
     const QString path = dash < 0 ? QString() : header.mid(dash + 1);
     const int type = LayoutItemTypeFromName(name);
-    if (type < 0) {
+    // Its pairs are ignored: they belong to no item.
+    restoreItem = nullptr;
+    if (type < 0)
         std::fprintf(stderr, "Unknown layout item type: %s", name.toLocal8Bit().constData());
-        // Its pairs are ignored: they belong to no item.
-        restoreItem = nullptr;
+    if (type < 0 || IsBelowSkipped(path)) {
+        skippedPaths.append(path);
         return;
     }
     if (path == QLatin1String("1")) {
+        skippedPaths.clear();
         restoreItem = layoutWnd.NewRootItem(type);
         return;
     }
     LayoutItem* root = GetRootItem();
-    restoreItem = root ? root->RestoreChild(type, path.mid(2)) : nullptr;
+    restoreItem = root ? root->RestoreChild(type, TreePath(path).mid(2)) : nullptr;
+    if (!restoreItem) {
+        skippedPaths.append(path);
+        return;
+    }
+    // A path given again names the new item, also for the blocks below it.
+    skippedPaths.removeIf([&path](const QString& skipped) {
+        return skipped == path || skipped.startsWith(path + QLatin1Char('.'));
+    });
+}
+
+bool LayoutHelper::IsBelowSkipped(const QString& path) const
+{
+    for (const QString& skipped : skippedPaths)
+        if (path.startsWith(skipped + QLatin1Char('.')))
+            return true;
+    return false;
+}
+
+QString LayoutHelper::TreePath(const QString& path) const
+{
+    if (skippedPaths.isEmpty())
+        return path;
+    // Each inner number counts the siblings read before it, skipped ones
+    // too; the tree holds only those that became items.
+    const QStringList numbers = path.split(QLatin1Char('.'));
+    QStringList tree = numbers;
+    QString parent = numbers.first();
+    for (int i = 1; i + 1 < numbers.size(); ++i) {
+        bool ok = false;
+        const int number = numbers[i].toInt(&ok);
+        if (ok) {
+            int before = 0;
+            for (const QString& skipped : skippedPaths) {
+                if (!skipped.startsWith(parent + QLatin1Char('.')))
+                    continue;
+                bool isNumber = false;
+                const int sibling = skipped.mid(parent.size() + 1).toInt(&isNumber);
+                if (isNumber && sibling < number)
+                    ++before;
+            }
+            tree[i] = QString::number(number - before);
+        }
+        parent += QLatin1Char('.') + numbers[i];
+    }
+    return tree.join(QLatin1Char('.'));
 }
 
 void LayoutHelper::RestoreLayoutItemKeyValue(QString& key, QString& value)
@@ -143,6 +191,7 @@ void LayoutHelper::ContentsRestored()
     }
     restoring = false;
     restoreItem = nullptr;
+    skippedPaths.clear();
     treeView->viewport()->update();
     UpdateLayout();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class DlgWidget;
 class LayoutItem;
@@ -53,6 +54,10 @@ public slots:
 
 private:
     void ActivateChildLayouts(LayoutItem* item);
+    // Whether the block of this path lies below one read without an item.
+    bool IsBelowSkipped(const QString& path) const;
+    // The path in the tree of a block whose path the file gives.
+    QString TreePath(const QString& path) const;
 
     WidgetLayout* owner;
     QPointer<QWidget> dialogWidget;
@@ -61,4 +66,7 @@ private:
     LayoutWnd layoutWnd;
     LayoutItem* restoreItem = nullptr;
     bool restoring = false;
+    // The paths of the blocks of this widget-set block that became no item
+    // (of an unknown type, or with no place in the tree), with their children.
+    QStringList skippedPaths;
 };

@@ -1,5 +1,6 @@
 #include "pixmap/pixmap.h"
 
+#include "documents/cppnames.h"
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
 #include "pixmap/pixmapdraw.h"
@@ -317,6 +318,23 @@ bool Pixmap::Generate(bool force)
                 fileName);
             return false;
         }
+        if (!CppNames::IsIdentifier(variable.value)) {
+            Prompt::critical(
+                nullptr, QStringLiteral("Error..."),
+                QStringLiteral("The %1 name \"%2\" %3: nothing generated")
+                    .arg(QLatin1String(variable.what), variable.value, CppNames::NameProblem(variable.value)),
+                fileName);
+            return false;
+        }
+    }
+    // The source includes the header between double quotes.
+    if (!CppNames::IsIncludeName(headerName)) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("The header file name %1 cannot be included: it must not contain "
+                                        "quotes, angle brackets or control characters. Nothing generated")
+                             .arg(headerName),
+                         fileName);
+        return false;
     }
 
     for (const QString& name : {headerName, sourceName}) {

@@ -22,18 +22,25 @@
 
 namespace {
 
-// Why a name would reach tmake as something else than itself: qmake expands
-// "$$", takes a leading "-" as an option and splits names at blanks. Empty
-// when the name is fine.
+// Why a name would reach tmake or make as something else than itself. The
+// tmake project file and the Makefile cannot quote, and a recipe hands names
+// on to the shell: only letters, digits and "_ . + - /" stand for themselves
+// in all three, and a leading "-" is an option. Empty when the name is fine.
 QString TmakeNameProblem(const QString& name)
 {
     if (name.contains(QLatin1String("$$")))
         return QStringLiteral("it holds \"$$\"");
     if (name.startsWith(QLatin1Char('-')))
         return QStringLiteral("it starts with \"-\"");
-    for (const QChar c : name)
-        if (c.isSpace())
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::isLetterOrNumber(c) || c == U'_' || c == U'.' || c == U'+' || c == U'-' || c == U'/')
+            continue;
+        if (QChar::isSpace(c))
             return QStringLiteral("it holds a blank");
+        if (QChar::category(c) == QChar::Other_Control)
+            return QStringLiteral("it holds a control character");
+        return QStringLiteral("it holds \"") + QString::fromUcs4(&c, 1) + QStringLiteral("\"");
+    }
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "properties/dialogbasepage.h"
 
+#include "documents/cppnames.h"
 #include "documents/dialog.h"
 #include "properties/dialogpageform.h"
 
@@ -50,14 +51,29 @@ QWidget* DialogBasePage::CheckInput(QString& message) const
 {
     if (!itsCustomRadio->isChecked())
         return nullptr;
-    if (!DialogPageForm::IsEmptyOrClassName(itsCustomClass->text(), true)) {
+    // The generated Data class derives from it and includes its header.
+    const QString className = itsCustomClass->text();
+    if (className.isEmpty()) {
+        message = QStringLiteral("A custom base needs the name of its class.");
+        return itsCustomClass;
+    }
+    if (!CppNames::HasClassNameForm(className)) {
         message = QStringLiteral("The custom class must be a C++ class name: letters, digits and \"_\", "
                                  "not starting with a digit, parts joined by \"::\".");
         return itsCustomClass;
     }
+    if (!CppNames::IsClassName(className)) {
+        message = CppNames::UnusableNameMessage(QStringLiteral("The custom class"), className, true);
+        return itsCustomClass;
+    }
     if (!DialogPageForm::IsQuotedIncludeName(itsCustomHeader->text())) {
-        message = QStringLiteral("The custom class header must not contain quotes, angle brackets, \"}\" or "
-                                 "line ends: it is included between double quotes.");
+        message = QStringLiteral("The custom class header must not contain quotes, angle brackets, \"}\", "
+                                 "line ends or other control characters: it is included between double "
+                                 "quotes.");
+        return itsCustomHeader;
+    }
+    if (itsCustomHeader->text().isEmpty()) {
+        message = QStringLiteral("A custom base needs the header file that declares its class.");
         return itsCustomHeader;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "properties/dialoggenpage.h"
 
+#include "documents/cppnames.h"
 #include "documents/dialog.h"
 #include "properties/dialogpageform.h"
 
@@ -89,22 +90,41 @@ QWidget* DialogGenPage::CheckInput(QString& message) const
     const Field names[] = {{itsClassName, "The window class name"},
                            {itsDataName, "The window data class name"}};
     for (const Field& n : names) {
-        if (!DialogPageForm::IsEmptyOrClassName(n.edit->text(), false)) {
+        const QString text = n.edit->text();
+        if (text.isEmpty())
+            continue;
+        if (!CppNames::HasIdentifierForm(text)) {
             message = QString::fromLatin1(n.what) +
                       QStringLiteral(" must be a C++ identifier: letters, digits and \"_\", not starting "
                                      "with a digit.");
             return n.edit;
         }
+        if (!CppNames::IsIdentifier(text)) {
+            message = CppNames::UnusableNameMessage(QString::fromLatin1(n.what), text);
+            return n.edit;
+        }
     }
-    const Field files[] = {{itsClassHeader, "The class header filename"},
-                           {itsClassSource, "The class source filename"},
-                           {itsDataHeader, "The data class header filename"},
-                           {itsDataSource, "The data class source filename"}};
-    for (const Field& f : files) {
+    // The headers are included between double quotes.
+    const struct
+    {
+        QLineEdit* edit;
+        const char* what;
+        bool included;
+    } files[] = {{itsClassHeader, "The class header filename", true},
+                 {itsClassSource, "The class source filename", false},
+                 {itsDataHeader, "The data class header filename", true},
+                 {itsDataSource, "The data class source filename", false}};
+    for (const auto& f : files) {
         if (!DialogPageForm::IsStorableLine(f.edit->text())) {
             message = QString::fromLatin1(f.what) +
                       QStringLiteral(" must not contain \"}\" or line ends: the dialog file could not "
                                      "read it back.");
+            return f.edit;
+        }
+        if (f.included && !CppNames::IsIncludeName(f.edit->text())) {
+            message = QString::fromLatin1(f.what) +
+                      QStringLiteral(" must not contain quotes, angle brackets or control characters: it is "
+                                     "included between double quotes.");
             return f.edit;
         }
     }

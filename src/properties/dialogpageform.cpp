@@ -136,11 +136,6 @@ void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on)
     group->setExclusive(exclusive);
 }
 
-bool IsEmptyOrClassName(const QString& text, bool qualified)
-{
-    return text.isEmpty() || (qualified ? CppNames::IsClassName(text) : CppNames::IsIdentifier(text));
-}
-
 bool IsStorableLine(const QString& text)
 {
     for (QChar c : text)
@@ -151,10 +146,7 @@ bool IsStorableLine(const QString& text)
 
 bool IsQuotedIncludeName(const QString& text)
 {
-    for (QChar c : text)
-        if (c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return false;
-    return IsStorableLine(text);
+    return CppNames::IsIncludeName(text) && IsStorableLine(text);
 }
 
 } // namespace DialogPageForm

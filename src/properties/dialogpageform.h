@@ -47,11 +47,9 @@ void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on);
 
 // Checks of what the user typed, so that the file reads back what was saved
 // and the generated code compiles.
-// Empty or a C++ name, optionally qualified with "::".
-bool IsEmptyOrClassName(const QString& text, bool qualified);
 // No "}" and no line end.
 bool IsStorableLine(const QString& text);
-// Fit for #include "...": no quote, no angle bracket, no "}" and no line end.
+// Fit for #include "...": no quote, no angle bracket, no control character and no "}".
 bool IsQuotedIncludeName(const QString& text);
 
 } // namespace DialogPageForm

@@ -16,10 +16,7 @@ UserPage::UserPage(DlgWidget* w, QWidget* parent, const char* name) : UserPageDa
 
 bool UserPage::IsHeaderName(const QString& name)
 {
-    for (const QChar c : name)
-        if (c == '"' || c == '<' || c == '>' || c == '}' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return CppNames::IsIncludeName(name) && !name.contains(QLatin1Char('}'));
 }
 
 void UserPage::Apply(DlgWidget* w)
@@ -34,8 +31,8 @@ void UserPage::Apply(DlgWidget* w)
                             "\".");
     else if (!CppNames::IsClassName(className))
         Prompt::warning(window(), "Warning",
-                        "\"" + className + "\" is not a C++ class name; the class name stays \"" +
-                            user->GetWidgetClassName() + "\".");
+                        "\"" + className + "\" " + CppNames::NameProblem(className, true) +
+                            "; the class name stays \"" + user->GetWidgetClassName() + "\".");
     else
         user->SetUserClassName(className);
     const QString header = itsUserClassHeader->text();

@@ -95,6 +95,17 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
                                 .arg(file));
             return;
         }
+        // Generated code declares both data names and loads the bitmap from them.
+        const QString problem = CheckBox_4->isChecked()
+                                    ? DlgWidget::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text())
+                                    : QString();
+        if (!problem.isEmpty()) {
+            Prompt::warning(
+                this, QStringLiteral("Error..."),
+                QStringLiteral("The bitmap is loaded from data, but %1.\nThe bitmap is not changed.")
+                    .arg(problem));
+            return;
+        }
         pixmap = QPixmap::fromImage(QImage(file));
         if (pixmap.isNull() && wasUsed && file == fileBefore) {
             // The widget's own bitmap, unreadable from here (a name relative to

@@ -60,7 +60,9 @@ void WidgetCommonPage::Apply(DlgWidget* widget)
     const QString name = nameEdit->text().trimmed();
     if (name == widget->GetName()) {
         // unchanged
-    } else if (CppNames::IsIdentifier(name)) {
+    } else if (CppNames::HasIdentifierForm(name)) {
+        // Code knows the widget as "paneforge_" and its name, or by its
+        // variable: a C++ keyword is a sound name here.
         widget->SetName(name);
     } else {
         Prompt::warning(this, QStringLiteral("Error..."),

@@ -104,8 +104,16 @@ void WidgetVarMapPage::DeleteSignal()
 void WidgetVarMapPage::Apply(DlgWidget* widget)
 {
     const QString variable = LineEdit_1->text().trimmed();
-    // A text that is no identifier (the edit refuses most) leaves no variable.
-    widget->SetVariable(CheckBox_1->isChecked() && CppNames::IsIdentifier(variable) ? variable : QString());
+    const bool mapped = CheckBox_1->isChecked() && !variable.isEmpty();
+    // A member the generated code cannot declare keeps the variable there was.
+    if (mapped && !CppNames::IsIdentifier(variable))
+        Prompt::critical(window(), QStringLiteral("Error"),
+                         CppNames::UnusableNameMessage(QStringLiteral("The variable"), variable) +
+                             (widget->HasVariable()
+                                  ? QStringLiteral("\nThe variable %1 is kept.").arg(widget->GetVariable())
+                                  : QStringLiteral("\nThe widget stays without a variable.")));
+    else
+        widget->SetVariable(mapped ? variable : QString());
     QList<SignalConnection*>& connections = widget->GetConnections();
     qDeleteAll(connections);
     connections.clear();

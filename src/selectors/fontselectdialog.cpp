@@ -1,6 +1,8 @@
 #include "selectors/fontselectdialog.h"
 
 #include "documents/enumnames.h"
+#include "documents/propertyforms.h"
+#include "shell/prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +115,15 @@ void FontSelectDialog::FamilyChanged(const QString& text)
 {
     if (text.isEmpty())
         return;
+    if (!IsStorableFontFamily(text)) {
+        // The typed family leaves the list again; the font keeps its own.
+        Prompt::critical(this, QStringLiteral("Error"), UnstorableFontFamilyMessage());
+        const int typed = familyCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (typed >= 0 && text != font.family)
+            familyCombo->removeItem(typed);
+        selectOrAppend(familyCombo, font.family);
+        return;
+    }
     DlgFont f = font;
     f.family = text;
     SetFont(f);

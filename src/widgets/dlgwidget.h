@@ -91,6 +91,9 @@ public:
                            QString& dataLenName, QString& file) const;
     // Shows the background bitmap on the live widget as the restored settings say.
     void ApplyBackgroundPixmap();
+    // Why the two names of a bitmap loaded from data would not compile (as
+    // "the data variable name is empty"); empty when they would.
+    static QString DataNamesProblem(const QString& dataVarName, const QString& dataLenName);
 
     QPixmap GetTypePixmap() const;
 

@@ -202,6 +202,90 @@ private slots:
         QCOMPARE(reports.size(), 2);
         QCOMPARE(TestSupport::readFile(dir.path() + "/noname.dlg"), text);
     }
+
+    // A file written by hand or by an earlier version may hold names that
+    // would make the generated code fail to compile: the run names the file
+    // and the name, writes none of the dialog's files and fails.
+    void unusableNamesFailTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<QString>("error");
+        const QString unusable = ": the generated code could not use it as a name.";
+        const QString included = " cannot be included: it must not contain quotes, angle brackets or control "
+                                 "characters.";
+        QTest::newRow("variable a keyword")
+            << QByteArray("\t\tVariable {okButton}\n") << QByteArray("\t\tVariable {class}\n")
+            << "The variable of the widget PushButton_1 \"class\" is a C++ keyword" + unusable;
+        QTest::newRow("class name a macro")
+            << QByteArray("\tClassName {Options}\n") << QByteArray("\tClassName {TRUE}\n")
+            << "The class name \"TRUE\" is a macro where the generated code is compiled" + unusable;
+        QTest::newRow("data class name a keyword")
+            << QByteArray("\tDataName {OptionsData}\n") << QByteArray("\tDataName {delete}\n")
+            << "The data class name \"delete\" is a C++ keyword" + unusable;
+        QTest::newRow("slot a macro") << QByteArray("--> Apply  ()}") << QByteArray("--> slots  ()}")
+                                      << "The slot of a connection of the widget PushButton_1 \"slots\" is a "
+                                         "macro where the generated code is compiled" +
+                                             unusable;
+        QTest::newRow("class header with brackets")
+            << QByteArray("\tClassHeader {options.h}\n") << QByteArray("\tClassHeader {<options.h>}\n")
+            << "The class header file name <options.h>" + included;
+        QTest::newRow("data header with a quote")
+            << QByteArray("\tDataHeader {optionsdata.h}\n") << QByteArray("\tDataHeader {my\"data.h}\n")
+            << "The data class header file name my\"data.h" + included;
+        QTest::newRow("custom base without a class")
+            << QByteArray("\tWindowBaseClass {QWidget}\n")
+            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {}\n\tCustomBaseHeader {mybase.h}\n")
+            << "Dialog base class name not specified";
+        QTest::newRow("custom base without a header")
+            << QByteArray("\tWindowBaseClass {QWidget}\n")
+            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {MyBase}\n\tCustomBaseHeader {}\n")
+            << "Dialog base class header file name not specified";
+        QTest::newRow("custom base holding a keyword")
+            << QByteArray("\tWindowBaseClass {QWidget}\n")
+            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {ns::class}\n\tCustomBaseHeader {b.h}\n")
+            << "The base class \"ns::class\" holds the C++ keyword \"class\"" + unusable;
+        QTest::newRow("custom header with a quote")
+            << QByteArray("\tWindowBaseClass {QWidget}\n")
+            << QByteArray("\tWindowBaseClass {Custom}\n\tCustomBase {MyBase}\n\tCustomBaseHeader {my\"b.h}\n")
+            << "The base class header \"my\"b.h\"" + included;
+        const QByteArray bitmap = "\t\tUseBackgroundPixmap {FALSE}\n\t\tAdjustSize {FALSE}\n"
+                                  "\t\tReadPixmapFromData {FALSE}\n\t\tDataVarName {}\n\t\tDataLenName {}\n";
+        QTest::newRow("bitmap data without names")
+            << bitmap
+            << QByteArray("\t\tUseBackgroundPixmap {TRUE}\n\t\tAdjustSize {FALSE}\n"
+                          "\t\tReadPixmapFromData {TRUE}\n\t\tDataVarName {}\n\t\tDataLenName {}\n")
+            << "The bitmap of the widget Label_1 is loaded from data, but the data variable name is empty.";
+        QTest::newRow("bitmap data length a keyword")
+            << bitmap
+            << QByteArray("\t\tUseBackgroundPixmap {TRUE}\n\t\tAdjustSize {FALSE}\n"
+                          "\t\tReadPixmapFromData {TRUE}\n\t\tDataVarName {logo}\n\t\tDataLenName {int}\n")
+            << "The bitmap of the widget Label_1 is loaded from data, but the data length name \"int\" is a "
+               "C++ keyword.";
+        QTest::newRow("bitmap data names alike")
+            << bitmap
+            << QByteArray("\t\tUseBackgroundPixmap {TRUE}\n\t\tAdjustSize {FALSE}\n"
+                          "\t\tReadPixmapFromData {TRUE}\n\t\tDataVarName {logo}\n\t\tDataLenName {logo}\n")
+            << "The bitmap of the widget Label_1 is loaded from data, but the data variable and the data "
+               "length have the same name \"logo\".";
+    }
+
+    void unusableNamesFailTheRun()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QByteArray text = golden("options.dlg");
+        const int at = int(text.indexOf(line));
+        QVERIFY(at >= 0);
+        text.replace(at, line.size(), replacement); // the first occurrence only
+        QVERIFY(TestSupport::writeFile(dir.path() + "/options.dlg", text));
+        const Run run = paneforge(dir.path(), {"options.dlg"});
+        QCOMPARE(run.errors, QStringList({"options.dlg: " + error}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(files(dir.path()), QStringList({"options.dlg"}));
+    }
 };
 
 QTEST_MAIN(TestBatch)

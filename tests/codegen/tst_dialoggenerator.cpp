@@ -293,6 +293,67 @@ private slots:
         QCOMPARE(files(), written);
     }
 
+    // Names that would not compile stop the generation before any file is
+    // written; a name counts only for the files being written.
+    void unusableNamesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("classFilesExist");
+        QTest::addColumn<QString>("message");
+        const QString unusable = ": the generated code could not use it as a name.";
+        QTest::newRow("class name") << "className"
+                                    << "class" << false
+                                    << "The class name \"class\" is a C++ keyword" + unusable;
+        QTest::newRow("class name, class files kept") << "className"
+                                                      << "class" << true << QString();
+        QTest::newRow("data name") << "dataName"
+                                   << "FALSE" << true
+                                   << "The data class name \"FALSE\" is a macro where the generated code is "
+                                      "compiled" +
+                                          unusable;
+        QTest::newRow("class header")
+            << "classHeader"
+            << "set\"tings.h" << false
+            << "The class header file name set\"tings.h cannot be included: it must "
+               "not contain quotes, angle brackets or control characters.";
+        QTest::newRow("widget names") << "widgetNameProblem"
+                                      << "The variable of the widget X \"class\" is a C++ keyword." << true
+                                      << "The variable of the widget X \"class\" is a C++ keyword.";
+        QTest::newRow("custom base") << "baseClassName" << QString() << true
+                                     << "Dialog base class name not specified";
+    }
+
+    void unusableNamesWriteNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, classFilesExist);
+        QFETCH(QString, message);
+        if (classFilesExist)
+            QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        DialogCodeSettings s = settings();
+        QString* const fields[] = {&s.className, &s.dataName, &s.classHeader, &s.widgetNameProblem,
+                                   &s.baseClassName};
+        const char* const names[] = {"className", "dataName", "classHeader", "widgetNameProblem",
+                                     "baseClassName"};
+        for (int i = 0; i < 5; ++i)
+            if (field == names[i])
+                *fields[i] = value;
+        ScriptedPrompt script;
+        QCOMPARE(generator(s).Generate(true), message.isEmpty());
+        QCOMPARE(script.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        for (const PromptRequest& r : script.requests)
+            QCOMPARE(r.file, QString("settings.dlg"));
+        QStringList expected;
+        if (classFilesExist)
+            expected << "settings.h";
+        if (message.isEmpty())
+            expected << "settingsdata.cpp"
+                     << "settingsdata.h";
+        QCOMPARE(files(), expected);
+    }
+
     // A file that cannot be written is reported, the rest of its step is
     // skipped, the other step still runs, and the result tells the failure.
     void unwritableFileIsReported()

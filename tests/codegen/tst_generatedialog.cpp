@@ -229,6 +229,45 @@ private slots:
         QCOMPARE(script.requests.size(), 1);
     }
 
+    // A header name is included between double quotes; one that cannot
+    // stand there keeps the dialog open. Only ticked groups count.
+    void unfitHeaderNames_data()
+    {
+        QTest::addColumn<QString>("classHeader");
+        QTest::addColumn<QString>("dataHeader");
+        QTest::addColumn<bool>("classOn");
+        QTest::addColumn<QString>("text");
+        const QString unfit = " cannot be included: it must not contain quotes, angle brackets or control "
+                              "characters.";
+        QTest::newRow("quote in the class header")
+            << "my\"dlg.h"
+            << "ad.h" << true << "The header file name my\"dlg.h" + unfit;
+        QTest::newRow("brackets in the data header")
+            << "a.h"
+            << "<ad.h>" << true << "The header file name <ad.h>" + unfit;
+        QTest::newRow("tab in the data header") << "a.h"
+                                                << "a\td.h" << true << "The header file name a\td.h" + unfit;
+        QTest::newRow("quote in an unticked group") << "my\"dlg.h"
+                                                    << "ad.h" << false << QString();
+    }
+
+    void unfitHeaderNames()
+    {
+        QFETCH(QString, classHeader);
+        QFETCH(QString, dataHeader);
+        QFETCH(bool, classOn);
+        QFETCH(QString, text);
+        GenerateDialog d("a.dlg", "A", classHeader, "a.cpp", dataHeader, "ad.cpp");
+        d.SetClassFilesChecked(classOn);
+        d.SetDataFilesChecked(true);
+        ScriptedPrompt script;
+        d.EndDialog();
+        QCOMPARE(script.messageTexts(), text.isEmpty() ? QStringList() : QStringList(text));
+        QCOMPARE(d.result(), int(text.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+        if (!text.isEmpty())
+            QCOMPARE(script.requests.first().buttons, QStringList({"Try again"}));
+    }
+
     void emptyNamesOfUntickedGroupsAreNotChecked_data()
     {
         QTest::addColumn<bool>("classOn");

@@ -182,6 +182,22 @@ private slots:
                            "EndWidget",
                            "EndLayout"}
             << QByteArray() << QByteArray();
+        // The kind of a layout item is any name: an unknown one still opens its
+        // own block, whose "}" leaves the widget set open.
+        QTest::newRow("layout item of an unknown kind")
+            << QByteArray("WidgetLayout {\nFoo_Layout-1.2{\n\tBorder {3}\n}\nBox_Layout-1.3 {\n}\n"
+                          "Size {1 2}\nFoo-Bar-1 {v}\nFoo_Layout-1. {w}\n}\n")
+            << QStringList{"NewLayout",
+                           "NewLayoutItem Foo_Layout-1.2",
+                           "LayoutItemKeyValue Border=[3]",
+                           "EndLayoutItem",
+                           "NewLayoutItem Box_Layout-1.3",
+                           "EndLayoutItem",
+                           "LayoutKeyValue Size=[1 2]",
+                           "LayoutKeyValue Foo-Bar-1=[v]",
+                           "LayoutKeyValue Foo_Layout-1.=[w]",
+                           "EndLayout"}
+            << QByteArray() << QByteArray();
         QTest::newRow("longest match makes keys")
             << QByteArray(
                    "DialogX {a}\nWidgetLayout {\nPushButtonX {v}\nBox_Layout-1.2. {w}\nBox_Layout- {u}\n}\n")

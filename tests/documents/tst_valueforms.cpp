@@ -1,7 +1,12 @@
+#include "documents/dialog.h"
 #include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
+#include "editor/widgetlayout.h"
 #include "shell/prompt.h"
+#include "testsupport.h"
+#include "widgets/dlgwidget.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -231,6 +236,67 @@ private slots:
         WriteBool(s, false);
         s << '\n' << PropertyIndent << "Rect {" << QRect(10, 20, 100, 30) << "}" << Qt::endl;
         QCOMPARE(text, QString("TRUE FALSE\n\t\tRect {10 20 100 30}\n"));
+    }
+
+    // A family goes into the dialog file between double quotes, without an
+    // escape: the families the form holds read back exactly, through the
+    // file's scanner and the font reader, and again after a second save.
+    void fontFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("one word") << "helvetica" << true;
+        QTest::newRow("three words") << "new century schoolbook" << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("trailing blank") << "Fixed " << true;
+        QTest::newRow("quote at the end") << "ab\"" << true;
+        QTest::newRow("quoted") << "\"quoted\"" << true;
+        QTest::newRow("quote inside a word") << "a\"b c" << true;
+        QTest::newRow("brace of a value") << "{x" << true;
+        QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                                   "e Sans")
+                                              << true;
+        QTest::newRow("closing brace and quote") << "Bad}Fam\"i ly" << false;
+        QTest::newRow("closing brace") << "Bad}" << false;
+        QTest::newRow("quote before a blank") << "ab\" cd" << false;
+        QTest::newRow("lone quote word") << "a \" b" << false;
+        QTest::newRow("leading blank") << " lead" << false;
+        QTest::newRow("only a blank") << " " << false;
+        QTest::newRow("two blanks") << "two  blanks" << false;
+        QTest::newRow("two trailing blanks") << "Fixed  " << false;
+        QTest::newRow("tab") << "tab\tin" << false;
+        QTest::newRow("line end") << "line\nend" << false;
+        QTest::newRow("no-break space") << QString("nb") + QChar(0xa0) + "sp" << false;
+    }
+    void fontFamilies()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, storable);
+        QCOMPARE(IsStorableFontFamily(family), storable);
+        if (!storable)
+            return;
+        DlgFont font(family, 14, 75, true);
+        font.strikeOut = true;
+        font.styleHint = DlgFont::Courier;
+        font.charSet = 3;
+        QTemporaryDir dir;
+        QByteArray text = "Wendlet:v1.2:Dialog:\nWidgetLayout {\nLabel {\n\t\tName {Label_1}\n\t\tFont {" +
+                          write(font).toUtf8() + "}\n}\n}\n";
+        for (int pass = 0; pass < 2; ++pass) {
+            const QString file = dir.filePath(QString("pass%1.dlg").arg(pass));
+            QVERIFY(TestSupport::writeFile(file, text));
+            ScriptedPrompt prompt;
+            Dialog dialog(nullptr, QString());
+            dialog.SetName(file, false);
+            QVERIFY(dialog.Load());
+            DlgWidget* label = dialog.GetWidgetSet()->FindWidget("Label_1");
+            QVERIFY(label);
+            QCOMPARE(label->GetFont().family, family);
+            QVERIFY(label->GetFont() == font);
+            QVERIFY(dialog.Save());
+            text = TestSupport::readFile(file);
+            QCOMPARE(prompt.requests.size(), 0);
+        }
     }
 
     void storableValues()

@@ -130,6 +130,20 @@ private slots:
             << grid("1", {"5 1"}) + row("1.1") + box("1.1.1") + spacing("1.1.1.1")
             << QByteArray("Layout item Layout_Widget cannot be placed in Grid_Layout\n"
                           "Layout item Box_Spacing cannot be placed in Grid_Row\n");
+        // A block that becomes no item takes the blocks below it along; its
+        // later siblings keep the children their paths give them.
+        QTest::newRow("siblings after an item its parent cannot hold")
+            << root + spacing("1.1") + row("1.2") + spacing("1.2.1") + box("1.3") + spacing("1.3.1") +
+                   widget("1.3.2", "PushButton_1")
+            << root + spacing("1.1") + box("1.2") + spacing("1.2.1") + widget("1.2.2", "PushButton_1")
+            << QByteArray("Layout item Grid_Row cannot be placed in Box_Layout\n");
+        QTest::newRow("siblings after an unknown kind, deeper down")
+            << root + box("1.1") + "Foo-1.1.1{\n}\n" + box("1.1.2") + spacing("1.1.2.1") + spacing("1.2")
+            << root + box("1.1") + box("1.1.1") + spacing("1.1.1.1") + spacing("1.2")
+            << QByteArray("Unknown layout item type: Foo");
+        QTest::newRow("root of an unknown kind")
+            << QString("Foo_Layout-1{\n\tBorder {2}\n}\n") + spacing("1.1") + box("1.1.1") << QString()
+            << QByteArray("Unknown layout item type: Foo_Layout");
         QTest::newRow("second layout in a widget")
             << root + widget("1.1", "Frame_1") + box("1.1.1") + grid("1.1.2")
             << root + widget("1.1", "Frame_1") + box("1.1.1")
@@ -164,8 +178,27 @@ private slots:
         QCOMPARE(second.save(), saved);
     }
 
-    // The file reader knows the type names, so an unknown one only comes from
-    // another source of blocks: it is reported and its pairs are ignored.
+    // A block of a kind the program does not know is reported and skipped
+    // together with the blocks below it; the blocks after it are read into
+    // the places their paths name, and the widget set's block goes on.
+    void unknownTypeInAFile()
+    {
+        QByteArray file = TestSupport::readFile(TestSupport::fixture("layout/unknowntype.dlg"));
+        const QString block = QString::fromUtf8(file.mid(file.indexOf("WidgetLayout {")));
+        LayoutDialog d;
+        QCOMPARE(d.restore(block), QByteArray("Unknown layout item type: Foo_Layout"));
+        using namespace Block;
+        QCOMPARE(d.layoutBlocks(),
+                 box("1") + widget("1.1", "PushButton_1") + box("1.2", "LeftToRight", 5, 4, "row", 0, 2) +
+                     widget("1.2.1", "PushButton_2") + spacing("1.2.2", 9) + widget("1.3", "PushButton_3"));
+        QVERIFY(d.widget("PushButton_2")->IsInLayout());
+        QVERIFY(d.widget("PushButton_3")->IsInLayout());
+        QVERIFY(!d.widget("Label_1")->IsInLayout());
+        QCOMPARE(d.live("PushButton_2")->parentWidget(), d.frame);
+    }
+
+    // An unknown type is reported and its pairs are ignored; a block at the
+    // same path that follows it is read normally.
     void unknownType()
     {
         LayoutDialog d;

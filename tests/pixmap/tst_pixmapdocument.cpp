@@ -42,6 +42,8 @@ private slots:
     void generateReportsUnwritableFile();
     void generateRefusesEmptyVariableNames_data();
     void generateRefusesEmptyVariableNames();
+    void generateRefusesUnusableNames_data();
+    void generateRefusesUnusableNames();
     void batchGeneratesBitmap();
     void batchNeverOpensTheDialog();
 
@@ -527,6 +529,52 @@ void TestPixmapDocument::generateRefusesEmptyVariableNames()
     QCOMPARE(prompt.requests.last().caption, QStringLiteral("Error..."));
     QVERIFY(!QFile::exists(path("e.h")));
     QVERIFY(!QFile::exists(path("e.cpp")));
+    QVERIFY(pixmap.GetStatus() != int(StatusGenerated));
+}
+
+void TestPixmapDocument::generateRefusesUnusableNames_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("data variable a keyword")
+        << "LineEdit_3"
+        << "int"
+        << "The data variable name \"int\" is a C++ keyword: nothing generated";
+    QTest::newRow("length variable with a blank")
+        << "LineEdit_4"
+        << "e len"
+        << "The data length variable name \"e len\" is no C++ identifier: nothing generated";
+    QTest::newRow("length variable a macro")
+        << "LineEdit_4"
+        << "FALSE"
+        << "The data length variable name \"FALSE\" is a macro where the generated code is compiled: "
+           "nothing generated";
+    QTest::newRow("header with a quote")
+        << "LineEdit_2"
+        << "e\".h"
+        << "The header file name e\".h cannot be included: it must not contain "
+           "quotes, angle brackets or control characters. Nothing generated";
+}
+
+void TestPixmapDocument::generateRefusesUnusableNames()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    Pixmap pixmap(nullptr, QString());
+    pixmap.SetName(path("e.pix"), false);
+    prompt.dialogAnswers << [edit, text](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("LineEdit_1")->setText("e.cpp");
+        dialog->findChild<QLineEdit*>("LineEdit_2")->setText("e.h");
+        dialog->findChild<QLineEdit*>(edit)->setText(text);
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(!pixmap.Generate(false));
+    QCOMPARE(prompt.messageTexts(), QStringList{message});
+    QCOMPARE(prompt.requests.last().caption, QStringLiteral("Error..."));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
     QVERIFY(pixmap.GetStatus() != int(StatusGenerated));
 }
 

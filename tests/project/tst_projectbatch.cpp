@@ -31,6 +31,7 @@ private slots:
     void dialogMemberMakesTheMakefileOnce();
     void unnamedProjectIsNamedAfterItsFile();
     void failedTmakeFailsTheRun();
+    void unquotableNameFailsTheRun();
     void dialogAndBitmapMembers();
     void failedMemberWritesNoTmakeProjectFile_data();
     void failedMemberWritesNoTmakeProjectFile();
@@ -142,6 +143,26 @@ void TestProjectBatch::failedTmakeFailsTheRun()
              qPrintable(errors));
     // The members were generated; the tmake project file waits for the next run.
     QVERIFY(folder.exists(QStringLiteral("d.cpp")));
+    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
+    QVERIFY(!folder.exists(QStringLiteral("Makefile")));
+}
+
+// A member's file name that make would expand stops the run before the tmake
+// project file is written, so that no Makefile holds it.
+void TestProjectBatch::unquotableNameFailsTheRun()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
+    QByteArray dialog = dialogFile;
+    dialog.replace("{ddata.cpp}", "{$(HOME)data.cpp}");
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialog));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 1);
+    QCOMPARE(errors,
+             QStringLiteral("demo.prj: These names would not reach tmake as they are, so demo.pro was "
+                            "not written: $(HOME)data.cpp: it holds \"$\"\n"));
     QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
     QVERIFY(!folder.exists(QStringLiteral("Makefile")));
 }

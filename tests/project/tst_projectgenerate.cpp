@@ -223,6 +223,15 @@ void TestProjectGenerate::tmakeProjectFile_data()
                       "\t   b.cpp\\\n"
                       "\t   \n"
                       "TARGET \t= demo\n");
+    QTest::newRow("every character taken literally") << QStringList{QString::fromUtf8("sub/gr\xc3\xb6\xc3\x9f"
+                                                                                      "e_2.cpp x+y-z.cpp")}
+                                                     << QStringList{"../inc/A.h"}
+                                                     << QByteArray("TEMPLATE\t= app\n"
+                                                                   "HEADERS \t= ../inc/A.h\n"
+                                                                   "SOURCES \t= sub/gr\xc3\xb6\xc3\x9f"
+                                                                   "e_2.cpp\\\n"
+                                                                   "\t   x+y-z.cpp\n"
+                                                                   "TARGET \t= demo\n");
     QTest::newRow("dialog with one name") << QStringList{"d.cpp "} << QStringList{" dd.h"}
                                           << QByteArray("TEMPLATE\t= app\n"
                                                         "HEADERS \t= dd.h\n"
@@ -437,6 +446,45 @@ void TestProjectGenerate::refusedNames_data()
                                            << "a.cpp"
                                            << "-Makefile"
                                            << "-Makefile: it starts with \"-\"";
+    // Neither file can quote: only letters, digits and "_ . + - /" are literal.
+    QTest::newRow("make variable") << "demo"
+                                   << "$(HOME).cpp"
+                                   << ""
+                                   << "$(HOME).cpp: it holds \"$\"";
+    QTest::newRow("semicolon") << "demo"
+                               << "a;b.cpp"
+                               << ""
+                               << "a;b.cpp: it holds \";\"";
+    QTest::newRow("backquote") << "demo"
+                               << "a`id`.cpp"
+                               << ""
+                               << "a`id`.cpp: it holds \"`\"";
+    QTest::newRow("pipe") << "demo"
+                          << "a|b.cpp"
+                          << ""
+                          << "a|b.cpp: it holds \"|\"";
+    QTest::newRow("comment sign") << "demo"
+                                  << "a#b.cpp"
+                                  << ""
+                                  << "a#b.cpp: it holds \"#\"";
+    QTest::newRow("rule colon") << "demo"
+                                << "a:b.cpp"
+                                << ""
+                                << "a:b.cpp: it holds \":\"";
+    QTest::newRow("control character") << "demo"
+                                       << "a\x01"
+                                          "b.cpp"
+                                       << ""
+                                       << "a\x01"
+                                          "b.cpp: it holds a control character";
+    QTest::newRow("target with a wildcard") << "de*mo"
+                                            << "a.cpp"
+                                            << ""
+                                            << "de*mo: it holds \"*\"";
+    QTest::newRow("Makefile with a quote") << "demo"
+                                           << "a.cpp"
+                                           << "Make'file"
+                                           << "Make'file: it holds \"'\"";
 }
 
 void TestProjectGenerate::refusedNames()

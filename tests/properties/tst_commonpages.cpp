@@ -101,6 +101,50 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("myvar"));
     }
 
+    // A member the generated code cannot declare is refused with a message,
+    // and the variable there was stays.
+    void mappingRefusesReservedWords_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString unusable = ": the generated code could not use it as a name.";
+        QTest::newRow("keyword over a variable")
+            << "okButton"
+            << "class"
+            << "The variable \"class\" is a C++ keyword" + unusable + "\nThe variable okButton is kept.";
+        QTest::newRow("macro on an unmapped widget")
+            << QString() << "NULL"
+            << "The variable \"NULL\" is a macro where the generated code is compiled" + unusable +
+                   "\nThe widget stays without a variable.";
+    }
+    void mappingRefusesReservedWords()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto widget = make(14);
+        widget->SetVariable(before);
+        WidgetVarMapPage page(widget.get(), nullptr, "Mapping");
+        auto* check = child<QCheckBox>(&page, "CheckBox_1");
+        if (!check->isChecked())
+            check->click();
+        auto* edit = child<QLineEdit>(&page, "LineEdit_1");
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        ScriptedPrompt prompt;
+        page.Apply(widget.get());
+        QCOMPARE(widget->GetVariable(), before);
+        QCOMPARE(prompt.messageTexts(), QStringList{message});
+        QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error"));
+        // A name that only starts like a keyword is a sound variable.
+        edit->setText(typed + "Button");
+        page.Apply(widget.get());
+        QCOMPARE(widget->GetVariable(), typed + "Button");
+        QCOMPARE(prompt.requests.size(), 1);
+    }
+
     void mappingAddModifyDelete()
     {
         auto widget = make(14);
@@ -484,6 +528,7 @@ private slots:
         WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
         child<QCheckBox>(&page, "CheckBox_4")->setChecked(true);
         child<QLineEdit>(&page, "LineEdit_2")->setText("gone_data");
+        child<QLineEdit>(&page, "LineEdit_3")->setText("gone_len");
         ScriptedPrompt prompt;
         page.Apply(widget.get());
         QCOMPARE(prompt.requests.size(), 0);
@@ -492,6 +537,7 @@ private slots:
         widget->GetBitmapSettings(use, adjust, add, fromData, var, len, file);
         QVERIFY(use && !adjust && !add && fromData);
         QCOMPARE(var, QStringLiteral("gone_data"));
+        QCOMPARE(len, QStringLiteral("gone_len"));
         QCOMPARE(file, QStringLiteral("pics/gone.bmp"));
         QCOMPARE(widget->GetGeometry(), QRect(1, 2, 80, 20));
 
@@ -501,6 +547,69 @@ private slots:
         QCOMPARE(prompt.requests.size(), 1);
         widget->GetBitmapSettings(use, adjust, add, fromData, var, len, file);
         QCOMPARE(file, QStringLiteral("pics/gone.bmp"));
+    }
+
+    // A bitmap loaded from data is declared and loaded under its two data
+    // names: they are needed, must be names the code can declare and must differ.
+    void bitmapDataNames_data()
+    {
+        QTest::addColumn<bool>("fromData");
+        QTest::addColumn<QString>("var");
+        QTest::addColumn<QString>("len");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("both names") << true << "back_data"
+                                    << "back_len" << QString();
+        QTest::newRow("both empty") << true << QString() << QString() << "the data variable name is empty";
+        QTest::newRow("length empty") << true << "back_data" << QString() << "the data length name is empty";
+        QTest::newRow("variable a keyword") << true << "class"
+                                            << "back_len"
+                                            << "the data variable name \"class\" is a C++ keyword";
+        QTest::newRow("length a macro")
+            << true << "back_data"
+            << "NULL"
+            << "the data length name \"NULL\" is a macro where the generated code is compiled";
+        QTest::newRow("the same name") << true << "back"
+                                       << "back"
+                                       << "the data variable and the data length have the same name \"back\"";
+        QTest::newRow("not loaded from data") << false << QString() << QString() << QString();
+    }
+    void bitmapDataNames()
+    {
+        QFETCH(bool, fromData);
+        QFETCH(QString, var);
+        QFETCH(QString, len);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("back.bmp");
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(file, "BMP"));
+        auto widget = make(7);
+        WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
+        child<QCheckBox>(&page, "CheckBox_1")->setChecked(true);
+        child<QCheckBox>(&page, "CheckBox_4")->setChecked(fromData);
+        child<QLineEdit>(&page, "LineEdit_1")->setText(file);
+        child<QLineEdit>(&page, "LineEdit_2")->setText(var);
+        child<QLineEdit>(&page, "LineEdit_3")->setText(len);
+        ScriptedPrompt prompt;
+        page.Apply(widget.get());
+        bool use = false, adjust = false, add = false, data = false;
+        QString storedVar, storedLen, storedFile;
+        widget->GetBitmapSettings(use, adjust, add, data, storedVar, storedLen, storedFile);
+        if (problem.isEmpty()) {
+            QCOMPARE(prompt.requests.size(), 0);
+            QVERIFY(use);
+            QCOMPARE(data, fromData);
+            QCOMPARE(storedVar, var);
+            QCOMPARE(storedLen, len);
+            return;
+        }
+        QCOMPARE(prompt.messageTexts(), QStringList{"The bitmap is loaded from data, but " + problem +
+                                                    ".\nThe bitmap is not changed."});
+        QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error..."));
+        QVERIFY(!use && !data);
+        QCOMPARE(storedFile, QString());
+        QVERIFY(!widget->UsesBackgroundPixmap());
     }
 
     void screenshots()

@@ -192,8 +192,8 @@ private slots:
         const QString unreadable =
             " must not contain \"}\" or line ends: the dialog file could not read it back.";
         const QString header =
-            "The custom class header must not contain quotes, angle brackets, \"}\" or line "
-            "ends: it is included between double quotes.";
+            "The custom class header must not contain quotes, angle brackets, \"}\", line ends or "
+            "other control characters: it is included between double quotes.";
         const QString custom = "The custom class must be a C++ class name: letters, digits and \"_\", not "
                                "starting with a digit, parts joined by \"::\".";
         QTest::newRow("class name with a digit first")
@@ -230,6 +230,49 @@ private slots:
         QTest::newRow("custom header with brackets") << "BasePage"
                                                      << "LineEdit_2"
                                                      << "<mybase.h>" << 0 << header;
+        QTest::newRow("custom header with a tab") << "BasePage"
+                                                  << "LineEdit_2"
+                                                  << "my\tbase.h" << 0 << header;
+        // A custom base is what the Data class derives from and includes.
+        QTest::newRow("custom class empty")
+            << "BasePage"
+            << "LineEdit_1" << QString() << 0 << "A custom base needs the name of its class.";
+        QTest::newRow("custom header empty")
+            << "BasePage"
+            << "LineEdit_2" << QString() << 0
+            << "A custom base needs the header file that declares its class.";
+        // Reserved words have the form of names, but the code cannot declare them.
+        const QString unusable = ": the generated code could not use it as a name.";
+        QTest::newRow("class name a keyword")
+            << "GenPage"
+            << "LineEdit_1"
+            << "class" << 1 << "The window class name \"class\" is a C++ keyword" + unusable;
+        QTest::newRow("data class name a macro")
+            << "GenPage"
+            << "LineEdit_4"
+            << "TRUE" << 1
+            << "The window data class name \"TRUE\" is a macro where the generated code is compiled" +
+                   unusable;
+        QTest::newRow("custom class holding a keyword")
+            << "BasePage"
+            << "LineEdit_1"
+            << "ns::new" << 0 << "The custom class \"ns::new\" holds the C++ keyword \"new\"" + unusable;
+        const QString included = " must not contain quotes, angle brackets or control characters: it is "
+                                 "included between double quotes.";
+        QTest::newRow("class header with a quote")
+            << "GenPage"
+            << "LineEdit_2"
+            << "my\"dlg.h" << 1 << "The class header filename" + included;
+        QTest::newRow("data header with a bracket")
+            << "GenPage"
+            << "LineEdit_5"
+            << "<dlgdata.h" << 1 << "The data class header filename" + included;
+        QTest::newRow("data header with a control character")
+            << "GenPage"
+            << "LineEdit_5"
+            << "dlg\x01"
+               "data.h"
+            << 1 << "The data class header filename" + included;
     }
 
     void refusesUnsoundInput()
@@ -242,6 +285,8 @@ private slots:
         Dialog d(nullptr, QString());
         fill(d);
         d.WindowBaseClass = BaseCustom;
+        d.CustomBase = "MyBase";
+        d.CustomBaseHeader = "mybase.h";
         const QString before = settings(d);
         ScriptedPrompt prompt;
         bool stayedOpen = false;

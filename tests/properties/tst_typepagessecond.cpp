@@ -558,6 +558,10 @@ void TestTypePagesSecond::userWidget_data()
                                      << "view}.h" << true << false;
     QTest::newRow("line end in header") << "View"
                                         << "view.h\nint x;" << true << false;
+    QTest::newRow("keyword") << "class"
+                             << "a.h" << false << true;
+    QTest::newRow("macro in a qualified name") << "ui::slots"
+                                               << "a.h" << false << true;
 }
 
 void TestTypePagesSecond::userWidget()

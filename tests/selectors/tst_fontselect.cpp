@@ -133,6 +133,40 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("Label_20")->font().family(), QStringLiteral("DejaVu Sans"));
     }
 
+    // A typed family that the dialog file could not read back is refused:
+    // the font and the list stay as they were.
+    void unstorableFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("brace and quote") << "Bad}Fam\"i ly";
+        QTest::newRow("quote before a blank") << "ab\" cd";
+        QTest::newRow("two blanks") << "New  Century";
+        QTest::newRow("leading blank") << " Times";
+    }
+    void unstorableFamilies()
+    {
+        QFETCH(QString, family);
+        const DlgFont start(QStringLiteral("Times"), 14);
+        FontSelectDialog dialog(start);
+        auto* families = combo(dialog, "ComboBox_2");
+        const int entries = families->count();
+        ScriptedPrompt prompt;
+        typeIn(families, family);
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList{"The font family must not contain the character \"}\", tabs or line ends, begin "
+                             "with a blank, hold two blanks in a row or a double quote before a blank: the "
+                             "dialog file could not read it back."});
+        QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error"));
+        QVERIFY(dialog.GetFont() == start);
+        QCOMPARE(families->count(), entries);
+        QCOMPARE(families->currentText(), QStringLiteral("Times"));
+        QCOMPARE(dialog.findChild<QLabel*>("Label_20")->font().family(), start.toQFont().family());
+        // A sound family is taken as before.
+        typeIn(families, QStringLiteral("Times New"));
+        QCOMPARE(dialog.GetFont().family, QStringLiteral("Times New"));
+        QCOMPARE(prompt.requests.size(), 1);
+    }
+
     void choosingEntries()
     {
         DlgFont start;

@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("leading digit") << "2go" << false;
         QTest::newRow("inner blank") << "on click" << false;
         QTest::newRow("parentheses") << "go()" << false;
+        // Declared in the generated class, where these cannot be names.
+        QTest::newRow("keyword") << "delete" << false;
+        QTest::newRow("old toolkit macro") << "emit" << false;
+        QTest::newRow("keyword with a suffix") << "deleteAll" << true;
     }
     void slotNames()
     {
