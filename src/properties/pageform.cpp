@@ -346,6 +346,24 @@ bool ReadNumber(QWidget* parent, const QString& text, const QString& fieldName, 
     return false;
 }
 
+QWidget* RefuseText(QWidget* field, const QString& text, const QString& what, QString& message)
+{
+    if (IsStorableValue(text))
+        return nullptr;
+    message = UnstorableValueMessage(what);
+    return field;
+}
+
+QWidget* RefuseNumber(QWidget* field, const QString& text, const QString& fieldName, QString& message)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok, 10);
+    if (ok)
+        return nullptr;
+    message = QString("%1: \"%2\" is not a whole number.").arg(fieldName, text);
+    return field;
+}
+
 QStringList Items(const QListWidget* list)
 {
     QStringList items;

@@ -1,5 +1,8 @@
 #include "shell/tabdialog.h"
 
+#include "shell/pagecheck.h"
+#include "shell/prompt.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -31,10 +34,15 @@ TabDialog::TabDialog(QWidget* parent, const QString& name, bool modal, Qt::Windo
     layout->addLayout(buttons);
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (!CheckPages())
+            return;
         emit applyButtonPressed();
         accept();
     });
-    connect(m_apply, &QPushButton::clicked, this, &TabDialog::applyButtonPressed);
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (CheckPages())
+            emit applyButtonPressed();
+    });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         emit cancelButtonPressed();
         reject();
@@ -68,4 +76,21 @@ void TabDialog::setCancelButton(const QString& text)
 {
     m_cancel->setText(text);
     m_cancel->setVisible(!text.isEmpty());
+}
+
+bool TabDialog::CheckPages()
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        const auto* page = dynamic_cast<const PageCheck*>(m_tabs->widget(i));
+        if (!page)
+            continue;
+        QString message;
+        if (QWidget* control = page->CheckInput(message)) {
+            m_tabs->setCurrentIndex(i);
+            Prompt::critical(this, QStringLiteral("Error"), message);
+            control->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }

@@ -9,6 +9,8 @@ class QTabWidget;
 // toolkit's tab dialog offered: OK and Apply both report applyButtonPressed()
 // (OK then accepts), Cancel reports cancelButtonPressed() and rejects. OK is
 // always there; Apply and Cancel appear once they are given a text.
+// Pages that can refuse their input (PageCheck) are asked first: while one
+// refuses, neither OK nor Apply applies anything.
 class TabDialog : public QDialog
 {
     Q_OBJECT
@@ -26,6 +28,10 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* cancelButton() const { return m_cancel; }
+
+    // Asks every page that checks its input, in tab order. A refusal brings
+    // its page forward, is shown and focuses its control; false then.
+    bool CheckPages();
 
 signals:
     void applyButtonPressed();
