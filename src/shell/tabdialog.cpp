@@ -1,5 +1,6 @@
 #include "shell/tabdialog.h"
 
+#include "shell/formfitter.h"
 #include "shell/pagecheck.h"
 #include "shell/prompt.h"
 
@@ -93,4 +94,33 @@ bool TabDialog::CheckPages()
         }
     }
     return true;
+}
+
+void TabDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        fitToPages();
+    QDialog::setVisible(visible);
+}
+
+// Every page gets at least the size at which its controls are usable: with
+// each page's minimum at that size, the layout names the dialog's size. The
+// pages then get their own minimums back.
+void TabDialog::fitToPages()
+{
+    QSize pageSize(0, 0);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        pageSize = pageSize.expandedTo(FormFitter::SizeForHints(m_tabs->widget(i)));
+    QList<QSize> minimums;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget* page = m_tabs->widget(i);
+        minimums << page->minimumSize();
+        page->setMinimumSize(pageSize.expandedTo(page->minimumSize()));
+    }
+    layout()->invalidate();
+    const QSize needed = layout()->totalMinimumSize();
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setMinimumSize(minimums[i]);
+    layout()->invalidate();
+    resize(size().expandedTo(needed));
 }

@@ -11,6 +11,8 @@ class QTabWidget;
 // always there; Apply and Cancel appear once they are given a text.
 // Pages that can refuse their input (PageCheck) are asked first: while one
 // refuses, neither OK nor Apply applies anything.
+// The dialog opens at a size at which every page's controls are usable
+// (FormFitter::SizeForHints).
 class TabDialog : public QDialog
 {
     Q_OBJECT
@@ -33,11 +35,15 @@ public:
     // its page forward, is shown and focuses its control; false then.
     bool CheckPages();
 
+    void setVisible(bool visible) override;
+
 signals:
     void applyButtonPressed();
     void cancelButtonPressed();
 
 private:
+    void fitToPages();
+
     QTabWidget* m_tabs;
     QPushButton* m_ok;
     QPushButton* m_apply;
