@@ -86,6 +86,8 @@ QWidget* create(const Control& c, QWidget* parent)
     case MultiLineEdit: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setFocusPolicy(Qt::StrongFocus);
+        // Tab goes on to the next field, as in every other field of a page.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     case ListView: {

@@ -98,8 +98,11 @@ bool TabDialog::CheckPages()
 
 void TabDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         fitToPages();
+        putButtonsLast();
+        focusFirstField();
+    }
     QDialog::setVisible(visible);
 }
 
@@ -123,4 +126,30 @@ void TabDialog::fitToPages()
         m_tabs->widget(i)->setMinimumSize(minimums[i]);
     layout()->invalidate();
     resize(size().expandedTo(needed));
+}
+
+// The first control of the current page that Tab reaches, in focus order.
+void TabDialog::focusFirstField()
+{
+    QWidget* page = m_tabs->currentWidget();
+    if (!page)
+        return;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+// The buttons were made before the pages; they follow them in focus order.
+void TabDialog::putButtonsLast()
+{
+    QWidget* last = previousInFocusChain();
+    while (last != this && last->focusPolicy() == Qt::NoFocus)
+        last = last->previousInFocusChain();
+    if (last == this || last == m_cancel)
+        return;
+    QWidget::setTabOrder(last, m_ok);
+    QWidget::setTabOrder(m_ok, m_apply);
+    QWidget::setTabOrder(m_apply, m_cancel);
 }

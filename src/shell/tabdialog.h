@@ -12,7 +12,8 @@ class QTabWidget;
 // Pages that can refuse their input (PageCheck) are asked first: while one
 // refuses, neither OK nor Apply applies anything.
 // The dialog opens at a size at which every page's controls are usable
-// (FormFitter::SizeForHints).
+// (FormFitter::SizeForHints), with the focus on the first field of the
+// current page; Tab runs through a page's fields before the buttons.
 class TabDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ signals:
 
 private:
     void fitToPages();
+    void focusFirstField();
+    void putButtonsLast();
 
     QTabWidget* m_tabs;
     QPushButton* m_ok;
