@@ -24,7 +24,12 @@ void ButtonGroupPage::Apply(DlgWidget* w)
         group->SetExclusive(CheckBox_1->isChecked());
 }
 
-PageBindings<DlgGroupBox> ButtonGroupPage::bindings()
+QWidget* ButtonGroupPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgGroupBox> ButtonGroupPage::bindings() const
 {
     PageBindings<DlgGroupBox> b;
     GroupBoxPage::BindTitle(b, LineEdit_1, RadioButton_1, RadioButton_2, RadioButton_3);

@@ -15,7 +15,12 @@ void ButtonPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgButton*>(w));
 }
 
-PageBindings<DlgButton> ButtonPage::bindings()
+QWidget* ButtonPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgButton> ButtonPage::bindings() const
 {
     PageBindings<DlgButton> b;
     // A button showing its background bitmap keeps its text.

@@ -15,7 +15,12 @@ void CheckBoxPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgCheckBox*>(w));
 }
 
-PageBindings<DlgCheckBox> CheckBoxPage::bindings()
+QWidget* CheckBoxPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgCheckBox> CheckBoxPage::bindings() const
 {
     PageBindings<DlgCheckBox> b;
     b.TextUnless(LineEdit_1, "The check box label", &DlgButton::GetText, &DlgButton::SetText,

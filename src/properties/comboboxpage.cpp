@@ -31,6 +31,11 @@ void ComboBoxPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgComboBox*>(w));
 }
 
+QWidget* ComboBoxPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
 void ComboBoxPage::NewClicked()
 {
     if (!LineEdit_2->text().isEmpty())
@@ -77,7 +82,7 @@ void ComboBoxPage::UpdateButtons()
         w->setEnabled(style == 1);
 }
 
-PageBindings<DlgComboBox> ComboBoxPage::bindings()
+PageBindings<DlgComboBox> ComboBoxPage::bindings() const
 {
     // The maximum count goes before the items: the items beyond it are dropped,
     // and a maximum that is no number keeps the old one and deletes nothing.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSize>
 #include <QStringList>
 
 #include <climits>
@@ -108,6 +109,28 @@ int NumberOr(const QLineEdit* edit, int old)
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     return ok ? value : old;
+}
+
+QWidget* RefuseCrossedLimits(const QSize& minimum, const QSize& maximum, QLineEdit* minWidth,
+                             QLineEdit* minHeight, QString& message)
+{
+    const struct
+    {
+        int minimum;
+        int maximum;
+        const char* what;
+        QLineEdit* edit;
+    } limits[] = {{minimum.width(), maximum.width(), "width", minWidth},
+                  {minimum.height(), maximum.height(), "height", minHeight}};
+    for (const auto& l : limits)
+        if (l.minimum > l.maximum) {
+            message = QStringLiteral("The minimum %1 %2 is larger than the maximum %1 %3.")
+                          .arg(QLatin1String(l.what))
+                          .arg(l.minimum)
+                          .arg(l.maximum);
+            return l.edit;
+        }
+    return nullptr;
 }
 
 } // namespace CommonPageForm

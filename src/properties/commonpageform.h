@@ -10,6 +10,8 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSize;
+class QString;
 
 class QWidget;
 
@@ -36,5 +38,11 @@ void AcceptIdentifiers(QLineEdit* edit);
 void AcceptNumbers(QLineEdit* edit);
 // A typed number, or `old` when the text is none.
 int NumberOr(const QLineEdit* edit, int old);
+
+// The two Geometry pages refuse size limits that cross, which neither a
+// dialog file nor a window keeps as given: the edit of the first minimum
+// above its maximum, with the reason in message; null when none is.
+QWidget* RefuseCrossedLimits(const QSize& minimum, const QSize& maximum, QLineEdit* minWidth,
+                             QLineEdit* minHeight, QString& message);
 
 } // namespace CommonPageForm

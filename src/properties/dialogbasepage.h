@@ -1,12 +1,13 @@
 #pragma once
 
 #include "properties/dialogbasepagedata.h"
+#include "shell/pagecheck.h"
 
 class Dialog;
 
 // The "Base class" page: the kind of class the generated Data class derives
 // from, the modal flag and the custom base class with its header.
-class DialogBasePage : public DialogBasePageData
+class DialogBasePage : public DialogBasePageData, public PageCheck
 {
     Q_OBJECT
 
@@ -16,7 +17,7 @@ public:
     void Apply(Dialog* dialog);
     // The edit holding text that cannot be saved or generated, with the
     // reason in message; null when everything can.
-    QWidget* CheckInput(QString& message) const;
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void UseCustom(bool on) override;

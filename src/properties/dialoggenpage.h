@@ -1,6 +1,7 @@
 #pragma once
 
 #include "properties/dialoggenpagedata.h"
+#include "shell/pagecheck.h"
 
 class Dialog;
 
@@ -8,7 +9,7 @@ class Dialog;
 // the class name, the Data class name follows the class name and the Data
 // files follow the Data class name; each group stops following once it is
 // made to differ and follows again when it matches again.
-class DialogGenPage : public DialogGenPageData
+class DialogGenPage : public DialogGenPageData, public PageCheck
 {
     Q_OBJECT
 
@@ -18,7 +19,7 @@ public:
     void Apply(Dialog* dialog);
     // The edit holding text that cannot be saved or generated, with the
     // reason in message; null when everything can.
-    QWidget* CheckInput(QString& message) const;
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void ClassNameChanged(const char* text);

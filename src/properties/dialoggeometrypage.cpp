@@ -2,6 +2,7 @@
 
 #include "documents/dialog.h"
 #include "editor/widgetlayout.h"
+#include "properties/commonpageform.h"
 
 #include <QIntValidator>
 #include <QLineEdit>
@@ -42,6 +43,17 @@ DialogGeometryPage::DialogGeometryPage(Dialog* dialog, QWidget* parent, const ch
     Show(minHeightEdit, set->GetMinSize().height(), lowest);
     Show(maxWidthEdit, set->GetMaxSize().width(), lowest);
     Show(maxHeightEdit, set->GetMaxSize().height(), lowest);
+    shownMinimum = set->GetMinSize();
+    shownMaximum = set->GetMaxSize();
+}
+
+QWidget* DialogGeometryPage::CheckInput(QString& message) const
+{
+    const QSize minimum(NumberOf(minWidthEdit, shownMinimum.width()),
+                        NumberOf(minHeightEdit, shownMinimum.height()));
+    const QSize maximum(NumberOf(maxWidthEdit, shownMaximum.width()),
+                        NumberOf(maxHeightEdit, shownMaximum.height()));
+    return CommonPageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message);
 }
 
 void DialogGeometryPage::Apply(Dialog* dialog)

@@ -10,16 +10,14 @@ class Dialog;
 
 // "Window Properties": the settings of a dialog document that belong to no
 // widget, on four pages that read the document when the dialog is built and
-// write it back, in page order, when it is closed with OK.
+// write it back, in page order, when it is closed with OK. OK does nothing
+// while a page refuses its input.
 class DialogPropDialog : public DialogPropDialogData
 {
     Q_OBJECT
 
 public:
     DialogPropDialog(Dialog* dialog, QWidget* parent = nullptr, const char* name = nullptr);
-
-    // Closes only when the last Apply took the input.
-    void accept() override;
 
 public slots:
     void Apply();
@@ -30,5 +28,4 @@ private:
     DialogWindowPage windowPage;
     DialogGeometryPage geometryPage;
     Dialog* dialog;
-    bool inputRefused = false;
 };

@@ -26,6 +26,8 @@ FramePage::FramePage(DlgWidget* w, QWidget* parent, const char* name) : FramePag
     connect(ComboBox_2, qOverload<int>(&QComboBox::activated), this, &FramePage::ShadowChanged);
     auto* frame = qobject_cast<DlgFrame*>(w);
     bindings().Fill(frame);
+    if (frame && !inRange(frame->GetFrameStyle()))
+        setProperty(keptStyle, frame->GetFrameStyle());
     if (frame)
         CheckBox_1->setChecked(LineShapesOk(frame->GetType()));
 }
@@ -40,6 +42,11 @@ bool FramePage::LineShapesOk(int type)
 void FramePage::Apply(DlgWidget* w)
 {
     bindings().Apply(qobject_cast<DlgFrame*>(w));
+}
+
+QWidget* FramePage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
 }
 
 void FramePage::ShapeChanged(int index)
@@ -60,7 +67,7 @@ void FramePage::ShadowChanged(int index)
         ComboBox_2->setCurrentIndex(1);
 }
 
-PageBindings<DlgFrame> FramePage::bindings()
+PageBindings<DlgFrame> FramePage::bindings() const
 {
     PageBindings<DlgFrame> b;
     b.Custom(
@@ -71,8 +78,6 @@ PageBindings<DlgFrame> FramePage::bindings()
              // A part the lists have no entry for shows blank.
              ComboBox_1->setCurrentIndex(shape < ComboBox_1->count() ? shape : -1);
              ComboBox_2->setCurrentIndex(shadow < ComboBox_2->count() ? shadow : -1);
-             if (!inRange(style))
-                 setProperty(keptStyle, style);
          },
          [this](DlgFrame* w) {
              const QVariant kept = property(keptStyle);

@@ -15,6 +15,11 @@ void GroupBoxPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgGroupBox*>(w));
 }
 
+QWidget* GroupBoxPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
 void GroupBoxPage::BindTitle(PageBindings<DlgGroupBox>& b, QLineEdit* title, QAbstractButton* left,
                              QAbstractButton* center, QAbstractButton* right)
 {
@@ -25,7 +30,7 @@ void GroupBoxPage::BindTitle(PageBindings<DlgGroupBox>& b, QLineEdit* title, QAb
             [](DlgGroupBox* w) { return w->GetAlignment() & 7; }, &DlgGroupBox::SetAlignment);
 }
 
-PageBindings<DlgGroupBox> GroupBoxPage::bindings()
+PageBindings<DlgGroupBox> GroupBoxPage::bindings() const
 {
     PageBindings<DlgGroupBox> b;
     BindTitle(b, LineEdit_1, RadioButton_4, RadioButton_5, RadioButton_6);

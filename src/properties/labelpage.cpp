@@ -19,7 +19,12 @@ void LabelPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgLabel*>(w));
 }
 
-PageBindings<DlgLabel> LabelPage::bindings()
+QWidget* LabelPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgLabel> LabelPage::bindings() const
 {
     // The alignment is one horizontal and one vertical choice plus the two
     // flags; Apply replaces every other bit.

@@ -17,7 +17,12 @@ void LCDNumberPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgLCDNumber*>(w));
 }
 
-PageBindings<DlgLCDNumber> LCDNumberPage::bindings()
+QWidget* LCDNumberPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgLCDNumber> LCDNumberPage::bindings() const
 {
     PageBindings<DlgLCDNumber> b;
     b.Radio({{RadioButton_1, 0}, {RadioButton_2, 1}, {RadioButton_3, 2}, {RadioButton_4, 3}}, nullptr,

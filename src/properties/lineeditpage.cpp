@@ -16,7 +16,12 @@ void LineEditPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgLineEdit*>(w));
 }
 
-PageBindings<DlgLineEdit> LineEditPage::bindings()
+QWidget* LineEditPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgLineEdit> LineEditPage::bindings() const
 {
     // The maximum length goes first, so that a longer text under a raised limit is kept whole.
     PageBindings<DlgLineEdit> b;

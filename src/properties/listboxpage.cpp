@@ -23,6 +23,11 @@ void ListBoxPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgListBox*>(w));
 }
 
+QWidget* ListBoxPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
 void ListBoxPage::AddClicked()
 {
     if (!LineEdit_3->text().isEmpty())
@@ -58,7 +63,7 @@ void ListBoxPage::UpdateButtons()
     PageForm::UpdateItemButtons(LineEdit_3, ListBox_3, PushButton_4, PushButton_5, PushButton_6);
 }
 
-PageBindings<DlgListBox> ListBoxPage::bindings()
+PageBindings<DlgListBox> ListBoxPage::bindings() const
 {
     PageBindings<DlgListBox> b;
     b.Custom([this](DlgListBox* w) { PageForm::SetItems(ListBox_3, w->GetItems()); },

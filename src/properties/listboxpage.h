@@ -2,17 +2,20 @@
 
 #include "properties/listboxpagedata.h"
 #include "properties/pagebindings.h"
+#include "shell/pagecheck.h"
 
 class DlgListBox;
 class DlgWidget;
 
 // The items of a list box, edited on the page's own list, and its nine flags.
-class ListBoxPage : public ListBoxPageData
+class ListBoxPage : public ListBoxPageData, public PageCheck
 {
     Q_OBJECT
 
 public:
     ListBoxPage(DlgWidget* w, QWidget* parent, const char* name);
+
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void Apply(DlgWidget* w);
@@ -24,5 +27,5 @@ public slots:
 
 private:
     void UpdateButtons();
-    PageBindings<DlgListBox> bindings();
+    PageBindings<DlgListBox> bindings() const;
 };

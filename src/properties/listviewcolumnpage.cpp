@@ -115,6 +115,16 @@ void ListViewColumnPage::renumberColumns()
         ListView_1->topLevelItem(i)->setText(NumberCell, QString::number(i + 1));
 }
 
+QWidget* ListViewColumnPage::CheckInput(QString& message) const
+{
+    for (int i = 0; i < ListView_1->topLevelItemCount(); ++i)
+        if (QWidget* refused =
+                PageForm::RefuseNumber(ListView_1, ListView_1->topLevelItem(i)->text(WidthCell),
+                                       QString("Width of column %1").arg(i + 1), message))
+            return refused;
+    return nullptr;
+}
+
 void ListViewColumnPage::Apply(DlgWidget* w)
 {
     auto* view = qobject_cast<DlgListView*>(w);

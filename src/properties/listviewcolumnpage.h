@@ -1,13 +1,14 @@
 #pragma once
 
 #include "properties/listviewcolumnpagedata.h"
+#include "shell/pagecheck.h"
 
 class DlgListView;
 class DlgWidget;
 
 // The columns of a list view, edited as rows of the page's own list; Apply
 // writes them all into the widget's columns and sets its column count.
-class ListViewColumnPage : public ListViewColumnPageData
+class ListViewColumnPage : public ListViewColumnPageData, public PageCheck
 {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
 
     // The cells of a row.
     enum Cell { NumberCell, LabelCell, WidthCell, WidthModeCell, AlignmentCell };
+
+    // Every row's width must be a whole number.
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void Apply(DlgWidget* w);

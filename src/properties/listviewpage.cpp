@@ -15,7 +15,12 @@ void ListViewPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgListView*>(w));
 }
 
-PageBindings<DlgListView> ListViewPage::bindings()
+QWidget* ListViewPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgListView> ListViewPage::bindings() const
 {
     PageBindings<DlgListView> b;
     b.Number(LineEdit_1, "Tree step size", &DlgListView::GetTreeStepSize, &DlgListView::SetTreeStepSize)

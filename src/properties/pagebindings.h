@@ -7,12 +7,12 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 // The fields of a page bound to the values of its widget type W: each binding
 // shows its value when the page fills and writes it back when it applies, in
-// the order the bindings were made.
+// the order the bindings were made. Check finds the first field that holds
+// what its binding cannot take, before anything is applied.
 template <class W> class PageBindings
 {
 public:
@@ -25,11 +25,12 @@ public:
             [=](W* w) {
                 if (PageForm::CheckText(field, field->text(), what))
                     std::invoke(set, w, field->text());
-            });
+            },
+            [=](QString& message) { return PageForm::RefuseText(field, field->text(), what, message); });
         return *this;
     }
 
-    // A text field written back only while skip(w) is false.
+    // A text field written back only while skip(w) is false; checked always.
     template <class Get, class Set, class Skip>
     PageBindings& TextUnless(QLineEdit* field, const QString& what, Get get, Set set, Skip skip)
     {
@@ -37,7 +38,8 @@ public:
             [=](W* w) {
                 if (!std::invoke(skip, w) && PageForm::CheckText(field, field->text(), what))
                     std::invoke(set, w, field->text());
-            });
+            },
+            [=](QString& message) { return PageForm::RefuseText(field, field->text(), what, message); });
         return *this;
     }
 
@@ -50,6 +52,9 @@ public:
                 int value = std::invoke(get, w);
                 if (PageForm::ReadNumber(field, fieldName, value))
                     std::invoke(set, w, value);
+            },
+            [=](QString& message) {
+                return PageForm::RefuseNumber(field, field->text(), fieldName, message);
             });
         return *this;
     }
@@ -91,27 +96,40 @@ public:
         return *this;
     }
 
-    // Anything else a page shows and writes back at its place in the order.
-    PageBindings& Custom(std::function<void(W*)> fill, std::function<void(W*)> apply)
+    // Anything else a page shows and writes back at its place in the order,
+    // with the check of what it takes.
+    PageBindings& Custom(std::function<void(W*)> fill, std::function<void(W*)> apply,
+                         std::function<QWidget*(QString&)> check = nullptr)
     {
-        add(std::move(fill), std::move(apply));
+        add(std::move(fill), std::move(apply), std::move(check));
         return *this;
     }
 
     void Fill(W* w) const
     {
         if (w)
-            for (const auto& b : bindings)
-                if (b.first)
-                    b.first(w);
+            for (const Binding& b : bindings)
+                if (b.fill)
+                    b.fill(w);
     }
 
     void Apply(W* w) const
     {
         if (w)
-            for (const auto& b : bindings)
-                if (b.second)
-                    b.second(w);
+            for (const Binding& b : bindings)
+                if (b.apply)
+                    b.apply(w);
+    }
+
+    // The first field, in binding order, that holds what its binding cannot
+    // take, with the reason in message; null when all take their values.
+    QWidget* Check(QString& message) const
+    {
+        for (const Binding& b : bindings)
+            if (b.check)
+                if (QWidget* field = b.check(message))
+                    return field;
+        return nullptr;
     }
 
     static int Chosen(const std::vector<Choice>& tested, int fallbackValue)
@@ -123,10 +141,18 @@ public:
     }
 
 private:
-    void add(std::function<void(W*)> fill, std::function<void(W*)> apply)
+    struct Binding
     {
-        bindings.emplace_back(std::move(fill), std::move(apply));
+        std::function<void(W*)> fill;
+        std::function<void(W*)> apply;
+        std::function<QWidget*(QString&)> check;
+    };
+
+    void add(std::function<void(W*)> fill, std::function<void(W*)> apply,
+             std::function<QWidget*(QString&)> check = nullptr)
+    {
+        bindings.push_back({std::move(fill), std::move(apply), std::move(check)});
     }
 
-    std::vector<std::pair<std::function<void(W*)>, std::function<void(W*)>>> bindings;
+    std::vector<Binding> bindings;
 };

@@ -86,6 +86,8 @@ QWidget* create(const Control& c, QWidget* parent)
     case MultiLineEdit: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setFocusPolicy(Qt::StrongFocus);
+        // Tab goes on to the next field, as in every other field of a page.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     case ListView: {
@@ -344,6 +346,24 @@ bool ReadNumber(QWidget* parent, const QString& text, const QString& fieldName, 
                     QString("%1: \"%2\" is not a whole number; the value stays %3.")
                         .arg(fieldName, text, QString::number(value)));
     return false;
+}
+
+QWidget* RefuseText(QWidget* field, const QString& text, const QString& what, QString& message)
+{
+    if (IsStorableValue(text))
+        return nullptr;
+    message = UnstorableValueMessage(what);
+    return field;
+}
+
+QWidget* RefuseNumber(QWidget* field, const QString& text, const QString& fieldName, QString& message)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok, 10);
+    if (ok)
+        return nullptr;
+    message = QString("%1: \"%2\" is not a whole number.").arg(fieldName, text);
+    return field;
 }
 
 QStringList Items(const QListWidget* list)

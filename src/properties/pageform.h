@@ -97,6 +97,11 @@ bool ReadNumber(QLineEdit* field, const QString& fieldName, int& value);
 // The same for a number held in another text (a list cell); parent hosts the message.
 bool ReadNumber(QWidget* parent, const QString& text, const QString& fieldName, int& value);
 
+// The checks a dialog makes before it applies a page: the field when its
+// text cannot be taken, with the reason in message; null when it can.
+QWidget* RefuseText(QWidget* field, const QString& text, const QString& what, QString& message);
+QWidget* RefuseNumber(QWidget* field, const QString& text, const QString& fieldName, QString& message);
+
 // The item lists that pages edit on a list box of their own.
 QStringList Items(const QListWidget* list);
 void SetItems(QListWidget* list, const QStringList& items);

@@ -15,7 +15,12 @@ void ProgressBarPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgProgressBar*>(w));
 }
 
-PageBindings<DlgProgressBar> ProgressBarPage::bindings()
+QWidget* ProgressBarPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgProgressBar> ProgressBarPage::bindings() const
 {
     // The total goes first, so that the progress is set against the new total.
     PageBindings<DlgProgressBar> b;

@@ -16,7 +16,12 @@ void PushButtonPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgPushButton*>(w));
 }
 
-PageBindings<DlgPushButton> PushButtonPage::bindings()
+QWidget* PushButtonPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgPushButton> PushButtonPage::bindings() const
 {
     // A button showing its background bitmap keeps its text.
     PageBindings<DlgPushButton> b;

@@ -16,7 +16,12 @@ void RadioButtonPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgRadioButton*>(w));
 }
 
-PageBindings<DlgRadioButton> RadioButtonPage::bindings()
+QWidget* RadioButtonPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgRadioButton> RadioButtonPage::bindings() const
 {
     // A button showing its background bitmap keeps its text; the checked state
     // is this button's alone.

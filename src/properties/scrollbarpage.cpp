@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 ScrollBarPage::ScrollBarPage(DlgWidget* w, QWidget* parent, const char* name)
     : ScrollBarPageData(parent, name)
 {
@@ -15,6 +17,11 @@ ScrollBarPage::ScrollBarPage(DlgWidget* w, QWidget* parent, const char* name)
 void ScrollBarPage::Apply(DlgWidget* w)
 {
     bindings().Apply(qobject_cast<DlgScrollBar*>(w));
+}
+
+QWidget* ScrollBarPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
 }
 
 void ScrollBarPage::ShowRange(const RangeSettings& range, const RangeFields& fields)
@@ -42,7 +49,20 @@ void ScrollBarPage::ReadRange(RangeSettings& range, const RangeFields& fields)
     range.tracking = fields.tracking->isChecked();
 }
 
-PageBindings<DlgScrollBar> ScrollBarPage::bindings()
+QWidget* ScrollBarPage::CheckRange(const RangeFields& fields, QString& message)
+{
+    const std::pair<QLineEdit*, const char*> numbers[] = {{fields.minimum, "Min value"},
+                                                          {fields.maximum, "Max value"},
+                                                          {fields.lineStep, "Line step"},
+                                                          {fields.pageStep, "Page step"},
+                                                          {fields.value, "Inital value"}};
+    for (const auto& [field, name] : numbers)
+        if (QWidget* refused = PageForm::RefuseNumber(field, field->text(), name, message))
+            return refused;
+    return nullptr;
+}
+
+PageBindings<DlgScrollBar> ScrollBarPage::bindings() const
 {
     const RangeFields fields = {LineEdit_1, LineEdit_2, LineEdit_3, LineEdit_4, LineEdit_5, isTracking};
     PageBindings<DlgScrollBar> b;
@@ -60,6 +80,7 @@ PageBindings<DlgScrollBar> ScrollBarPage::bindings()
             range.orientation = RadioButton_5->isChecked() ? 0 : 1;
             ReadRange(range, fields);
             w->SetRange(range);
-        });
+        },
+        [=](QString& message) { return CheckRange(fields, message); });
     return b;
 }

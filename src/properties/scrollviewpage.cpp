@@ -15,7 +15,12 @@ void ScrollViewPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgScrollView*>(w));
 }
 
-PageBindings<DlgScrollView> ScrollViewPage::bindings()
+QWidget* ScrollViewPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgScrollView> ScrollViewPage::bindings() const
 {
     // The scroll-bar buttons stand as Auto, Always on, Always off; the values
     // run Auto 0, AlwaysOff 1, AlwaysOn 2. Without a choice a group keeps its value.

@@ -17,7 +17,12 @@ void SliderPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgSlider*>(w));
 }
 
-PageBindings<DlgSlider> SliderPage::bindings()
+QWidget* SliderPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgSlider> SliderPage::bindings() const
 {
     const ScrollBarPage::RangeFields fields = {LineEdit_1, LineEdit_2, LineEdit_3,
                                                LineEdit_4, LineEdit_5, CheckBox_1};
@@ -36,13 +41,15 @@ PageBindings<DlgSlider> SliderPage::bindings()
         .Radio({{RadioButton_3, 0}, {RadioButton_36, 1}, {RadioButton_37, 2}, {RadioButton_4, 3}}, nullptr,
                {{RadioButton_36, 1}, {RadioButton_37, 2}, {RadioButton_4, 3}}, 0, &DlgSlider::GetTickmarks,
                &DlgSlider::SetTickmarks)
-        .Custom(nullptr,
-                [=](DlgSlider* w) {
-                    RangeSettings range = w->GetRange();
-                    range.orientation = RadioButton_5->isChecked() ? 0 : 1;
-                    ScrollBarPage::ReadRange(range, fields);
-                    w->SetRange(range);
-                })
+        .Custom(
+            nullptr,
+            [=](DlgSlider* w) {
+                RangeSettings range = w->GetRange();
+                range.orientation = RadioButton_5->isChecked() ? 0 : 1;
+                ScrollBarPage::ReadRange(range, fields);
+                w->SetRange(range);
+            },
+            [=](QString& message) { return ScrollBarPage::CheckRange(fields, message); })
         .Number(LineEdit_6, "Tick interval", &DlgSlider::GetTickInterval, &DlgSlider::SetTickInterval);
     return b;
 }

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <utility>
+
 SpinBoxPage::SpinBoxPage(DlgWidget* w, QWidget* parent, const char* name) : SpinBoxPageData(parent, name)
 {
     bindings().Fill(qobject_cast<DlgSpinBox*>(w));
@@ -15,7 +17,12 @@ void SpinBoxPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgSpinBox*>(w));
 }
 
-PageBindings<DlgSpinBox> SpinBoxPage::bindings()
+QWidget* SpinBoxPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
+PageBindings<DlgSpinBox> SpinBoxPage::bindings() const
 {
     PageBindings<DlgSpinBox> b;
     b.Custom(
@@ -34,6 +41,14 @@ PageBindings<DlgSpinBox> SpinBoxPage::bindings()
              int step = w->GetLineStep();
              PageForm::ReadNumber(itsValueStep, "Value step", step);
              w->SetSteps(step, w->GetPageStep());
+         },
+         [this](QString& message) -> QWidget* {
+             const std::pair<QLineEdit*, const char*> numbers[] = {
+                 {itsMinValue, "Min value"}, {itsMaxValue, "Max value"}, {itsValueStep, "Value step"}};
+             for (const auto& [field, name] : numbers)
+                 if (QWidget* refused = PageForm::RefuseNumber(field, field->text(), name, message))
+                     return refused;
+             return nullptr;
          })
         .Text(itsPrefix, "The prefix", &DlgSpinBox::GetPrefix, &DlgSpinBox::SetPrefix)
         .Text(itsSuffix, "The suffix", &DlgSpinBox::GetSuffix, &DlgSpinBox::SetSuffix)

@@ -16,6 +16,11 @@ void TabBarPage::Apply(DlgWidget* w)
     bindings().Apply(qobject_cast<DlgTabBar*>(w));
 }
 
+QWidget* TabBarPage::CheckInput(QString& message) const
+{
+    return bindings().Check(message);
+}
+
 void TabBarPage::addClicked()
 {
     if (!itsTabLabel->text().isEmpty())
@@ -39,7 +44,7 @@ void TabBarPage::tabSelected(int index)
         itsTabLabel->setText(item->text());
 }
 
-PageBindings<DlgTabBar> TabBarPage::bindings()
+PageBindings<DlgTabBar> TabBarPage::bindings() const
 {
     PageBindings<DlgTabBar> b;
     b.Radio({{itsRoundedAboveRadio, 0},

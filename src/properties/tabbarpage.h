@@ -2,18 +2,21 @@
 
 #include "properties/pagebindings.h"
 #include "properties/tabbarpagedata.h"
+#include "shell/pagecheck.h"
 
 class DlgTabBar;
 class DlgWidget;
 
 // The shape of a tab bar and the labels of the tabs its generated code
 // creates, edited on the page's own list.
-class TabBarPage : public TabBarPageData
+class TabBarPage : public TabBarPageData, public PageCheck
 {
     Q_OBJECT
 
 public:
     TabBarPage(DlgWidget* w, QWidget* parent, const char* name);
+
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void Apply(DlgWidget* w);
@@ -23,5 +26,5 @@ public slots:
     void tabSelected(int index) override;
 
 private:
-    PageBindings<DlgTabBar> bindings();
+    PageBindings<DlgTabBar> bindings() const;
 };

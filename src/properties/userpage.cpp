@@ -19,6 +19,25 @@ bool UserPage::IsHeaderName(const QString& name)
     return CppNames::IsIncludeName(name) && !name.contains(QLatin1Char('}'));
 }
 
+QWidget* UserPage::CheckInput(QString& message) const
+{
+    const QString className = itsUserClassName->text();
+    if (className.isEmpty()) {
+        message = QStringLiteral("The user widget needs a class name.");
+        return itsUserClassName;
+    }
+    if (!CppNames::IsClassName(className)) {
+        message = "\"" + className + "\" is not a C++ class name.";
+        return itsUserClassName;
+    }
+    if (!IsHeaderName(itsUserClassHeader->text())) {
+        message = "The header file name \"" + itsUserClassHeader->text() +
+                  "\" may hold no quotes, angle brackets or control characters.";
+        return itsUserClassHeader;
+    }
+    return nullptr;
+}
+
 void UserPage::Apply(DlgWidget* w)
 {
     auto* user = qobject_cast<DlgUser*>(w);

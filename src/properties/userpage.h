@@ -1,6 +1,7 @@
 #pragma once
 
 #include "properties/userpagedata.h"
+#include "shell/pagecheck.h"
 
 class DlgWidget;
 
@@ -8,7 +9,7 @@ class DlgWidget;
 // C++ name (optionally qualified with "::") and the header name must fit
 // between the double quotes of an include line (and in the dialog file);
 // others are refused.
-class UserPage : public UserPageData
+class UserPage : public UserPageData, public PageCheck
 {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     UserPage(DlgWidget* w, QWidget* parent, const char* name);
 
     static bool IsHeaderName(const QString& name);
+
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void Apply(DlgWidget* w);

@@ -41,6 +41,7 @@ WidgetCommonPage::WidgetCommonPage(DlgWidget* widget, QWidget* parent, const cha
     // The name becomes a C++ identifier in generated code.
     CommonPageForm::AcceptIdentifiers(nameEdit);
     nameEdit->setText(widget->GetName());
+    shownName = widget->GetName();
     captionEdit->setText(Caption(widget));
     focusCombo->setCurrentIndex(itemOf(focusValues, widget->GetFocusPolicy()));
     backgroundCombo->setCurrentIndex(itemOf(backgroundValues, widget->GetBackgroundMode()));
@@ -53,6 +54,15 @@ WidgetCommonPage::~WidgetCommonPage() = default;
 QString WidgetCommonPage::Caption(const DlgWidget* widget)
 {
     return widget->property(captionProperty).toString();
+}
+
+QWidget* WidgetCommonPage::CheckInput(QString& message) const
+{
+    const QString name = nameEdit->text().trimmed();
+    if (name == shownName || CppNames::IsIdentifier(name))
+        return nullptr;
+    message = QStringLiteral("A widget name must be a C++ identifier.");
+    return nameEdit;
 }
 
 void WidgetCommonPage::Apply(DlgWidget* widget)

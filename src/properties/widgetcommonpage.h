@@ -1,12 +1,13 @@
 #pragma once
 
 #include "properties/widgetcommonpagedata.h"
+#include "shell/pagecheck.h"
 
 class DlgWidget;
 
 // The Widget page: the widget's name, caption, focus policy, background mode
 // and font and palette propagation, in the old toolkit's values.
-class WidgetCommonPage : public WidgetCommonPageData
+class WidgetCommonPage : public WidgetCommonPageData, public PageCheck
 {
     Q_OBJECT
 
@@ -15,8 +16,14 @@ public:
     ~WidgetCommonPage() override;
 
     void Apply(DlgWidget* widget);
+    // A new name must be a C++ identifier.
+    QWidget* CheckInput(QString& message) const override;
 
     // The caption is shown only while editing: no file key or generated
     // statement holds it, so the model keeps it beside its saved values.
     static QString Caption(const DlgWidget* widget);
+
+private:
+    // The name the page showed, which may stay as it is.
+    QString shownName;
 };

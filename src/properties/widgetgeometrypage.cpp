@@ -52,6 +52,8 @@ WidgetGeometryPage::WidgetGeometryPage(DlgWidget* widget, QWidget* parent, const
         CommonPageForm::AcceptNumbers(edits[i]);
         edits[i]->setText(QString::number(values[i]));
     }
+    shownMinimum = g.minimum;
+    shownMaximum = g.maximum;
 }
 
 WidgetGeometryPage::~WidgetGeometryPage() = default;
@@ -70,6 +72,24 @@ void WidgetGeometryPage::SetVariableSize()
     minHeightEdit->setText(QStringLiteral("0"));
     maxWidthEdit->setText(QStringLiteral("32767"));
     maxHeightEdit->setText(QStringLiteral("32767"));
+}
+
+QWidget* WidgetGeometryPage::CheckInput(QString& message) const
+{
+    const QSize minimum(extent(NumberOr(minWidthEdit, shownMinimum.width())),
+                        extent(NumberOr(minHeightEdit, shownMinimum.height())));
+    const QSize maximum(extent(NumberOr(maxWidthEdit, shownMaximum.width())),
+                        extent(NumberOr(maxHeightEdit, shownMaximum.height())));
+    if (QWidget* edit =
+            CommonPageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message))
+        return edit;
+    // A widget is at least 1 x 1: a smaller maximum reads back as 1.
+    if (maximum.width() < 1 || maximum.height() < 1) {
+        message = QStringLiteral("The maximum %1 must be at least 1.")
+                      .arg(QLatin1String(maximum.width() < 1 ? "width" : "height"));
+        return maximum.width() < 1 ? maxWidthEdit : maxHeightEdit;
+    }
+    return nullptr;
 }
 
 void WidgetGeometryPage::Apply(DlgWidget* widget)

@@ -101,6 +101,15 @@ void WidgetVarMapPage::DeleteSignal()
     Update();
 }
 
+QWidget* WidgetVarMapPage::CheckInput(QString& message) const
+{
+    const QString variable = LineEdit_1->text().trimmed();
+    if (!CheckBox_1->isChecked() || variable.isEmpty() || CppNames::IsIdentifier(variable))
+        return nullptr;
+    message = QStringLiteral("A variable name must be a C++ identifier.");
+    return LineEdit_1;
+}
+
 void WidgetVarMapPage::Apply(DlgWidget* widget)
 {
     const QString variable = LineEdit_1->text().trimmed();

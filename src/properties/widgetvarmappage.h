@@ -1,6 +1,7 @@
 #pragma once
 
 #include "properties/widgetvarmappagedata.h"
+#include "shell/pagecheck.h"
 
 #include <QStringList>
 
@@ -8,7 +9,7 @@ class DlgWidget;
 
 // The Mapping page: the widget's member variable and its signal-slot
 // connections, edited on the page's own copy until the dialog applies it.
-class WidgetVarMapPage : public WidgetVarMapPageData
+class WidgetVarMapPage : public WidgetVarMapPageData, public PageCheck
 {
     Q_OBJECT
 
@@ -17,6 +18,8 @@ public:
     ~WidgetVarMapPage() override;
 
     void Apply(DlgWidget* widget);
+    // A mapped variable's name must be a C++ identifier.
+    QWidget* CheckInput(QString& message) const override;
 
 public slots:
     void Update();

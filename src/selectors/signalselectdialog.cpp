@@ -17,7 +17,7 @@ SignalSelectDialog::SignalSelectDialog(const QStringList* signalList, QWidget* p
     setWindowTitle(QStringLiteral("Signal / Slot Connection"));
     if (signalList)
         ListBox_1->addItems(*signalList);
-    ListBox_1->setCurrentRow(-1);
+    ChooseNoSignal();
 
     connect(ListBox_1, &QListWidget::currentRowChanged, this, &SignalSelectDialog::SignalChanged);
     connect(LineEdit_1, &QLineEdit::textChanged, this, &SignalSelectDialog::SlotChanged);
@@ -31,6 +31,14 @@ SignalSelectDialog::~SignalSelectDialog() = default;
 bool SignalSelectDialog::IsSlotName(const QString& text)
 {
     return CppNames::IsIdentifier(text.trimmed());
+}
+
+// Set through the view, so that the list, taking the focus when the dialog
+// shows, does not make its first signal current on its own.
+void SignalSelectDialog::ChooseNoSignal()
+{
+    ListBox_1->setCurrentIndex(QModelIndex());
+    ListBox_1->clearSelection();
 }
 
 void SignalSelectDialog::SignalChanged(int)
@@ -64,7 +72,7 @@ void SignalSelectDialog::SetConnection(const SignalConnection& connection)
     if (found) {
         ListBox_1->setCurrentItem(found);
     } else {
-        ListBox_1->setCurrentRow(-1);
+        ChooseNoSignal();
         Prompt::warning(nullptr, QStringLiteral("Warning"),
                         QStringLiteral("Signal ") + signature + QStringLiteral(" not found for this widget"));
     }

@@ -29,4 +29,5 @@ public slots:
 
 private:
     void UpdateWidgets();
+    void ChooseNoSignal();
 };

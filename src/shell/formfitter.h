@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 
 class QWidget;
 
@@ -20,5 +21,12 @@ qreal FitToFont(QWidget* form, const QList<QWidget*>& texts, const QList<QWidget
 // The same, with every label, button and check box among form's direct
 // children taken as a text.
 qreal FitToFont(QWidget* form);
+
+// The smallest size at which every widget a layout places on page is
+// usable within its maximum size: a label or button shows its whole text
+// (its size hint), a field or combo box has its height and a list or text
+// area shows a few lines. Measured on page itself, shown or not; page
+// keeps the size it had.
+QSize SizeForHints(QWidget* page);
 
 } // namespace FormFitter

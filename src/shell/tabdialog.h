@@ -9,6 +9,11 @@ class QTabWidget;
 // toolkit's tab dialog offered: OK and Apply both report applyButtonPressed()
 // (OK then accepts), Cancel reports cancelButtonPressed() and rejects. OK is
 // always there; Apply and Cancel appear once they are given a text.
+// Pages that can refuse their input (PageCheck) are asked first: while one
+// refuses, neither OK nor Apply applies anything.
+// The dialog opens at a size at which every page's controls are usable
+// (FormFitter::SizeForHints), with the focus on the first field of the
+// current page; Tab runs through a page's fields before the buttons.
 class TabDialog : public QDialog
 {
     Q_OBJECT
@@ -27,11 +32,21 @@ public:
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // Asks every page that checks its input, in tab order. A refusal brings
+    // its page forward, is shown and focuses its control; false then.
+    bool CheckPages();
+
+    void setVisible(bool visible) override;
+
 signals:
     void applyButtonPressed();
     void cancelButtonPressed();
 
 private:
+    void fitToPages();
+    void focusFirstField();
+    void putButtonsLast();
+
     QTabWidget* m_tabs;
     QPushButton* m_ok;
     QPushButton* m_apply;

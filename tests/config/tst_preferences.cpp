@@ -1,4 +1,5 @@
 #include "config/appconf.h"
+#include "dialogchecks.h"
 #include "documents/dialog.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
@@ -8,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -103,6 +105,43 @@ private slots:
             dialog.tabWidget()->setCurrentIndex(1);
             dialog.grab().save(shots + "/preferences-grid.png");
         }
+    }
+
+    // Shown, at the default font and at 18 points, every page is usable;
+    // the focus starts on the module page's first control and Tab runs
+    // through each page's controls before the buttons.
+    void keyboardAndFit_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("default font") << 0;
+        QTest::newRow("18 points") << 18;
+    }
+    void keyboardAndFit()
+    {
+        QFETCH(int, points);
+        configure("[WidgetModules]\n0 = /m/a.so\n");
+        const QFont before = QApplication::font();
+        if (points) {
+            QFont font = before;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        {
+            PreferencesDialog dialog;
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(QApplication::focusWidget(), button(dialog, "addModule"));
+            const QStringList orders[] = {{"addModule", "updateModule", "removeModule", "moduleList"},
+                                          {"LineEdit_1"}};
+            for (int i = 0; i < 2; ++i) {
+                const QStringList walk = DialogChecks::TabWalk(&dialog, i);
+                const QStringList buttons = {"OK", "Apply", "Cancel"};
+                QCOMPARE(walk, orders[i] + buttons);
+                QCOMPARE(DialogChecks::PlacementProblems(dialog.tabWidget()->widget(i)), QStringList());
+            }
+        }
+        QApplication::setFont(before);
     }
 
     void emptyConfiguration()

@@ -102,6 +102,8 @@ private slots:
     void formsFitLargeFonts();
     void metaObjects();
     void projectDialogButtons();
+    void projectDialogTakesTypedName_data();
+    void projectDialogTakesTypedName();
     void tmakeDialogPresetAndButtons();
     void tmakeDialogBrowse_data();
     void tmakeDialogBrowse();
@@ -247,6 +249,31 @@ void TestProjectDialogs::projectDialogButtons()
     dialog.setResult(-1);
     button(&dialog, "PushButton_2")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// Shown, the dialog waits in the name field with its text chosen: what the
+// user types replaces it, and Return accepts.
+void TestProjectDialogs::projectDialogTakesTypedName_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("never named") << QString();
+    QTest::newRow("renamed") << QStringLiteral("old name");
+}
+
+void TestProjectDialogs::projectDialogTakesTypedName()
+{
+    QFETCH(QString, preset);
+    ProjectDialog dialog;
+    dialog.SetName(preset);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit*>(QStringLiteral("LineEdit_1")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Demo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.GetName(), QStringLiteral("Demo"));
 }
 
 void TestProjectDialogs::tmakeDialogPresetAndButtons()

@@ -250,6 +250,64 @@ private slots:
         QCOMPARE(widget->GetWidget()->geometry(), rect);
     }
 
+    // Limits that the dialog file would not read back are refused before
+    // anything is applied, naming the limit; a field that holds no number
+    // stands for the limit it showed.
+    void geometryLimitChecks_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // minw minh maxw maxh; "-" leaves a field
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("crossed widths") << QStringList{"200", "50", "100", "40"} << "LineEdit_7"
+                                        << "The minimum width 200 is larger than the maximum width 100.";
+        QTest::newRow("crossed heights") << QStringList{"-", "90", "-", "40"} << "LineEdit_8"
+                                         << "The minimum height 90 is larger than the maximum height 40.";
+        QTest::newRow("empty minimum stands for the shown one")
+            << QStringList{"", "-", "15", "-"} << "LineEdit_7"
+            << "The minimum width 20 is larger than the maximum width 15.";
+        QTest::newRow("maximum below one") << QStringList{"-", "0", "-", "0"} << "LineEdit_10"
+                                           << "The maximum height must be at least 1.";
+        QTest::newRow("equal limits") << QStringList{"120", "30", "120", "30"} << ""
+                                      << "";
+        QTest::newRow("untouched") << QStringList{"-", "-", "-", "-"} << ""
+                                   << "";
+    }
+    void geometryLimitChecks()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        auto widget = make(7);
+        widget->SetGeometry(QRect(10, 10, 100, 30));
+        widget->SetMinimumSize(QSize(20, 10));
+        widget->SetMaximumSize(QSize(150, 150));
+        WidgetGeometryPage page(widget.get(), nullptr, "Geometry");
+        for (int i = 0; i < 4; ++i)
+            if (fields[i] != "-")
+                child<QLineEdit>(&page, QByteArray("LineEdit_" + QByteArray::number(i + 7)).constData())
+                    ->setText(fields[i]);
+        QString reason;
+        QWidget* edit = page.CheckInput(reason);
+        QCOMPARE(reason, message);
+        QCOMPARE(edit, refused.isEmpty() ? nullptr : child<QWidget>(&page, refused.toLatin1()));
+    }
+
+    void mappingVariableCheck()
+    {
+        auto widget = make(14);
+        WidgetVarMapPage page(widget.get(), nullptr, "Mapping");
+        auto* edit = child<QLineEdit>(&page, "LineEdit_1");
+        QString reason;
+        QVERIFY(!page.CheckInput(reason));
+        child<QCheckBox>(&page, "CheckBox_1")->click();
+        QVERIFY(!page.CheckInput(reason));
+        edit->setText("2go");
+        QCOMPARE(page.CheckInput(reason), edit);
+        QCOMPARE(reason, QStringLiteral("A variable name must be a C++ identifier."));
+        child<QCheckBox>(&page, "CheckBox_1")->click();
+        QVERIFY(!page.CheckInput(reason));
+    }
+
     void geometryTypesNumbersOnly()
     {
         auto widget = make(0);

@@ -273,6 +273,15 @@ private slots:
             << "dlg\x01"
                "data.h"
             << 1 << "The data class header filename" + included;
+        // The document's limits are 100 x 50 to 640 x 480.
+        QTest::newRow("minimum wider than maximum")
+            << "GeometryPage"
+            << "LineEdit_7"
+            << "700" << 3 << "The minimum width 700 is larger than the maximum width 640.";
+        QTest::newRow("maximum lower than minimum")
+            << "GeometryPage"
+            << "LineEdit_10"
+            << "40" << 3 << "The minimum height 50 is larger than the maximum height 40.";
     }
 
     void refusesUnsoundInput()
@@ -297,7 +306,7 @@ private slots:
                 QLineEdit* e = edit(p, page.toLatin1(), field.toLatin1());
                 const QString old = e->text();
                 e->setText(text);
-                p->tabWidget()->setCurrentIndex(3);
+                p->tabWidget()->setCurrentIndex(tab == 3 ? 0 : 3);
                 p->okButton()->click();
                 stayedOpen = p->result() == 0 && settings(d) == before;
                 shownTab = p->tabWidget()->currentIndex();

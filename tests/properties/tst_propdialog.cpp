@@ -4,12 +4,15 @@
 #include "properties/propertypages.h"
 #include "properties/widgetbitmappage.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace PropDialogTest;
 
@@ -313,6 +316,112 @@ private slots:
             QCOMPARE(editor.changed.count(), changes + 1);
         }
         PropertyPages::SetPageFactory(previous);
+    }
+
+    // A value that a page refuses stops OK and Apply before any page is
+    // applied: the first refusal in tab order is shown, its page comes
+    // forward with the field focused, and the dialog stays open. Mended,
+    // OK applies everything, and the saved block reads back as it is.
+    void refusedValueAppliesNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("edits"); // page/field=text
+        QTest::addColumn<QString>("field");     // page/field focused
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("mends");
+        QTest::addColumn<QString>("button");
+        const QString brace =
+            " must not contain the character \"}\": the dialog file could not read it back.";
+        QTest::newRow("label text with a brace")
+            << int(Label) << QStringList{"Label/LineEdit_1=a}b"} << "Label/LineEdit_1"
+            << "The label text" + brace << QStringList{"Label/LineEdit_1=ab"} << "OK";
+        QTest::newRow("margin that is no number")
+            << int(Label) << QStringList{"Label/LineEdit_2=12abc"} << "Label/LineEdit_2"
+            << "Margin: \"12abc\" is not a whole number." << QStringList{"Label/LineEdit_2=3"} << "OK";
+        QTest::newRow("button text with a brace, Apply")
+            << int(PushButton) << QStringList{"PushButton/LineEdit_1=}"} << "PushButton/LineEdit_1"
+            << "The button text" + brace << QStringList{"PushButton/LineEdit_1=Go"} << "Apply";
+        QTest::newRow("scroll bar minimum that is no number")
+            << int(ScrollBar) << QStringList{"ScrollBar/LineEdit_1=x"} << "ScrollBar/LineEdit_1"
+            << "Min value: \"x\" is not a whole number." << QStringList{"ScrollBar/LineEdit_1=-5"} << "OK";
+        QTest::newRow("first refusal in tab order")
+            << int(Label) << QStringList{"Label/LineEdit_1=}", "Widget/LineEdit_1="} << "Widget/LineEdit_1"
+            << "A widget name must be a C++ identifier."
+            << QStringList{"Label/LineEdit_1=x", "Widget/LineEdit_1=Name_1"} << "OK";
+        QTest::newRow("user widget without a class")
+            << int(User) << QStringList{"User/LineEdit_1="} << "User/LineEdit_1"
+            << "The user widget needs a class name." << QStringList{"User/LineEdit_1=Dial"} << "Apply";
+        QTest::newRow("minimum wider than maximum")
+            << int(Label)
+            << QStringList{"Geometry/LineEdit_7=200", "Geometry/LineEdit_8=50", "Geometry/LineEdit_9=100",
+                           "Geometry/LineEdit_10=40"}
+            << "Geometry/LineEdit_7"
+            << "The minimum width 200 is larger than the maximum width 100."
+            << QStringList{"Geometry/LineEdit_9=300", "Geometry/LineEdit_10=60"} << "OK";
+        QTest::newRow("minimum higher than maximum")
+            << int(Label) << QStringList{"Geometry/LineEdit_8=90", "Geometry/LineEdit_10=40"}
+            << "Geometry/LineEdit_8"
+            << "The minimum height 90 is larger than the maximum height 40."
+            << QStringList{"Geometry/LineEdit_10=120"} << "Apply";
+        QTest::newRow("maximum below one")
+            << int(Label) << QStringList{"Geometry/LineEdit_9=0"} << "Geometry/LineEdit_9"
+            << "The maximum width must be at least 1." << QStringList{"Geometry/LineEdit_9=50"} << "OK";
+    }
+    void refusedValueAppliesNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, edits);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        QFETCH(QStringList, mends);
+        QFETCH(QString, button);
+        const auto typeIn = [](TabDialog* d, const QStringList& changes) {
+            for (const QString& change : changes) {
+                const QString target = change.section('=', 0, 0);
+                SetText(d, target.section('/', 0, 0).toLatin1(), target.section('/', 1).toLatin1(),
+                        change.section('=', 1));
+            }
+        };
+        EditorWindow editor;
+        QWidget* live = editor.add(type, QPoint(10, 10), QSize(100, 30));
+        DlgWidget* widget = editor.model(live);
+        const QString before = WidgetTest::Block(widget);
+        ScriptedPrompt prompt;
+        bool stayedOpen = false;
+        QString shownPage;
+        QWidget* focused = nullptr;
+        QWidget* refused = nullptr;
+        QString afterRefusal;
+        Answer(prompt, [&](TabDialog* d) {
+            d->show();
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            SetText(d, "Geometry", "LineEdit_3", "70");
+            typeIn(d, edits);
+            d->tabWidget()->setCurrentIndex(0);
+            (button == "OK" ? d->okButton() : d->applyButton())->click();
+            stayedOpen = d->isVisible() && d->result() == 0;
+            shownPage = d->tabWidget()->currentWidget()->objectName();
+            focused = QApplication::focusWidget();
+            refused = On<QWidget>(d, field.section('/', 0, 0).toLatin1(), field.section('/', 1).toLatin1());
+            afterRefusal = WidgetTest::Block(widget);
+            typeIn(d, mends);
+        });
+        editor.set->SelectedWidgetProperties();
+        QVERIFY(stayedOpen);
+        QCOMPARE(shownPage, field.section('/', 0, 0));
+        QVERIFY(refused);
+        QCOMPARE(focused, refused);
+        QCOMPARE(afterRefusal, before);
+        QCOMPARE(prompt.messageTexts(), QStringList{message});
+        QCOMPARE(prompt.requests.at(1).caption, QStringLiteral("Error"));
+        QCOMPARE(widget->GetGeometry().x(), 70);
+        const QString saved = WidgetTest::Block(widget);
+        const QList<WidgetTest::ParsedBlock> blocks = WidgetTest::ParseBlocks(saved);
+        QCOMPARE(blocks.size(), 1);
+        std::unique_ptr<DlgWidget> reread(WidgetTest::Restore(editor.frame, blocks.first()));
+        QVERIFY(reread);
+        QCOMPARE(WidgetTest::Block(reread.get()), saved);
     }
 
     void screenshots_data()

@@ -1,5 +1,6 @@
 #include "typepagetestutil.h"
 
+#include "shell/pagecheck.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 #include "widgets/dlgbutton.h"
@@ -52,6 +53,7 @@ private slots:
     void radioFallbacks();
     void listViewColumns();
     void listViewColumnsWithoutRows();
+    void listViewColumnWidthsChecked();
     void unstorableTexts();
     void longTextKeptWhole();
     void roundTrip();
@@ -773,6 +775,24 @@ void TestTypePages::listViewColumnsWithoutRows()
 
 // A text holding "}" would end its value in the dialog file: it is refused
 // with a message and the old text stays.
+// Before anything is applied, every row's width must be a number.
+void TestTypePages::listViewColumnWidthsChecked()
+{
+    auto w = make(&frame, ListView);
+    Pages p(w.get(), &host);
+    QWidget* page = p.page("List View Columns");
+    const auto* check = dynamic_cast<const PageCheck*>(page);
+    QVERIFY(check);
+    QString reason;
+    QVERIFY(!check->CheckInput(reason));
+    Child<QLineEdit>(page, "LineEdit_1")->setText("Date");
+    Child<QLineEdit>(page, "LineEdit_2")->setText("wide");
+    Child<QPushButton>(page, "PushButton_1")->click();
+    QCOMPARE(check->CheckInput(reason), Child<QWidget>(page, "ListView_1"));
+    QCOMPARE(reason, QString("Width of column 2: \"wide\" is not a whole number."));
+    qDeleteAll(p.pages);
+}
+
 void TestTypePages::unstorableTexts()
 {
     ScriptedPrompt prompt;

@@ -10,6 +10,7 @@
 #include "properties/spinboxpage.h"
 #include "properties/tabbarpage.h"
 #include "properties/userpage.h"
+#include "shell/pagecheck.h"
 #include "shell/prompt.h"
 #include "widgets/dlgmultilineedit.h"
 #include "widgets/dlgprogressbar.h"
@@ -59,6 +60,9 @@ private slots:
     void userWidget_data();
     void userWidget();
     void numbersRefused();
+    void inputChecks_data();
+    void inputChecks();
+    void untouchedPagesAccept();
     void screenshots();
 
 private:
@@ -624,6 +628,92 @@ void TestTypePagesSecond::numbersRefused()
         p.Apply(progress.get());
         QCOMPARE(static_cast<DlgProgressBar*>(progress.get())->GetTotalSteps(), 100);
         QCOMPARE(prompt.requests.size(), 7);
+        qDeleteAll(p.pages);
+    }
+}
+
+// What OK and Apply ask each page before they apply anything: the field
+// that holds what the page cannot take, and why.
+void TestTypePagesSecond::inputChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: the page takes it
+    QTest::newRow("spin box maximum empty") << int(SpinBox) << "SpinBox"
+                                            << "LineEdit_9"
+                                            << ""
+                                            << "Max value: \"\" is not a whole number.";
+    QTest::newRow("spin box prefix with a brace")
+        << int(SpinBox) << "SpinBox"
+        << "LineEdit_11"
+        << "{x}"
+        << "The prefix must not contain the character \"}\": the dialog file could not read it back.";
+    QTest::newRow("slider line step") << int(Slider) << "Slider"
+                                      << "LineEdit_3"
+                                      << "1.5"
+                                      << "Line step: \"1.5\" is not a whole number.";
+    QTest::newRow("slider tick interval") << int(Slider) << "Slider"
+                                          << "LineEdit_6"
+                                          << "x"
+                                          << "Tick interval: \"x\" is not a whole number.";
+    QTest::newRow("signed number with blanks") << int(Slider) << "Slider"
+                                               << "LineEdit_1"
+                                               << " -20 "
+                                               << "";
+    QTest::newRow("progress steps") << int(ProgressBar) << "ProgressBar"
+                                    << "LineEdit_2"
+                                    << "12abc"
+                                    << "Number of Steps: \"12abc\" is not a whole number.";
+    QTest::newRow("user header with a quote")
+        << int(User) << "User"
+        << "LineEdit_2"
+        << "my\"w.h"
+        << "The header file name \"my\"w.h\" may hold no quotes, angle brackets or control characters.";
+    QTest::newRow("user class that is no name") << int(User) << "User"
+                                                << "LineEdit_1"
+                                                << "my widget"
+                                                << "\"my widget\" is not a C++ class name.";
+}
+
+void TestTypePagesSecond::inputChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    auto w = make(&frame, type);
+    if (type == User)
+        static_cast<DlgUser*>(w.get())->SetUserClassName("Dial");
+    Pages p(w.get(), &host);
+    QWidget* shown = p.page(page);
+    QVERIFY(shown);
+    setText(shown, field.toLatin1(), text);
+    const auto* check = dynamic_cast<const PageCheck*>(shown);
+    QVERIFY(check);
+    QString reason;
+    QWidget* refused = check->CheckInput(reason);
+    QCOMPARE(reason, message);
+    QCOMPARE(refused, message.isEmpty() ? nullptr : Child<QWidget>(shown, field.toLatin1()));
+    qDeleteAll(p.pages);
+}
+
+// Every page of every type takes the values it shows; a user widget needs
+// its class first.
+void TestTypePagesSecond::untouchedPagesAccept()
+{
+    for (int type = 0; type < WidgetTypeCount; ++type) {
+        auto w = make(&frame, type);
+        if (type == User)
+            static_cast<DlgUser*>(w.get())->SetUserClassName("Dial");
+        Pages p(w.get(), &host);
+        for (QWidget* page : p.pages) {
+            QString reason;
+            if (const auto* check = dynamic_cast<const PageCheck*>(page))
+                QVERIFY2(!check->CheckInput(reason), qPrintable(page->objectName() + ": " + reason));
+        }
         qDeleteAll(p.pages);
     }
 }

@@ -2,6 +2,7 @@
 #include "shell/prompt.h"
 #include "widgets/signalconnection.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +129,41 @@ private slots:
         QVERIFY(radio(dialog, "RadioButton_13")->isChecked());
         QVERIFY(!radio(dialog, "RadioButton_2")->isChecked());
         QVERIFY(!ok(dialog)->isEnabled());
+    }
+
+    // Shown and active, the list has the focus but no signal is chosen until
+    // the user picks one; a preset signal stays chosen.
+    void shownDialogChoosesNoSignal_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<int>("row");
+        QTest::newRow("new connection") << "" << -1;
+        QTest::newRow("signal not found") << "pressed" << -1;
+        QTest::newRow("signal found") << "toggled" << 1;
+    }
+    void shownDialogChoosesNoSignal()
+    {
+        QFETCH(QString, preset);
+        QFETCH(int, row);
+        ScriptedPrompt prompt;
+        SignalSelectDialog dialog(&signalList);
+        if (!preset.isEmpty())
+            dialog.SetConnection(
+                SignalConnection(Protected, preset, "Go", preset == "toggled" ? "bool" : ""));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), list(dialog));
+        QCOMPARE(list(dialog)->currentRow(), row);
+        QCOMPARE(slotField(dialog)->isEnabled(), row >= 0);
+        QCOMPARE(ok(dialog)->isEnabled(), row >= 0);
+        if (row >= 0)
+            return;
+        // The user's own choice enables the slot part.
+        QTest::keyClick(list(dialog), Qt::Key_Down);
+        QCOMPARE(list(dialog)->currentRow(), 0);
+        QVERIFY(slotField(dialog)->isEnabled());
+        QCOMPARE(ok(dialog)->isEnabled(), !preset.isEmpty());
     }
 
     void emptySignalListNeverEnablesOk()
