@@ -52,6 +52,8 @@ WidgetBitmapPage::WidgetBitmapPage(DlgWidget* widget, QWidget* parent, const cha
     LineEdit_3->setText(dataLenName);
     LineEdit_1->setText(file);
     UseBitmap(use);
+    usedBefore = use;
+    fileBefore = file;
 }
 
 WidgetBitmapPage::~WidgetBitmapPage() = default;
@@ -78,48 +80,62 @@ void WidgetBitmapPage::BrowseBitmap()
         LineEdit_1->setText(file);
 }
 
+QString WidgetBitmapPage::Refusal(QWidget** control) const
+{
+    if (!CheckBox_1->isChecked())
+        return QString();
+    const QString file = LineEdit_1->text();
+    const QString unchanged = QStringLiteral("\nThe bitmap is not changed.");
+    *control = LineEdit_1;
+    // The dialog file cannot hold a "}" inside a value.
+    if (file.contains(QLatin1Char('}')))
+        return QStringLiteral("A bitmap file name cannot contain \"}\":\n%1").arg(file) + unchanged;
+    // Generated code declares both data names and loads the bitmap from them.
+    if (CheckBox_4->isChecked()) {
+        const QString problem = DlgWidget::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text());
+        if (!problem.isEmpty()) {
+            *control = problem.startsWith(QLatin1String("the data length")) ? LineEdit_3 : LineEdit_2;
+            return QStringLiteral("The bitmap is loaded from data, but %1.").arg(problem) + unchanged;
+        }
+    }
+    // The widget's own bitmap may be unreadable from here (a name relative to
+    // the document's folder, a file since moved): it stays as it is, and the
+    // user, who chose nothing, is not asked.
+    if (usedBefore && file == fileBefore)
+        return QString();
+    if (QImage(file).isNull())
+        return QStringLiteral("The bitmap file \"%1\" cannot be read.").arg(file) + unchanged;
+    return QString();
+}
+
+QWidget* WidgetBitmapPage::CheckInput(QString& message) const
+{
+    QWidget* control = nullptr;
+    message = Refusal(&control);
+    return message.isEmpty() ? nullptr : control;
+}
+
 void WidgetBitmapPage::Apply(DlgWidget* widget)
 {
+    // The dialog asks CheckInput first; a page applied on its own refuses here.
+    QWidget* control = nullptr;
+    const QString refusal = Refusal(&control);
+    if (!refusal.isEmpty()) {
+        Prompt::warning(this, QStringLiteral("Error..."), refusal);
+        return;
+    }
     const bool use = CheckBox_1->isChecked();
     const QString file = LineEdit_1->text();
     bool wasUsed = false, ignoredFlag = false;
-    QString ignored, fileBefore;
-    widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, fileBefore);
+    QString ignored;
+    widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, ignored);
     QPixmap pixmap;
     if (use) {
-        // The dialog file cannot hold a "}" inside a value.
-        if (file.contains(QLatin1Char('}'))) {
-            Prompt::warning(this, QStringLiteral("Error..."),
-                            QStringLiteral("A bitmap file name cannot contain \"}\":\n%1\nThe bitmap is not "
-                                           "changed.")
-                                .arg(file));
-            return;
-        }
-        // Generated code declares both data names and loads the bitmap from them.
-        const QString problem = CheckBox_4->isChecked()
-                                    ? DlgWidget::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text())
-                                    : QString();
-        if (!problem.isEmpty()) {
-            Prompt::warning(
-                this, QStringLiteral("Error..."),
-                QStringLiteral("The bitmap is loaded from data, but %1.\nThe bitmap is not changed.")
-                    .arg(problem));
-            return;
-        }
         pixmap = QPixmap::fromImage(QImage(file));
-        if (pixmap.isNull() && wasUsed && file == fileBefore) {
-            // The widget's own bitmap, unreadable from here (a name relative to
-            // the document's folder, a file since moved): it stays as it is, the
-            // other settings are stored, and the user, who chose nothing, is not asked.
+        if (pixmap.isNull()) {
+            // The widget's own unreadable bitmap: the other settings are stored.
             widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(),
                                       CheckBox_4->isChecked(), LineEdit_2->text(), LineEdit_3->text(), file);
-            return;
-        }
-        if (pixmap.isNull()) {
-            Prompt::warning(
-                this, QStringLiteral("Error..."),
-                QStringLiteral("The bitmap file \"%1\" cannot be read.\nThe bitmap is not changed.")
-                    .arg(file));
             return;
         }
     }

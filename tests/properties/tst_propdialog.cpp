@@ -366,6 +366,18 @@ private slots:
         QTest::newRow("maximum below one")
             << int(Label) << QStringList{"Geometry/LineEdit_9=0"} << "Geometry/LineEdit_9"
             << "The maximum width must be at least 1." << QStringList{"Geometry/LineEdit_9=50"} << "OK";
+        const QString unchanged = "\nThe bitmap is not changed.";
+        QTest::newRow("bitmap from data without a name")
+            << int(Label)
+            << QStringList{"Bitmap/CheckBox_1=on", "Bitmap/CheckBox_4=on", "Bitmap/LineEdit_2=back",
+                           "Bitmap/LineEdit_3="}
+            << "Bitmap/LineEdit_3"
+            << "The bitmap is loaded from data, but the data length name is empty." + unchanged
+            << QStringList{"Bitmap/CheckBox_1=off"} << "OK";
+        QTest::newRow("bitmap file unreadable")
+            << int(PushButton) << QStringList{"Bitmap/CheckBox_1=on", "Bitmap/LineEdit_1=/nonexistent/x.bmp"}
+            << "Bitmap/LineEdit_1" << "The bitmap file \"/nonexistent/x.bmp\" cannot be read." + unchanged
+            << QStringList{"Bitmap/CheckBox_1=off"} << "Apply";
     }
     void refusedValueAppliesNothing()
     {
@@ -378,8 +390,12 @@ private slots:
         const auto typeIn = [](TabDialog* d, const QStringList& changes) {
             for (const QString& change : changes) {
                 const QString target = change.section('=', 0, 0);
-                SetText(d, target.section('/', 0, 0).toLatin1(), target.section('/', 1).toLatin1(),
-                        change.section('=', 1));
+                const QByteArray page = target.section('/', 0, 0).toLatin1();
+                const QByteArray name = target.section('/', 1).toLatin1();
+                if (name.startsWith("CheckBox_"))
+                    On<QCheckBox>(d, page, name)->setChecked(change.section('=', 1) == "on");
+                else
+                    SetText(d, page, name, change.section('=', 1));
             }
         };
         EditorWindow editor;
