@@ -335,6 +335,7 @@ void WidgetLayout::DeleteSelectedWidget()
 
 void WidgetLayout::SaveContents(QTextStream& stream)
 {
+    layout.TakeLayoutGeometry();
     stream << "WidgetLayout {\n";
     stream << "InitialPos {" << InitialPos << "}\n";
     stream << "Size {" << GetSize() << "}\n";
@@ -605,7 +606,12 @@ bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched == target && !movingGroup)
+        if (watched != target)
+            return false;
+        // Whatever moved a widget that a layout places, its model follows.
+        if (DlgWidget* placed = FindDlgWidget(target); placed && placed->IsInLayout())
+            layout.TakeLayoutGeometry(placed);
+        if (!movingGroup)
             EmitGeometry(target);
         return false;
     case QEvent::ShortcutOverride:
@@ -1194,6 +1200,7 @@ bool WidgetLayout::SaveSelection(QTextStream& stream)
 {
     if (selection.isEmpty())
         return false;
+    layout.TakeLayoutGeometry();
     stream << "WidgetLayout {\n";
     for (SelectionRecord* record : selection)
         if (DlgWidget* widget = FindDlgWidget(record->widget))
