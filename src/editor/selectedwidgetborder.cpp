@@ -244,7 +244,7 @@ void SelectedWidgetBorder::HandleMove(int index, const QPoint& position)
     if (resizable) {
         if (wanted != current) {
             if (model)
-                model->SetGeometry(wanted);
+                model->SetGeometry(QRect(model->DialogPoint(wanted.topLeft()), wanted.size()));
             else
                 widget->setGeometry(wanted);
         }

@@ -1033,8 +1033,10 @@ void WidgetLayout::ResizeWidget(QWidget* widget, const QRect& rect)
 
 void WidgetLayout::MoveWidget(QWidget* widget, const QPoint& position)
 {
+    // The editing commands work in the widget's parent, which a layout may
+    // have made another widget; the model takes dialog coordinates.
     if (DlgWidget* placed = FindDlgWidget(widget))
-        placed->Move(position);
+        placed->Move(placed->DialogPoint(position));
     else
         widget->move(position);
 }

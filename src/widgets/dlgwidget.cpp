@@ -362,6 +362,14 @@ void DlgWidget::SetFixedHeight(int height)
     SetMaximumSize(QSize(maximumSize.width(), height));
 }
 
+QPoint DlgWidget::DialogPoint(const QPoint& inParent) const
+{
+    QWidget* parent = liveWidget ? liveWidget->parentWidget() : nullptr;
+    if (!editingWidget || !parent || parent == editingWidget)
+        return inParent;
+    return editingWidget->mapFromGlobal(parent->mapToGlobal(inParent));
+}
+
 void DlgWidget::ShowGeometry()
 {
     if (!liveWidget)

@@ -63,7 +63,9 @@ public:
     // winning), and new limits resize the widget into them.
     // The geometry is in dialog coordinates, those of the editing widget (the
     // drawing frame), also for a widget a layout has put into another widget;
-    // it is what the "Rect" key holds.
+    // it is what the "Rect" key holds. Every position handed to the model is
+    // in these coordinates: one in the live widget's parent goes through
+    // DialogPoint first.
     const QString& GetName() const { return name; }
     void SetName(const QString& newName);
     const QRect& GetGeometry() const { return geometry; }
@@ -77,6 +79,8 @@ public:
     void SetFixedSize(const QSize& size);
     void SetFixedWidth(int width);
     void SetFixedHeight(int height);
+    // A point in the coordinates of the live widget's parent, in dialog coordinates.
+    QPoint DialogPoint(const QPoint& inParent) const;
     // Takes the geometry and size limits of the live widget into the model:
     // for sizes a live widget measured (auto-resize to its text) and for a
     // widget that leaves a layout. The widgets a live layout places follow it

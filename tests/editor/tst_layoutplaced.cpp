@@ -35,6 +35,7 @@ public:
         WiderByKeyAfterSave,
         WiderByRightHandle,
         TallerByBottomHandle,
+        InnerWiderByKeyTwice,
         PropertiesOk,
         InnerPropertiesOk,
         PropertiesOkAfterSurfaceGrew,
@@ -176,6 +177,11 @@ void TestLayoutPlaced::editLoadedDialog_data()
     // its grid L2 130 - 10 = 120 at y 170.
     row("bottom handle", TallerByBottomHandle, "400 300", {"5 5 390 155", "0 155", "32767 155"},
         "5 165 390 130", {"10 170 380 120", free, open});
+    // L2's right edge 384 (in Fr) goes on to Fr's last column 389: width 385;
+    // the second press finds it there and changes nothing. L2 stays at
+    // 5, 5 in Fr.
+    row("Shift+Right twice inside a frame", InnerWiderByKeyTwice, "400 300", {"5 5 390 143", free, open},
+        "5 153 390 142", {"10 158 385 132", "385 0", "385 32767"});
     // OK writes back what the Geometry page read: the place the layout gave.
     row("OK", PropertiesOk, "400 300", {"5 5 390 143", free, open}, "5 153 390 142",
         {"10 158 380 132", free, open});
@@ -220,6 +226,11 @@ void TestLayoutPlaced::editLoadedDialog()
     case TallerByBottomHandle:
         select("L1");
         dragHandle(SelectedWidgetBorder::Bottom, QPoint(0, 10));
+        break;
+    case InnerWiderByKeyTwice:
+        select("L2");
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Right, Qt::ShiftModifier);
         break;
     case PropertiesOk:
         select("L1");
