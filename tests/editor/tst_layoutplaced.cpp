@@ -48,6 +48,7 @@ private slots:
     void editLoadedDialog();
     void fixedSizeWhileFollowing();
     void neverShownDialogLaysOutFirst();
+    void rightEdgePastUnevenFrame();
 
 private:
     // One widget's three geometry lines as the file holds them.
@@ -340,6 +341,58 @@ void TestLayoutPlaced::neverShownDialogLaysOutFirst()
                             "\tpaneforge_L1->setMaximumSize( 32767, 155 );\n"));
     QVERIFY(source.contains("\tpaneforge_Fr->setGeometry( 5, 165, 390, 130 );\n"));
     QVERIFY(source.contains("\tpaneforge_L2->setGeometry( 5, 5, 380, 120 );\n"));
+}
+
+// A right or bottom handle dragged past a frame whose size is no multiple of
+// the grid stops on the grid line nearest the frame's edge, even beyond it:
+// on a 405 x 305 frame with grid 10, the right edge at S(405) - 1 = 409 and
+// the bottom at S(305) - 1 = 309. The widget so stands out of the frame by 4
+// pixels each way, is saved so, and reads back the same.
+void TestLayoutPlaced::rightEdgePastUnevenFrame()
+{
+    // The last one first: it puts back the handler it found.
+    prompt.reset();
+    prompt = std::make_unique<ScriptedPrompt>();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("uneven.dlg");
+    main = std::make_unique<ProjectWnd>();
+    dialog = qobject_cast<Dialog*>(main->NewObject(0));
+    QVERIFY(dialog);
+    dialog->SetName(file, false);
+    wnd = dialog->GetWindow();
+    set = wnd->GetWidgetLayout();
+    dialog->Show();
+    wnd->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wnd));
+    wnd->GetFrame()->SetGrid(10);
+    set->SetSize(QSize(405, 305));
+
+    key(Qt::Key_1, Qt::ControlModifier);
+    QWidget* button = set->GetSelection().first()->widget;
+    QCOMPARE(button->geometry(), QRect(0, 0, 100, 30));
+    for (int i = 0; i < 15; ++i)
+        key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(button->pos(), QPoint(150, 20));
+    dragHandle(SelectedWidgetBorder::Right, QPoint(200, 0));
+    QCOMPARE(button->geometry(), QRect(150, 20, 260, 30));
+    dragHandle(SelectedWidgetBorder::Bottom, QPoint(0, 400));
+    QCOMPARE(button->geometry(), QRect(150, 20, 260, 290));
+    QCOMPARE(set->FindDlgWidget(button)->GetGeometry(), QRect(150, 20, 260, 290));
+
+    QVERIFY(dialog->Save());
+    const QByteArray saved = TestSupport::readFile(file);
+    QVERIFY(saved.contains("\t\tRect {150 20 260 290}\n"));
+    QVERIFY(saved.contains("Size {405 305}\n"));
+    auto* again = qobject_cast<Dialog*>(main->OpenObject(file, nullptr));
+    QVERIFY(again);
+    QCOMPARE(again->GetWidgetSet()->FindWidget(button->objectName())->GetWidget()->geometry(),
+             QRect(150, 20, 260, 290));
+    const QString copy = dir.filePath("copy.dlg");
+    again->SetName(copy, false);
+    QVERIFY(again->Save());
+    QCOMPARE(TestSupport::readFile(copy), saved);
 }
 
 QTEST_MAIN(TestLayoutPlaced)
