@@ -196,6 +196,7 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     settings.windowFlags = dialog->WindowFlags;
 
     WidgetLayout* set = dialog->GetWidgetSet();
+    set->GetLayoutHelper().TakeLayoutGeometry();
     DataClassWriter writer(set->GetZOrder(), set->GetFrame());
     writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
     settings.widgetNameProblem = writer.UnusableName();

@@ -210,13 +210,13 @@ QRect SelectedWidgetBorder::ResizedRect(const QRect& rect, const QPoint& delta, 
     top = qMax(top, 0);
     left = qMax(left, 0);
     if (widget != frame && frame) {
-        // The rounded frame edge may lie beyond the frame itself; stop at its last pixel.
-        const int lastRow = frame->height() - 1;
-        const int lastColumn = frame->width() - 1;
-        if (bottom > lastRow)
-            bottom = qMin(snap(frame->height(), g) - 1, lastRow);
-        if (right > lastColumn)
-            right = qMin(snap(frame->width(), g) - 1, lastColumn);
+        // An edge dragged past the frame ends one pixel before the grid line
+        // nearest the frame's edge, as every dragged right or bottom edge
+        // does, also where that line lies beyond the frame.
+        if (bottom > frame->height())
+            bottom = snap(frame->height(), g) - 1;
+        if (right > frame->width())
+            right = snap(frame->width(), g) - 1;
     }
     // Never narrower or lower than one pixel.
     bottom = qMax(bottom, top);
@@ -244,7 +244,7 @@ void SelectedWidgetBorder::HandleMove(int index, const QPoint& position)
     if (resizable) {
         if (wanted != current) {
             if (model)
-                model->SetGeometry(wanted);
+                model->SetGeometry(QRect(model->DialogPoint(wanted.topLeft()), wanted.size()));
             else
                 widget->setGeometry(wanted);
         }

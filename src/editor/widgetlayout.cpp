@@ -335,6 +335,7 @@ void WidgetLayout::DeleteSelectedWidget()
 
 void WidgetLayout::SaveContents(QTextStream& stream)
 {
+    layout.TakeLayoutGeometry();
     stream << "WidgetLayout {\n";
     stream << "InitialPos {" << InitialPos << "}\n";
     stream << "Size {" << GetSize() << "}\n";
@@ -607,7 +608,12 @@ bool WidgetLayout::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched == target && !movingGroup)
+        if (watched != target)
+            return false;
+        // Whatever moved a widget that a layout places, its model follows.
+        if (DlgWidget* placed = FindDlgWidget(target); placed && placed->IsInLayout())
+            layout.TakeLayoutGeometry(placed);
+        if (!movingGroup)
             EmitGeometry(target);
         return false;
     case QEvent::ShortcutOverride:
@@ -1029,8 +1035,10 @@ void WidgetLayout::ResizeWidget(QWidget* widget, const QRect& rect)
 
 void WidgetLayout::MoveWidget(QWidget* widget, const QPoint& position)
 {
+    // The editing commands work in the widget's parent, which a layout may
+    // have made another widget; the model takes dialog coordinates.
     if (DlgWidget* placed = FindDlgWidget(widget))
-        placed->Move(position);
+        placed->Move(placed->DialogPoint(position));
     else
         widget->move(position);
 }
@@ -1196,6 +1204,7 @@ bool WidgetLayout::SaveSelection(QTextStream& stream)
 {
     if (selection.isEmpty())
         return false;
+    layout.TakeLayoutGeometry();
     stream << "WidgetLayout {\n";
     for (SelectionRecord* record : selection)
         if (DlgWidget* widget = FindDlgWidget(record->widget))

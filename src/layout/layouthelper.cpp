@@ -46,7 +46,41 @@ void LayoutHelper::UpdateLayout()
     }
     QApplication::processEvents();
     dialogWidget->resize(size);
+    TakeLayoutGeometry();
     owner->UpdateAllLayoutStates();
+}
+
+void LayoutHelper::TakeLayoutGeometry()
+{
+    if (liveLayout) {
+        Activate(liveLayout);
+        ActivateChildLayouts(GetRootItem());
+    }
+    TakePlacedGeometry(GetRootItem());
+}
+
+void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
+{
+    if (!item)
+        return;
+    if (item->GetType() == Layout_Widget)
+        if (DlgWidget* widget = static_cast<LayoutWidgetItem*>(item)->GetWidget())
+            widget->TakeLiveGeometry();
+    for (int i = 0; i < item->childCount(); ++i)
+        TakePlacedGeometry(item->ChildItem(i));
+}
+
+void LayoutHelper::TakeLayoutGeometry(DlgWidget* widget)
+{
+    if (!widget || !widget->IsInLayout())
+        return;
+    widget->TakeLiveGeometry();
+    // The widgets laid out on it are its live children; their dialog
+    // coordinates moved with it.
+    if (QWidget* live = widget->GetWidget())
+        for (QObject* child : live->children())
+            if (child->isWidgetType())
+                TakeLayoutGeometry(owner->FindDlgWidget(static_cast<QWidget*>(child)));
 }
 
 void LayoutHelper::ActivateChildLayouts(LayoutItem* item)
@@ -55,9 +89,18 @@ void LayoutHelper::ActivateChildLayouts(LayoutItem* item)
         return;
     if (item->GetType() == Layout_Widget)
         if (QLayout* child = static_cast<LayoutWidgetItem*>(item)->GetChildLayout())
-            child->activate();
+            Activate(child);
     for (int i = 0; i < item->childCount(); ++i)
         ActivateChildLayouts(item->ChildItem(i));
+}
+
+void LayoutHelper::Activate(QLayout* layout)
+{
+    // Qt lays out a widget that is not shown only when asked, and does not
+    // notice that it changed size: its layout is laid out anew.
+    if (QWidget* widget = layout->parentWidget(); widget && !widget->isVisible())
+        layout->invalidate();
+    layout->activate();
 }
 
 void LayoutHelper::WidgetDeleted(DlgWidget* widget)

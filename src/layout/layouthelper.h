@@ -38,6 +38,17 @@ public:
 
     // Rebuilds the live layout from the tree.
     void UpdateLayout();
+    // The one way from the live layouts into the model: every widget a layout
+    // item places takes the geometry (in dialog coordinates) and size limits
+    // of its live widget. Layouts waiting to be laid out again (a widget's
+    // limits changed, a widget not shown changed size) are laid out first.
+    // Saving, generating and every rebuild go through it, so that the model
+    // holds what the preview shows.
+    void TakeLayoutGeometry();
+    // A layout moved or resized the live widget of `widget` by itself (the
+    // surface changed size, Qt laid a layout out again): it and the widgets
+    // laid out inside it take their new places.
+    void TakeLayoutGeometry(DlgWidget* widget);
     // The widget is about to be deleted: the tree and the preview let it go.
     void WidgetDeleted(DlgWidget* widget);
     // Empties the tree, so that no item refers to a widget any more.
@@ -53,6 +64,8 @@ public slots:
     void ContentsRestored();
 
 private:
+    static void Activate(QLayout* layout);
+    static void TakePlacedGeometry(LayoutItem* item);
     void ActivateChildLayouts(LayoutItem* item);
     // Whether the block of this path lies below one read without an item.
     bool IsBelowSkipped(const QString& path) const;

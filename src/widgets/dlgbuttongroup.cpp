@@ -28,8 +28,6 @@ DlgButtonGroup::InsertIndex::InsertIndex(const QList<DlgWidget*>& widgets) : wid
         DlgWidget* widget = widgets.at(position);
         if (!widget || !isButtonType(widget->GetType()))
             continue;
-        if (widget->IsInLayout())
-            widget->TakeLiveGeometry();
         byLeft.append({widget->GetGeometry().left(), position});
     }
     std::stable_sort(byLeft.begin(), byLeft.end(),
@@ -112,9 +110,7 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
                                           const QList<DlgWidget*>& widgets)
 {
     DlgGroupBox::GeneratePostCreation(s, prefix, widgets);
-    // Compared in the dialog's coordinates; a live layout places the widgets it holds.
-    if (inLayout)
-        TakeLiveGeometry();
+    // Compared in the dialog's coordinates.
     const QRect group = geometry;
     const InsertIndex* index = InsertIndex::Active();
     if (index && &index->List() == &widgets) {
@@ -124,8 +120,6 @@ void DlgButtonGroup::GeneratePostCreation(QTextStream& s, const QString& prefix,
         for (DlgWidget* widget : widgets) {
             if (!widget || !isButtonType(widget->GetType()))
                 continue;
-            if (widget->IsInLayout())
-                widget->TakeLiveGeometry();
             if (group.contains(widget->GetGeometry()))
                 Statement(s, prefix, "insert( " + widget->GetVariableName() + " );");
         }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QTextStream>
 #include <QWidget>
 
@@ -362,10 +363,21 @@ void DlgWidget::SetFixedHeight(int height)
     SetMaximumSize(QSize(maximumSize.width(), height));
 }
 
+QPoint DlgWidget::DialogPoint(const QPoint& inParent) const
+{
+    QWidget* parent = liveWidget ? liveWidget->parentWidget() : nullptr;
+    if (!editingWidget || !parent || parent == editingWidget)
+        return inParent;
+    return editingWidget->mapFromGlobal(parent->mapToGlobal(inParent));
+}
+
 void DlgWidget::ShowGeometry()
 {
     if (!liveWidget)
         return;
+    // The live widget's resize while it takes the new limits one by one must
+    // not be taken back into the model half shown.
+    const QScopedValueRollback<bool> showing(showingGeometry, true);
     liveWidget->setMinimumSize(minimumSize);
     liveWidget->setMaximumSize(maximumSize);
     QPoint topLeft = geometry.topLeft();
@@ -378,7 +390,7 @@ void DlgWidget::ShowGeometry()
 
 void DlgWidget::TakeLiveGeometry()
 {
-    if (!liveWidget)
+    if (!liveWidget || showingGeometry)
         return;
     geometry = GetRect(liveWidget);
     const QSize minimum = liveWidget->minimumSize();
@@ -620,9 +632,6 @@ void DlgWidget::SetLiveWidget(QWidget* live, QWidget* parent)
 
 void DlgWidget::SaveCommonKeys(QTextStream& s)
 {
-    // A live layout places the widgets it holds.
-    if (inLayout)
-        TakeLiveGeometry();
     const QRect& rect = geometry;
     s << "\t\tRect {" << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' ' << rect.height() << "}\n";
     WriteKey(s, "Name {", name);
@@ -742,8 +751,6 @@ void DlgWidget::RestoreSizeLimit(bool minimum, const QString& value)
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
 {
     // A widget a live layout holds stands where the layout put it, in its container.
-    if (inLayout)
-        TakeLiveGeometry();
     const QRect place = inLayout && liveWidget ? liveWidget->geometry() : geometry;
     s << prefix << "setGeometry( " << place.x() << ", " << place.y() << ", " << place.width() << ", "
       << place.height() << " );\n";

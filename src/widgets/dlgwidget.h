@@ -58,9 +58,14 @@ public:
     // A live widget's rectangle in the editing widget's coordinates.
     QRect GetRect(QWidget* w) const;
 
-    // The object name, the geometry in the dialog's coordinates and the size
-    // limits. They follow Qt's rules for a widget: a size stays within the
-    // limits (the minimum winning), and new limits resize the widget into them.
+    // The object name, the geometry and the size limits. They follow Qt's
+    // rules for a widget: a size stays within the limits (the minimum
+    // winning), and new limits resize the widget into them.
+    // The geometry is in dialog coordinates, those of the editing widget (the
+    // drawing frame), also for a widget a layout has put into another widget;
+    // it is what the "Rect" key holds. Every position handed to the model is
+    // in these coordinates: one in the live widget's parent goes through
+    // DialogPoint first.
     const QString& GetName() const { return name; }
     void SetName(const QString& newName);
     const QRect& GetGeometry() const { return geometry; }
@@ -74,9 +79,13 @@ public:
     void SetFixedSize(const QSize& size);
     void SetFixedWidth(int width);
     void SetFixedHeight(int height);
+    // A point in the coordinates of the live widget's parent, in dialog coordinates.
+    QPoint DialogPoint(const QPoint& inParent) const;
     // Takes the geometry and size limits of the live widget into the model:
-    // for sizes a live widget measured (auto-resize to its text) and for
-    // widgets a live layout placed. Without a live widget it does nothing.
+    // for sizes a live widget measured (auto-resize to its text) and for a
+    // widget that leaves a layout. The widgets a live layout places follow it
+    // through LayoutHelper::TakeLayoutGeometry. Without a live widget, and
+    // while the live widget is being given the model's values, it does nothing.
     void TakeLiveGeometry();
     QString GetVariableName() const;
     const char* GetMemberOperator() const { return "->"; }
@@ -190,6 +199,8 @@ protected:
     std::optional<DlgFont> ownFont;
     // Size of the background bitmap file; empty when none could be read.
     QSize backgroundPixmapSize;
+    // ShowGeometry is giving the live widget the model's values.
+    bool showingGeometry = false;
 };
 
 // Helpers of the widget block and of generated code, shared by the types.

@@ -45,6 +45,8 @@ private slots:
     void resizedRect();
     void dragHandles_data();
     void dragHandles();
+    void pastUnevenFrame_data();
+    void pastUnevenFrame();
     void layoutWidgetHandles();
     void frameHandles();
     void cursors();
@@ -146,6 +148,50 @@ void TestSelectionBorder::dragHandles()
     // The handles followed the widget.
     QCOMPARE(border.HandleRect(SelectedWidgetBorder::BottomRight).topLeft(),
              QPoint(10, 10) + result.bottomRight() + QPoint(1, 1));
+}
+
+// An edge dragged past the frame goes to S(frame extent) - 1, the line nearest
+// the frame's edge, also when that lies beyond it; only an edge beyond the
+// extent itself is held back.
+void TestSelectionBorder::pastUnevenFrame_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QRect>("result");
+    const int right = SelectedWidgetBorder::Right, bottom = SelectedWidgetBorder::Bottom;
+    // From (150, 20, 100, 30): right 249, bottom 49.
+    QTest::newRow("right past 405") << QSize(405, 300) << 10 << right << QPoint(500, 0)
+                                    << QRect(150, 20, 260, 30);
+    QTest::newRow("bottom past 305") << QSize(400, 305) << 10 << bottom << QPoint(0, 500)
+                                     << QRect(150, 20, 100, 290);
+    QTest::newRow("corner past 405 x 305") << QSize(405, 305) << 10 << int(SelectedWidgetBorder::BottomRight)
+                                           << QPoint(500, 500) << QRect(150, 20, 260, 290);
+    QTest::newRow("right past 404") << QSize(404, 300) << 10 << right << QPoint(500, 0)
+                                    << QRect(150, 20, 250, 30);
+    QTest::newRow("right past 405, no grid")
+        << QSize(405, 300) << 1 << right << QPoint(500, 0) << QRect(150, 20, 255, 30);
+    // S(249 + 157) - 1 = 405, the frame's width itself: not beyond it.
+    QTest::newRow("right onto the width, no grid")
+        << QSize(405, 300) << 1 << right << QPoint(157, 0) << QRect(150, 20, 256, 30);
+}
+
+void TestSelectionBorder::pastUnevenFrame()
+{
+    QFETCH(QSize, frame);
+    QFETCH(int, grid);
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    QFETCH(QRect, result);
+    Surface s;
+    s.frame->setFixedSize(frame);
+    s.frame->SetGrid(grid);
+    s.button->setGeometry(150, 20, 100, 30);
+    SelectedWidgetBorder border(s.button, s.frame, true);
+    QCOMPARE(border.ResizedRect(s.button->geometry(), delta, handle), result);
+    drag(border, handle, delta);
+    QCOMPARE(s.button->geometry(), result);
 }
 
 void TestSelectionBorder::layoutWidgetHandles()
