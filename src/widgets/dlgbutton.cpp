@@ -106,7 +106,12 @@ void DlgButton::CreateWidget(QWidget* parent, const QString& name)
 {
     SetName(MakeWidgetName("Button", name, WidgetTypes::NameCounter(Button), parent));
     if (parent)
-        SetLiveWidget(new LiveButton(parent), parent);
+        SetLiveWidget(NewButton(parent), parent);
+}
+
+QAbstractButton* DlgButton::NewButton(QWidget* parent) const
+{
+    return new LiveButton(parent);
 }
 
 void DlgButton::GetSignals(QStringList& list)
@@ -138,10 +143,19 @@ void DlgButton::SetAutoResize(bool on)
 
 void DlgButton::ShowText()
 {
-    auto* button = qobject_cast<QAbstractButton*>(liveWidget);
-    if (!button)
-        return;
-    button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget))
+        button->setText(text);
     if (autoResize)
-        Resize(button->sizeHint());
+        Resize(MeasuredSize());
+}
+
+QSize DlgButton::MeasuredSize() const
+{
+    if (!CanMeasure())
+        return geometry.size();
+    QWidget surface;
+    QAbstractButton* button = NewButton(&surface);
+    PrepareMeasuring(button);
+    button->setText(text);
+    return button->sizeHint();
 }

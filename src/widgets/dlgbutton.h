@@ -2,6 +2,8 @@
 
 #include "widgets/dlgwidget.h"
 
+class QAbstractButton;
+
 // The plain button and the base of the check box, push button and radio button.
 class DlgButton : public DlgWidget
 {
@@ -26,9 +28,16 @@ public:
     bool GetAutoResize() const { return autoResize; }
     void SetAutoResize(bool on);
 
+    // The size the button takes when it resizes itself to its label. The
+    // editor and batch generation both measure through it, on a button made
+    // for the purpose, so that one file always gives one size.
+    QSize MeasuredSize() const;
+
 protected:
     explicit DlgButton(int type);
-    // Shows the text (and the size it asks for) on the live button.
+    // A new button of the live widget's class with the type's own settings.
+    virtual QAbstractButton* NewButton(QWidget* parent) const;
+    // Shows the text on the live button; an auto-resizing button takes its new size.
     void ShowText();
 
     QString text;

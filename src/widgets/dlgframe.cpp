@@ -111,9 +111,12 @@ void DlgFrame::SetFrameMargin(int margin)
 
 void DlgFrame::ShowFrame()
 {
-    auto* frame = qobject_cast<QFrame*>(liveWidget);
-    if (!frame)
-        return;
+    if (auto* frame = qobject_cast<QFrame*>(liveWidget))
+        ShowFrameOn(frame);
+}
+
+void DlgFrame::ShowFrameOn(QFrame* frame) const
+{
     // The old shapes 0-5 and shadows 0-3 have the same numbers in Qt 6; a shadow
     // of 0 shows as plain. Anything else shows no frame.
     const int shape = frameStyle & 0x0f;

@@ -9,6 +9,7 @@
 #include "widgets/widgettype.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -489,6 +490,19 @@ void DlgWidget::ApplyBackgroundPixmap()
     liveWidget->setAutoFillBackground(true);
     // An unreadable file leaves no bitmap to size the widget by.
     backgroundPixmapSize = pixmap.isNull() ? QSize() : pixmap.size();
+}
+
+bool DlgWidget::CanMeasure()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+void DlgWidget::PrepareMeasuring(QWidget* widget) const
+{
+    if (ownFont)
+        widget->setFont(ownFont->toQFont());
+    widget->setMinimumSize(minimumSize);
+    widget->setMaximumSize(maximumSize);
 }
 
 QPixmap DlgWidget::GetTypePixmap() const

@@ -149,6 +149,12 @@ protected:
     // Whether the widget is a button, which shows its bitmap as an icon.
     bool ShowsAsButton() const;
 
+    // Sizes a widget measures for its contents (auto-resize) are measured on a
+    // widget made for the purpose, which needs a widget application.
+    static bool CanMeasure();
+    // Gives a widget made for measuring the model's font and size limits.
+    void PrepareMeasuring(QWidget* widget) const;
+
     // Appends one page made by the property page factory, with its tab title.
     void AddPage(int page, const char* name, const QString& title, QWidget* parent, QList<QWidget*>& pages,
                  QStringList& titles);
