@@ -124,6 +124,8 @@ void DlgFrame::ShowFrameOn(QFrame* frame) const
     frame->setFrameStyle(shape <= 5 && shadow <= 3 ? frameStyle & 0xff : 0);
     frame->setLineWidth(std::clamp(lineWidth, 0, 100));
     frame->setMidLineWidth(std::clamp(midLineWidth, 0, 100));
-    const int margin = std::clamp(frameMargin, 0, 1000);
-    frame->setContentsMargins(margin, margin, margin, margin);
+    // The frame margin is not shown through the contents margins: Qt 6 draws
+    // the frame around the contents rectangle, so they would move the frame
+    // off the widget's edge, where the old toolkit drew it. A type shows the
+    // margin inside the frame where it has contents to move (the label's text).
 }

@@ -123,6 +123,14 @@ void DlgLabel::ShowLabel()
         Resize(MeasuredSize());
 }
 
+void DlgLabel::ShowFrame()
+{
+    DlgFrame::ShowFrame();
+    // The frame margin lies between the frame and the text.
+    if (auto* label = qobject_cast<QLabel*>(liveWidget))
+        label->setMargin(ShownMargin());
+}
+
 void DlgLabel::ShowLabelOn(QLabel* label) const
 {
     // Old labels show their text literally, never as rich text.
@@ -130,7 +138,12 @@ void DlgLabel::ShowLabelOn(QLabel* label) const
     label->setText(text);
     label->setAlignment(AlignmentToQt(alignment));
     label->setWordWrap(AlignmentWordWrap(alignment));
-    label->setMargin(std::clamp(margin, 0, 1000));
+    label->setMargin(ShownMargin());
+}
+
+int DlgLabel::ShownMargin() const
+{
+    return std::clamp(margin, 0, 1000) + std::clamp(frameMargin, 0, 1000);
 }
 
 QSize DlgLabel::MeasuredSize() const

@@ -37,8 +37,11 @@ public:
 
 protected:
     explicit DlgLabel(int type);
+    void ShowFrame() override;
     void ShowLabel();
     void ShowLabelOn(QLabel* label) const;
+    // The text's distance from the frame: the label's own margin and the frame margin.
+    int ShownMargin() const;
 
     QString text;
     int alignment = 289;

@@ -487,7 +487,7 @@ void DlgWidget::ApplyBackgroundPixmap()
     QPalette palette = liveWidget->palette();
     palette.setBrush(liveWidget->backgroundRole(), QBrush(pixmap));
     liveWidget->setPalette(palette);
-    liveWidget->setAutoFillBackground(true);
+    ShowBackgroundMode();
     // An unreadable file leaves no bitmap to size the widget by.
     backgroundPixmapSize = pixmap.isNull() ? QSize() : pixmap.size();
 }
@@ -518,8 +518,20 @@ void DlgWidget::SetBackgroundMode(int mode)
 
 void DlgWidget::ShowBackgroundMode()
 {
-    if (liveWidget && backgroundMode > 2)
+    if (!liveWidget)
+        return;
+    if (backgroundMode > 2)
         liveWidget->setBackgroundRole(backgroundRole(backgroundMode));
+    // The old toolkit erased every widget with the colour of its mode; Qt 6
+    // fills a child only when asked to. It is asked wherever that colour is
+    // not the surface's own (the widget's palette, or a role other than the
+    // background) and wherever a background bitmap is shown; a widget that
+    // fills its background for reasons of its own is left to do so.
+    const bool bitmapShown = !liveWidget->palette().brush(liveWidget->backgroundRole()).texture().isNull();
+    const bool fill = bitmapShown || (backgroundMode > 2 && (HasOwnPalette() || backgroundMode != 4));
+    if (fill || fillingBackground)
+        liveWidget->setAutoFillBackground(fill);
+    fillingBackground = fill;
 }
 
 DlgPalette DlgWidget::ApplicationPalette()
@@ -542,6 +554,7 @@ void DlgWidget::SetPalette(const DlgPalette& palette)
     ownPalette = palette;
     if (liveWidget)
         liveWidget->setPalette(palette.toQPalette());
+    ShowBackgroundMode();
 }
 
 DlgFont DlgWidget::GetFont() const
@@ -561,6 +574,7 @@ void DlgWidget::ResetPalette()
     ownPalette.reset();
     if (liveWidget)
         liveWidget->setPalette(QPalette());
+    ShowBackgroundMode();
 }
 
 void DlgWidget::ResetFont()

@@ -144,7 +144,8 @@ protected:
     void SetLiveWidget(QWidget* live, QWidget* parent);
     // Shows the model's geometry and size limits on the live widget.
     void ShowGeometry();
-    // Applies the background mode to the live widget.
+    // Applies the background mode to the live widget and lets it fill its
+    // background as the mode and the palette say.
     virtual void ShowBackgroundMode();
     // Whether the widget is a button, which shows its bitmap as an icon.
     bool ShowsAsButton() const;
@@ -193,6 +194,8 @@ protected:
     std::optional<DlgFont> ownFont;
     // Size of the background bitmap file; empty when none could be read.
     QSize backgroundPixmapSize;
+    // The live widget fills its background because the model says so.
+    bool fillingBackground = false;
 };
 
 // Helpers of the widget block and of generated code, shared by the types.
