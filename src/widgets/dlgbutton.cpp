@@ -143,10 +143,18 @@ void DlgButton::SetAutoResize(bool on)
 
 void DlgButton::ShowText()
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget))
+    // While the bitmap is in use the button shows it in place of the text.
+    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget); button && !UseBackgroundPixmap)
         button->setText(text);
     if (autoResize)
         Resize(MeasuredSize());
+}
+
+void DlgButton::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
+{
+    // The generated code gives a button its bitmap and no text.
+    button->setText(UseBackgroundPixmap ? QString() : text);
+    DlgWidget::ShowButtonLabel(button, pixmap);
 }
 
 QSize DlgButton::MeasuredSize() const
@@ -156,6 +164,6 @@ QSize DlgButton::MeasuredSize() const
     QWidget surface;
     QAbstractButton* button = NewButton(&surface);
     PrepareMeasuring(button);
-    button->setText(text);
+    ShowButtonLabel(button, PixmapInUse());
     return button->sizeHint();
 }

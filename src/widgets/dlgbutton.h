@@ -2,8 +2,6 @@
 
 #include "widgets/dlgwidget.h"
 
-class QAbstractButton;
-
 // The plain button and the base of the check box, push button and radio button.
 class DlgButton : public DlgWidget
 {
@@ -39,6 +37,7 @@ protected:
     virtual QAbstractButton* NewButton(QWidget* parent) const;
     // Shows the text on the live button; an auto-resizing button takes its new size.
     void ShowText();
+    void ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const override;
 
     QString text;
     bool autoRepeat = false;

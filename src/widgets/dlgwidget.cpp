@@ -464,12 +464,30 @@ bool DlgWidget::ShowsAsButton() const
     return type == Button || type == CheckBox || type == PushButton || type == RadioButton;
 }
 
+QPixmap DlgWidget::PixmapInUse() const
+{
+    if (!UseBackgroundPixmap || BackgroundPixmap.isEmpty())
+        return QPixmap();
+    return QPixmap(BackgroundPixmap);
+}
+
+void DlgWidget::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
+{
+    button->setIcon(pixmap);
+    if (!pixmap.isNull())
+        button->setIconSize(pixmap.size());
+}
+
 void DlgWidget::ApplyBackgroundPixmap()
 {
+    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget)) {
+        ShowButtonLabel(button, PixmapInUse());
+        return;
+    }
     if (BackgroundPixmap.isEmpty() || !UseBackgroundPixmap)
         return;
     if (!liveWidget) {
-        // Only its size matters to the model; a button shows it as its icon
+        // Only its size matters to the model; a button shows it as its label
         // and keeps its own size.
         if (!ShowsAsButton()) {
             const QImage image(BackgroundPixmap);
@@ -478,12 +496,6 @@ void DlgWidget::ApplyBackgroundPixmap()
         return;
     }
     const QPixmap pixmap(BackgroundPixmap);
-    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget)) {
-        button->setIcon(pixmap);
-        if (!pixmap.isNull())
-            button->setIconSize(pixmap.size());
-        return;
-    }
     QPalette palette = liveWidget->palette();
     palette.setBrush(liveWidget->backgroundRole(), QBrush(pixmap));
     liveWidget->setPalette(palette);

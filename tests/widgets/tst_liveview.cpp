@@ -1,15 +1,20 @@
 // The live widgets on the design surface look as the generated dialog will:
-// frames at the widget's edge with the margin inside them and backgrounds
-// filled as the mode and the palette say. Checked on grabs of a shown surface.
+// frames at the widget's edge with the margin inside them, backgrounds filled
+// as the mode and the palette say, and buttons that show their bitmap in
+// place of their text. Checked on grabs of a shown surface.
 #include "widgettestutil.h"
 
 #include "testsupport.h"
 
 #include "editor/widgetframe.h"
+#include "properties/widgetbitmappage.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +32,8 @@ private slots:
     void frameAtTheEdge();
     void backgroundFilled_data();
     void backgroundFilled();
+    void buttonShowsItsBitmap_data();
+    void buttonShowsItsBitmap();
 
 private:
     // A widget of the type restored from the pairs onto the surface, which is then shown.
@@ -178,6 +185,48 @@ void TestLiveView::backgroundFilled()
         // A grid point: the surface's (20, 20) + (10, 10).
         QVERIFY(image.pixel(10, 10) != surface->palette().color(QPalette::Window).rgb());
     }
+}
+
+void TestLiveView::buttonShowsItsBitmap_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const char* type : {"Button", "CheckBox", "PushButton", "RadioButton"})
+        QTest::newRow(type) << type;
+}
+
+// The generated code gives a button its bitmap and no text.
+void TestLiveView::buttonShowsItsBitmap()
+{
+    QFETCH(QString, type);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("face.bmp");
+    QImage image(24, 12, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(file, "BMP"));
+
+    const auto withBitmap = [&](const QString& text, int y) {
+        return place(type, {{"Text", text},
+                            {"Rect", QString("20 %1 100 30").arg(y)},
+                            {"BackgroundPixmap", file},
+                            {"UseBackgroundPixmap", "TRUE"}});
+    };
+    DlgWidget* labelled = withBitmap("Press me", 20);
+    DlgWidget* unlabelled = withBitmap("", 60);
+    QVERIFY(labelled && unlabelled);
+    auto* button = qobject_cast<QAbstractButton*>(labelled->GetWidget());
+    QVERIFY(button);
+    QVERIFY(button->text().isEmpty());
+    QVERIFY(!button->icon().isNull());
+    // The text is nowhere to be seen: the button looks as one without text.
+    QCOMPARE(shown(labelled), shown(unlabelled));
+
+    // Without its bitmap the button shows its text again.
+    WidgetBitmapPage page(labelled, nullptr, "Bitmap");
+    page.findChild<QCheckBox*>("CheckBox_1")->setChecked(false);
+    page.Apply(labelled);
+    QCOMPARE(button->text(), QString("Press me"));
+    QVERIFY(button->icon().isNull());
+    QVERIFY(shown(labelled) != shown(unlabelled));
 }
 
 QTEST_MAIN(TestLiveView)
