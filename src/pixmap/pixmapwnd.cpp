@@ -183,6 +183,12 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
     sizeLabel = statusLabel("PSize");
     positionLabel = statusLabel("Pos");
     dragLabel = statusLabel("Size");
+    // A status-bar help text (the tool buttons') stands in the zoom label's
+    // place while the label is hidden; without the place kept, the permanent
+    // labels take the whole bar and leave the text no room.
+    QSizePolicy zoomPolicy = zoomLabel->sizePolicy();
+    zoomPolicy.setRetainSizeWhenHidden(true);
+    zoomLabel->setSizePolicy(zoomPolicy);
     statusBar()->addWidget(zoomLabel, 2);
     statusBar()->addPermanentWidget(sizeLabel, 1);
     statusBar()->addPermanentWidget(positionLabel, 1);

@@ -24,7 +24,9 @@
 #include <QMetaMethod>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // The pixmap editor window with its colour frame, preview and dialogs,
@@ -42,6 +44,8 @@ private slots:
     void selectPressesNoTool();
     void editMenuFollowsSelection();
     void statusLabels();
+    void toolButtonsShowTheirHelp_data();
+    void toolButtonsShowTheirHelp();
     void optionsDialog();
     void optionsRefusesEmptySize();
     void rotateDialog();
@@ -231,6 +235,63 @@ void TestPixmapWnd::statusLabels()
     QCOMPARE(label(window, "Zoom"), QStringLiteral("Zoom: 10"));
     QTest::mouseMove(canvas, cellCentre(canvas, 7, 9));
     QCOMPARE(label(window, "Pos"), QStringLiteral("X:  7 Y:  9"));
+}
+
+void TestPixmapWnd::toolButtonsShowTheirHelp_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("help");
+    const struct
+    {
+        const char* tip;
+        const char* help;
+    } buttons[] = {{"Draw Pixel", "Draw single pixels"},
+                   {"Draw Line", "Draw a line"},
+                   {"Draw Rectangle", "Draw a rectangle"},
+                   {"Draw Circle", "Draw a circle"},
+                   {"Fill", "Fill area"},
+                   {"Zoom in", "Zoom into Pixmap"},
+                   {"Zoom out", "Zoom out of Pixmap"}};
+    for (const auto& button : buttons)
+        QTest::newRow(button.tip) << QString(button.tip) << QString(button.help);
+}
+
+// With the pointer on a tool button its help stands in the status bar, where
+// the zoom label was, and can be read there.
+void TestPixmapWnd::toolButtonsShowTheirHelp()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, help);
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window->findChildren<QToolButton*>())
+        if (candidate->toolTip() == tip)
+            button = candidate;
+    QVERIFY(button);
+    QStatusBar* bar = window->statusBar();
+    QLabel* zoom = window->findChild<QLabel*>("Zoom");
+    QLabel* firstPermanent = window->findChild<QLabel*>("PSize");
+
+    QTest::mouseMove(button);
+    QTRY_COMPARE(bar->currentMessage(), help);
+    QVERIFY(zoom->isHidden());
+    // The status bar lays its items out again as the zoom label hides.
+    QCoreApplication::sendPostedEvents();
+    // Room for the whole text left of the permanent labels, and the text drawn there.
+    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
+    QVERIFY2(firstPermanent->x() > textWidth + 8, qPrintable(QString::number(firstPermanent->x())));
+    const QImage during = bar->grab().toImage();
+    const QRgb background = during.pixel(1, during.height() / 2);
+    bool drawn = false;
+    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
+        for (int y = 0; y < during.height(); ++y)
+            drawn = drawn || during.pixel(x, y) != background;
+    QVERIFY(drawn);
+
+    // Away from the button the zoom label is back as it was.
+    QTest::mouseMove(canvas, QPoint(canvas->width() - 2, canvas->height() - 2));
+    QTRY_VERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(zoom->isVisible());
+    QCOMPARE(zoom->text(), QStringLiteral("Zoom:  8"));
 }
 
 void TestPixmapWnd::optionsDialog()
