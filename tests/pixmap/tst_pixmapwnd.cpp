@@ -48,6 +48,7 @@ private slots:
     void toolButtonsShowTheirHelp();
     void optionsDialog();
     void optionsRefusesEmptySize();
+    void optionsKeepWideImage();
     void rotateDialog();
     void importAndExport();
     void closeHidesThroughDocument();
@@ -347,6 +348,47 @@ void TestPixmapWnd::optionsRefusesEmptySize()
     QCOMPARE(label(window, "PSize"), QString());
 }
 
+// The fields hold every size an image can have: an untouched OK keeps the image.
+void TestPixmapWnd::optionsKeepWideImage()
+{
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    QImage image(12345, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(12344, 1, qRgb(255, 0, 0));
+    QVERIFY(image.save(dir.filePath("wide.png")));
+    prompt.fileAnswers << dir.filePath("wide.png");
+    window->Import();
+    const QImage before = canvas->GetImage();
+    QCOMPARE(before.size(), QSize(12345, 2));
+
+    QStringList shown;
+    prompt.dialogAnswers << [&shown](QDialog* dialog) {
+        shown << dialog->findChild<QLineEdit*>("LineEdit_1")->text()
+              << dialog->findChild<QLineEdit*>("LineEdit_2")->text();
+        return int(QDialog::Accepted);
+    };
+    window->SetOptions();
+    QCOMPARE(shown, (QStringList{"12345", "2"}));
+    QCOMPARE(canvas->GetPixmapSize(), QSize(12345, 2));
+    QCOMPARE(canvas->GetImage(), before);
+    QCOMPARE(label(window, "PSize"), QStringLiteral("Width:12345 Height:  2"));
+    QVERIFY(prompt.messageTexts().isEmpty());
+
+    // A size typed to its last digit is taken whole.
+    QString typed;
+    prompt.dialogAnswers << [&typed](QDialog* dialog) {
+        auto* width = dialog->findChild<QLineEdit*>("LineEdit_1");
+        width->clear();
+        QTest::keyClicks(width, "2000000000");
+        typed = width->text();
+        return int(QDialog::Rejected);
+    };
+    window->SetOptions();
+    QCOMPARE(typed, QStringLiteral("2000000000"));
+    QCOMPARE(canvas->GetImage(), before);
+}
+
 void TestPixmapWnd::rotateDialog()
 {
     ScriptedPrompt prompt;
@@ -537,7 +579,8 @@ void TestPixmapWnd::dialogForms()
     QCOMPARE((QStringList{names[0], names[1], names[2], names[3]}), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_3")->text(), QStringLiteral("a"));
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_1")->text(), QStringLiteral("d"));
-    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 4);
+    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 10);
+    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_2")->maxLength(), 10);
     QVERIFY(rotate.windowTitle().isEmpty() || rotate.windowTitle() == QCoreApplication::applicationName());
     QCOMPARE(rotate.GetAngle(), 0.0f);
     QVERIFY(!rotate.GetFlipVertical() && !rotate.GetFlipHorizontal());
