@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 struct MenuItem
@@ -302,7 +304,17 @@ void PixmapWnd::Rotate()
     PixmapRotate dialog(this, nullptr);
     if (Prompt::exec(&dialog) != QDialog::Accepted)
         return;
-    canvas->RotatePixmap(dialog.GetAngle());
+    // An angle beyond what a number holds (1e39) would turn the picture into
+    // nothing and fill the area with the background.
+    const float angle = dialog.GetAngle();
+    if (!std::isfinite(angle)) {
+        Prompt::critical(this, QStringLiteral("Error..."),
+                         QStringLiteral("A pixmap cannot be rotated by the angle %1 (it must be a finite "
+                                        "number); it stays as it is.")
+                             .arg(dialog.GetAngleText().trimmed()));
+        return;
+    }
+    canvas->RotatePixmap(angle);
     if (dialog.GetFlipVertical())
         canvas->FlipPixmap(false);
     if (dialog.GetFlipHorizontal())

@@ -50,6 +50,8 @@ private slots:
     void optionsRefusesEmptySize();
     void optionsKeepWideImage();
     void rotateDialog();
+    void rotateRefusesNoFiniteAngle_data();
+    void rotateRefusesNoFiniteAngle();
     void importAndExport();
     void closeHidesThroughDocument();
     void colourFrameButtons();
@@ -411,6 +413,34 @@ void TestPixmapWnd::rotateDialog()
     // Cancelled: nothing.
     window->Rotate();
     QCOMPARE(canvas->GetImage().pixel(31, 31), QColor(Qt::red).rgb());
+}
+
+void TestPixmapWnd::rotateRefusesNoFiniteAngle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1e39") << "1e39";
+    QTest::newRow("-1e39") << "-1e39";
+    QTest::newRow("1e999") << " 1e999";
+}
+
+// An angle too large for a number is refused with a message; nothing changes,
+// not even by the mirror boxes.
+void TestPixmapWnd::rotateRefusesNoFiniteAngle()
+{
+    QFETCH(QString, text);
+    ScriptedPrompt prompt;
+    canvas->SetLeftColor(Qt::red);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 0, 0));
+    const QImage before = canvas->GetImage();
+    prompt.dialogAnswers << [&text](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("LineEdit_1")->setText(text);
+        dialog->findChild<QCheckBox*>("CheckBox_1")->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    window->Rotate();
+    QCOMPARE(canvas->GetImage(), before);
+    QCOMPARE(prompt.messageTexts(), QStringList{"A pixmap cannot be rotated by the angle " + text.trimmed() +
+                                                " (it must be a finite number); it stays as it is."});
 }
 
 void TestPixmapWnd::importAndExport()
