@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -775,6 +776,9 @@ bool PixmapDraw::Paste()
 
 void PixmapDraw::RotatePixmap(float degrees)
 {
+    // A turn by no finite angle leaves no picture to copy back.
+    if (!std::isfinite(degrees))
+        return;
     const QRect area = (clipToSelection ? selection : pixmap.rect()).intersected(pixmap.rect());
     if (area.isEmpty())
         return;

@@ -68,7 +68,8 @@ public:
 
     // Ends the selection display; the selection and the copy buffer stay.
     void Deselect();
-    // Rotation and mirroring work on the selection while drawing is clipped to it.
+    // Rotation and mirroring work on the selection while drawing is clipped to
+    // it. An angle that is no finite number changes nothing.
     void RotatePixmap(float degrees);
     void FlipPixmap(bool horizontal);
 

@@ -22,10 +22,13 @@ PixmapOptionData::PixmapOptionData(QWidget* parent, const char* name) : QDialog(
     size->setMinimumSize(35, 45);
     QLabel* width = Label(size, "Label_1", QStringLiteral("Width :"), QRect(5, 15, 71, 57));
     QLabel* height = Label(size, "Label_2", QStringLiteral("Height :"), QRect(5, 77, 71, 57));
+    // Room for every size an image can have (2147483647 has ten digits): a
+    // field that cut a larger image's size would crop it on an untouched OK.
+    constexpr int SizeFieldLength = 10;
     LineEdit_1 = Edit(size, "LineEdit_1", QRect(81, 29, 71, 30));
-    LineEdit_1->setMaxLength(4);
+    LineEdit_1->setMaxLength(SizeFieldLength);
     LineEdit_2 = Edit(size, "LineEdit_2", QRect(81, 91, 71, 30));
-    LineEdit_2->setMaxLength(4);
+    LineEdit_2->setMaxLength(SizeFieldLength);
     QLabel* colour = Label(background, "Label_3", QStringLiteral("Color :"), QRect(5, 15, 53, 119));
     PushButton_1 = Button(background, "PushButton_1", QString(), QRect(63, 15, 53, 119));
     PushButton_1->setMaximumHeight(32767);

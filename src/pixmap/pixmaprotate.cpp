@@ -17,6 +17,11 @@ float PixmapRotate::GetAngle() const
     return match.hasMatch() ? match.captured(1).toFloat() : 0.0f;
 }
 
+QString PixmapRotate::GetAngleText() const
+{
+    return LineEdit_1->text();
+}
+
 bool PixmapRotate::GetFlipVertical() const
 {
     return CheckBox_1->isChecked();

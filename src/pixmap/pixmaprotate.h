@@ -13,6 +13,8 @@ public:
 
     // The angle field as a decimal number, 0 when it holds none.
     float GetAngle() const;
+    // The angle field as typed.
+    QString GetAngleText() const;
     bool GetFlipVertical() const;
     bool GetFlipHorizontal() const;
 };

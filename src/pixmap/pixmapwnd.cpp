@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 struct MenuItem
@@ -183,6 +185,12 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
     sizeLabel = statusLabel("PSize");
     positionLabel = statusLabel("Pos");
     dragLabel = statusLabel("Size");
+    // A status-bar help text (the tool buttons') stands in the zoom label's
+    // place while the label is hidden; without the place kept, the permanent
+    // labels take the whole bar and leave the text no room.
+    QSizePolicy zoomPolicy = zoomLabel->sizePolicy();
+    zoomPolicy.setRetainSizeWhenHidden(true);
+    zoomLabel->setSizePolicy(zoomPolicy);
     statusBar()->addWidget(zoomLabel, 2);
     statusBar()->addPermanentWidget(sizeLabel, 1);
     statusBar()->addPermanentWidget(positionLabel, 1);
@@ -296,7 +304,17 @@ void PixmapWnd::Rotate()
     PixmapRotate dialog(this, nullptr);
     if (Prompt::exec(&dialog) != QDialog::Accepted)
         return;
-    canvas->RotatePixmap(dialog.GetAngle());
+    // An angle beyond what a number holds (1e39) would turn the picture into
+    // nothing and fill the area with the background.
+    const float angle = dialog.GetAngle();
+    if (!std::isfinite(angle)) {
+        Prompt::critical(this, QStringLiteral("Error..."),
+                         QStringLiteral("A pixmap cannot be rotated by the angle %1 (it must be a finite "
+                                        "number); it stays as it is.")
+                             .arg(dialog.GetAngleText().trimmed()));
+        return;
+    }
+    canvas->RotatePixmap(angle);
     if (dialog.GetFlipVertical())
         canvas->FlipPixmap(false);
     if (dialog.GetFlipHorizontal())

@@ -22,8 +22,9 @@ void ShowNoBitmap(DlgWidget* widget)
     QWidget* live = widget->GetWidget();
     if (!live)
         return;
-    if (auto* button = qobject_cast<QAbstractButton*>(live)) {
-        button->setIcon(QIcon());
+    // A button shows its text again.
+    if (qobject_cast<QAbstractButton*>(live)) {
+        widget->ApplyBackgroundPixmap();
         return;
     }
     if (widget->HasOwnPalette())

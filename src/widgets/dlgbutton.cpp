@@ -106,7 +106,12 @@ void DlgButton::CreateWidget(QWidget* parent, const QString& name)
 {
     SetName(MakeWidgetName("Button", name, WidgetTypes::NameCounter(Button), parent));
     if (parent)
-        SetLiveWidget(new LiveButton(parent), parent);
+        SetLiveWidget(NewButton(parent), parent);
+}
+
+QAbstractButton* DlgButton::NewButton(QWidget* parent) const
+{
+    return new LiveButton(parent);
 }
 
 void DlgButton::GetSignals(QStringList& list)
@@ -138,10 +143,27 @@ void DlgButton::SetAutoResize(bool on)
 
 void DlgButton::ShowText()
 {
-    auto* button = qobject_cast<QAbstractButton*>(liveWidget);
-    if (!button)
-        return;
-    button->setText(text);
+    // While the bitmap is in use the button shows it in place of the text.
+    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget); button && !UseBackgroundPixmap)
+        button->setText(text);
     if (autoResize)
-        Resize(button->sizeHint());
+        Resize(MeasuredSize());
+}
+
+void DlgButton::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
+{
+    // The generated code gives a button its bitmap and no text.
+    button->setText(UseBackgroundPixmap ? QString() : text);
+    DlgWidget::ShowButtonLabel(button, pixmap);
+}
+
+QSize DlgButton::MeasuredSize() const
+{
+    if (!CanMeasure())
+        return geometry.size();
+    QWidget surface;
+    QAbstractButton* button = NewButton(&surface);
+    PrepareMeasuring(button);
+    ShowButtonLabel(button, PixmapInUse());
+    return button->sizeHint();
 }

@@ -26,10 +26,18 @@ public:
     bool GetAutoResize() const { return autoResize; }
     void SetAutoResize(bool on);
 
+    // The size the button takes when it resizes itself to its label. The
+    // editor and batch generation both measure through it, on a button made
+    // for the purpose, so that one file always gives one size.
+    QSize MeasuredSize() const;
+
 protected:
     explicit DlgButton(int type);
-    // Shows the text (and the size it asks for) on the live button.
+    // A new button of the live widget's class with the type's own settings.
+    virtual QAbstractButton* NewButton(QWidget* parent) const;
+    // Shows the text on the live button; an auto-resizing button takes its new size.
     void ShowText();
+    void ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const override;
 
     QString text;
     bool autoRepeat = false;

@@ -61,7 +61,12 @@ void DlgCheckBox::CreateWidget(QWidget* parent, const QString& name)
 {
     SetName(MakeWidgetName("CheckBox", name, WidgetTypes::NameCounter(CheckBox), parent));
     if (parent)
-        SetLiveWidget(new QCheckBox(parent), parent);
+        SetLiveWidget(NewButton(parent), parent);
+}
+
+QAbstractButton* DlgCheckBox::NewButton(QWidget* parent) const
+{
+    return new QCheckBox(parent);
 }
 
 void DlgCheckBox::SetChecked(bool on)

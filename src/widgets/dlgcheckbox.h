@@ -22,6 +22,7 @@ public:
 
 protected:
     explicit DlgCheckBox(int type);
+    QAbstractButton* NewButton(QWidget* parent) const override;
 
     bool checked = false;
 };

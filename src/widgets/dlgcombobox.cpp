@@ -194,12 +194,23 @@ void DlgComboBox::SetAutoResize(bool on)
         return;
     autoResize = on;
     // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
-    // has been applied; the live box is resized here and only here, and the
-    // model takes the size it measured.
-    if (auto* box = qobject_cast<QComboBox*>(liveWidget); box && on) {
-        box->adjustSize();
-        TakeLiveGeometry();
-    }
+    // has been applied; the box is measured here and only here.
+    if (on)
+        Resize(MeasuredSize());
+}
+
+QSize DlgComboBox::MeasuredSize() const
+{
+    if (!CanMeasure())
+        return geometry.size();
+    QWidget surface;
+    auto* box = new QComboBox(&surface);
+    PrepareMeasuring(box);
+    box->setEditable(false);
+    box->setMaxVisibleItems(std::max(sizeLimit, 1));
+    box->addItems(items);
+    box->adjustSize();
+    return box->size();
 }
 
 void DlgComboBox::SetMaxCount(int count)

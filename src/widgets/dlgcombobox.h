@@ -38,6 +38,10 @@ public:
     void SetInsertionPolicy(int policy);
     bool GetAutoResize() const { return autoResize; }
     void SetAutoResize(bool on);
+    // The size the box takes when it resizes itself to its items. The editor
+    // and batch generation both measure through it, on a box made for the
+    // purpose, so that one file always gives one size.
+    QSize MeasuredSize() const;
     int GetMaxCount() const { return maxCount; }
     // Drops the items beyond the new count; a negative count is refused.
     void SetMaxCount(int count);

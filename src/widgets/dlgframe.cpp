@@ -111,9 +111,12 @@ void DlgFrame::SetFrameMargin(int margin)
 
 void DlgFrame::ShowFrame()
 {
-    auto* frame = qobject_cast<QFrame*>(liveWidget);
-    if (!frame)
-        return;
+    if (auto* frame = qobject_cast<QFrame*>(liveWidget))
+        ShowFrameOn(frame);
+}
+
+void DlgFrame::ShowFrameOn(QFrame* frame) const
+{
     // The old shapes 0-5 and shadows 0-3 have the same numbers in Qt 6; a shadow
     // of 0 shows as plain. Anything else shows no frame.
     const int shape = frameStyle & 0x0f;
@@ -121,6 +124,8 @@ void DlgFrame::ShowFrame()
     frame->setFrameStyle(shape <= 5 && shadow <= 3 ? frameStyle & 0xff : 0);
     frame->setLineWidth(std::clamp(lineWidth, 0, 100));
     frame->setMidLineWidth(std::clamp(midLineWidth, 0, 100));
-    const int margin = std::clamp(frameMargin, 0, 1000);
-    frame->setContentsMargins(margin, margin, margin, margin);
+    // The frame margin is not shown through the contents margins: Qt 6 draws
+    // the frame around the contents rectangle, so they would move the frame
+    // off the widget's edge, where the old toolkit drew it. A type shows the
+    // margin inside the frame where it has contents to move (the label's text).
 }

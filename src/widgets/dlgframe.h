@@ -2,6 +2,8 @@
 
 #include "widgets/dlgwidget.h"
 
+class QFrame;
+
 // A frame, and the base of every type whose old live widget was a frame. Its
 // style is the old frame style: shape in the low four bits, shadow times 16.
 class DlgFrame : public DlgWidget
@@ -33,6 +35,8 @@ protected:
     // Shows the frame settings on the live widget as far as its Qt 6 class can;
     // types whose live widget is no QFrame show what they can of it.
     virtual void ShowFrame();
+    // Shows the frame style and line widths on a frame of the live widget's kind.
+    void ShowFrameOn(QFrame* frame) const;
     void SetDefaultFrame(int style, int lineWidth);
 
     int frameStyle = 0;

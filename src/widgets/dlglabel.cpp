@@ -76,7 +76,8 @@ void DlgLabel::CreateWidget(QWidget* parent, const QString& name)
     if (parent)
         SetLiveWidget(new QLabel(parent), parent);
     ShowFrame();
-    ShowLabel();
+    if (auto* label = qobject_cast<QLabel*>(liveWidget))
+        ShowLabelOn(label);
 }
 
 // As the old setters, an unchanged value changes nothing, so that applying
@@ -113,20 +114,47 @@ void DlgLabel::SetMargin(int newMargin)
     ShowLabel();
 }
 
+// Shows a change on the live label; an auto-resizing label takes its new size.
 void DlgLabel::ShowLabel()
 {
-    auto* label = qobject_cast<QLabel*>(liveWidget);
-    if (!label)
-        return;
+    if (auto* label = qobject_cast<QLabel*>(liveWidget))
+        ShowLabelOn(label);
+    if (autoResize)
+        Resize(MeasuredSize());
+}
+
+void DlgLabel::ShowFrame()
+{
+    DlgFrame::ShowFrame();
+    // The frame margin lies between the frame and the text.
+    if (auto* label = qobject_cast<QLabel*>(liveWidget))
+        label->setMargin(ShownMargin());
+}
+
+void DlgLabel::ShowLabelOn(QLabel* label) const
+{
     // Old labels show their text literally, never as rich text.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(AlignmentToQt(alignment));
     label->setWordWrap(AlignmentWordWrap(alignment));
-    label->setMargin(std::clamp(margin, 0, 1000));
-    if (autoResize) {
-        // The size the live label measures for its text.
-        label->adjustSize();
-        TakeLiveGeometry();
-    }
+    label->setMargin(ShownMargin());
+}
+
+int DlgLabel::ShownMargin() const
+{
+    return std::clamp(margin, 0, 1000) + std::clamp(frameMargin, 0, 1000);
+}
+
+QSize DlgLabel::MeasuredSize() const
+{
+    if (!CanMeasure())
+        return geometry.size();
+    QWidget surface;
+    auto* label = new QLabel(&surface);
+    PrepareMeasuring(label);
+    ShowFrameOn(label);
+    ShowLabelOn(label);
+    label->adjustSize();
+    return label->size();
 }

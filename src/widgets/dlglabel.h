@@ -2,6 +2,8 @@
 
 #include "widgets/dlgframe.h"
 
+class QLabel;
+
 // A label; its alignment is the old alignment value (ExpandTabs 256, WordBreak 1024).
 class DlgLabel : public DlgFrame
 {
@@ -28,9 +30,18 @@ public:
     int GetMargin() const { return margin; }
     void SetMargin(int margin);
 
+    // The size the label takes when it resizes itself to its text. The editor
+    // and batch generation both measure through it, on a label made for the
+    // purpose, so that one file always gives one size.
+    QSize MeasuredSize() const;
+
 protected:
     explicit DlgLabel(int type);
+    void ShowFrame() override;
     void ShowLabel();
+    void ShowLabelOn(QLabel* label) const;
+    // The text's distance from the frame: the label's own margin and the frame margin.
+    int ShownMargin() const;
 
     QString text;
     int alignment = 289;

@@ -73,11 +73,18 @@ void DlgPushButton::GenerateProperties(QTextStream& s, const QString& prefix,
 void DlgPushButton::CreateWidget(QWidget* parent, const QString& name)
 {
     SetName(MakeWidgetName("PushButton", name, WidgetTypes::NameCounter(PushButton), parent));
-    if (!parent)
-        return;
-    auto* live = new QPushButton(parent);
-    live->setAutoDefault(false);
-    SetLiveWidget(live, parent);
+    if (parent)
+        SetLiveWidget(NewButton(parent), parent);
+}
+
+QAbstractButton* DlgPushButton::NewButton(QWidget* parent) const
+{
+    // The default flags change the size a push button asks for.
+    auto* button = new QPushButton(parent);
+    button->setCheckable(toggleButton);
+    button->setAutoDefault(autoDefault);
+    button->setDefault(isDefault);
+    return button;
 }
 
 void DlgPushButton::SetToggleButton(bool on)

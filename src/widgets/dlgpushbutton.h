@@ -28,6 +28,7 @@ public:
 
 protected:
     explicit DlgPushButton(int type);
+    QAbstractButton* NewButton(QWidget* parent) const override;
 
     bool toggleButton = false;
     bool isDefault = false;

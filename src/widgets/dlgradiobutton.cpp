@@ -61,12 +61,16 @@ void DlgRadioButton::GenerateProperties(QTextStream& s, const QString& prefix,
 void DlgRadioButton::CreateWidget(QWidget* parent, const QString& name)
 {
     SetName(MakeWidgetName("RadioButton", name, WidgetTypes::NameCounter(RadioButton), parent));
-    if (!parent)
-        return;
-    auto* live = new QRadioButton(parent);
+    if (parent)
+        SetLiveWidget(NewButton(parent), parent);
+}
+
+QAbstractButton* DlgRadioButton::NewButton(QWidget* parent) const
+{
+    auto* button = new QRadioButton(parent);
     // Radio buttons on the design surface must not switch each other off.
-    live->setAutoExclusive(false);
-    SetLiveWidget(live, parent);
+    button->setAutoExclusive(false);
+    return button;
 }
 
 void DlgRadioButton::SetChecked(bool on)

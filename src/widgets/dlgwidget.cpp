@@ -10,6 +10,7 @@
 #include "widgets/widgettype.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -498,12 +499,30 @@ bool DlgWidget::ShowsAsButton() const
     return type == Button || type == CheckBox || type == PushButton || type == RadioButton;
 }
 
+QPixmap DlgWidget::PixmapInUse() const
+{
+    if (!UseBackgroundPixmap || BackgroundPixmap.isEmpty())
+        return QPixmap();
+    return QPixmap(BackgroundPixmap);
+}
+
+void DlgWidget::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
+{
+    button->setIcon(pixmap);
+    if (!pixmap.isNull())
+        button->setIconSize(pixmap.size());
+}
+
 void DlgWidget::ApplyBackgroundPixmap()
 {
+    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget)) {
+        ShowButtonLabel(button, PixmapInUse());
+        return;
+    }
     if (BackgroundPixmap.isEmpty() || !UseBackgroundPixmap)
         return;
     if (!liveWidget) {
-        // Only its size matters to the model; a button shows it as its icon
+        // Only its size matters to the model; a button shows it as its label
         // and keeps its own size.
         if (!ShowsAsButton()) {
             const QImage image(BackgroundPixmap);
@@ -512,18 +531,25 @@ void DlgWidget::ApplyBackgroundPixmap()
         return;
     }
     const QPixmap pixmap(BackgroundPixmap);
-    if (auto* button = qobject_cast<QAbstractButton*>(liveWidget)) {
-        button->setIcon(pixmap);
-        if (!pixmap.isNull())
-            button->setIconSize(pixmap.size());
-        return;
-    }
     QPalette palette = liveWidget->palette();
     palette.setBrush(liveWidget->backgroundRole(), QBrush(pixmap));
     liveWidget->setPalette(palette);
-    liveWidget->setAutoFillBackground(true);
+    ShowBackgroundMode();
     // An unreadable file leaves no bitmap to size the widget by.
     backgroundPixmapSize = pixmap.isNull() ? QSize() : pixmap.size();
+}
+
+bool DlgWidget::CanMeasure()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+void DlgWidget::PrepareMeasuring(QWidget* widget) const
+{
+    if (ownFont)
+        widget->setFont(ownFont->toQFont());
+    widget->setMinimumSize(minimumSize);
+    widget->setMaximumSize(maximumSize);
 }
 
 QPixmap DlgWidget::GetTypePixmap() const
@@ -539,8 +565,20 @@ void DlgWidget::SetBackgroundMode(int mode)
 
 void DlgWidget::ShowBackgroundMode()
 {
-    if (liveWidget && backgroundMode > 2)
+    if (!liveWidget)
+        return;
+    if (backgroundMode > 2)
         liveWidget->setBackgroundRole(backgroundRole(backgroundMode));
+    // The old toolkit erased every widget with the colour of its mode; Qt 6
+    // fills a child only when asked to. It is asked wherever that colour is
+    // not the surface's own (the widget's palette, or a role other than the
+    // background) and wherever a background bitmap is shown; a widget that
+    // fills its background for reasons of its own is left to do so.
+    const bool bitmapShown = !liveWidget->palette().brush(liveWidget->backgroundRole()).texture().isNull();
+    const bool fill = bitmapShown || (backgroundMode > 2 && (HasOwnPalette() || backgroundMode != 4));
+    if (fill || fillingBackground)
+        liveWidget->setAutoFillBackground(fill);
+    fillingBackground = fill;
 }
 
 DlgPalette DlgWidget::ApplicationPalette()
@@ -563,6 +601,7 @@ void DlgWidget::SetPalette(const DlgPalette& palette)
     ownPalette = palette;
     if (liveWidget)
         liveWidget->setPalette(palette.toQPalette());
+    ShowBackgroundMode();
 }
 
 DlgFont DlgWidget::GetFont() const
@@ -582,6 +621,7 @@ void DlgWidget::ResetPalette()
     ownPalette.reset();
     if (liveWidget)
         liveWidget->setPalette(QPalette());
+    ShowBackgroundMode();
 }
 
 void DlgWidget::ResetFont()

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QTextStream;
 class QWidget;
 
@@ -98,7 +99,9 @@ public:
                            const QString& dataVarName, const QString& dataLenName, const QString& file);
     void GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, bool& fromData, QString& dataVarName,
                            QString& dataLenName, QString& file) const;
-    // Shows the background bitmap on the live widget as the restored settings say.
+    // Shows the bitmap settings on the live widget: a button shows the bitmap
+    // in place of its text while it is in use, as the generated code sets it;
+    // another widget shows a bitmap in use as its background.
     void ApplyBackgroundPixmap();
     // Why the two names of a bitmap loaded from data would not compile (as
     // "the data variable name is empty"); empty when they would.
@@ -156,10 +159,22 @@ protected:
     void SetLiveWidget(QWidget* live, QWidget* parent);
     // Shows the model's geometry and size limits on the live widget.
     void ShowGeometry();
-    // Applies the background mode to the live widget.
+    // Applies the background mode to the live widget and lets it fill its
+    // background as the mode and the palette say.
     virtual void ShowBackgroundMode();
-    // Whether the widget is a button, which shows its bitmap as an icon.
+    // Whether the widget is a button, which shows its bitmap as its label.
     bool ShowsAsButton() const;
+    // Shows the bitmap settings on a button; pixmap is the bitmap in use.
+    // Types that know the button's text show it while no bitmap is in use.
+    virtual void ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const;
+    // The bitmap in use, read from its file; null when none is in use or readable.
+    QPixmap PixmapInUse() const;
+
+    // Sizes a widget measures for its contents (auto-resize) are measured on a
+    // widget made for the purpose, which needs a widget application.
+    static bool CanMeasure();
+    // Gives a widget made for measuring the model's font and size limits.
+    void PrepareMeasuring(QWidget* widget) const;
 
     // Appends one page made by the property page factory, with its tab title.
     void AddPage(int page, const char* name, const QString& title, QWidget* parent, QList<QWidget*>& pages,
@@ -201,6 +216,8 @@ protected:
     QSize backgroundPixmapSize;
     // ShowGeometry is giving the live widget the model's values.
     bool showingGeometry = false;
+    // The live widget fills its background because the model says so.
+    bool fillingBackground = false;
 };
 
 // Helpers of the widget block and of generated code, shared by the types.

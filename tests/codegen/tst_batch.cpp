@@ -1,6 +1,10 @@
 #include "codegentest.h"
 #include "testsupport.h"
 
+#include "documents/dialog.h"
+#include "shell/projectwnd.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +58,14 @@ class TestBatch : public QObject
     static QStringList files(const QString& dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
 
 private slots:
+    void initTestCase()
+    {
+        // The editor in this process measures with the program's font.
+        QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
+        font.setStyleHint(QFont::Helvetica);
+        QApplication::setFont(font);
+    }
+
     void everyFileOfEveryDialog()
     {
         QTemporaryDir dir;
@@ -285,6 +297,41 @@ private slots:
         QCOMPARE(run.errors, QStringList({"options.dlg: " + error}));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(files(dir.path()), QStringList({"options.dlg"}));
+    }
+
+    // Widgets that resize themselves to their contents and have no Rect in
+    // the file take the size they measure, in the editor and in batch mode
+    // alike: one file gives one text.
+    void autoResizingWidgetsMeasureAsInTheEditor()
+    {
+        QTemporaryDir editorDir;
+        QTemporaryDir batchDir;
+        copyFixture(editorDir.path(), "measured.dlg");
+        copyFixture(batchDir.path(), "measured.dlg");
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(editorDir.path());
+        bool generated = false;
+        {
+            ProjectWnd window;
+            auto* dialog = qobject_cast<Dialog*>(window.OpenObject("measured.dlg", nullptr));
+            generated = dialog && dialog->GetWindow() && dialog->Generate(true);
+        }
+        QDir::setCurrent(oldDir);
+        QVERIFY(generated);
+
+        const Run run = paneforge(batchDir.path(), {"measured.dlg"});
+        QCOMPARE(run.errors, QStringList());
+        QCOMPARE(run.exitCode, 0);
+        for (const char* file : {"measured.h", "measured.cpp", "measureddata.h", "measureddata.cpp"}) {
+            const QByteArray shown =
+                CodegenTest::masked(TestSupport::readFile(editorDir.path() + "/" + file));
+            QVERIFY2(!shown.isEmpty(), file);
+            QCOMPARE(CodegenTest::masked(TestSupport::readFile(batchDir.path() + "/" + file)), shown);
+        }
+        const QByteArray source = TestSupport::readFile(batchDir.path() + "/measureddata.cpp");
+        // The one with a Rect keeps it; no other keeps the size a new widget has.
+        QVERIFY(source.contains("\tpaneforge_keptButton->setGeometry( 10, 200, 80, 26 );\n"));
+        QCOMPARE(source.count("->setGeometry( 0, 0, 100, 30 );"), 0);
     }
 };
 

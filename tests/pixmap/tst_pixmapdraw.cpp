@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 // The drawing canvas: zoom, scrolling, the image, and every tool driven by
 // real mouse events, checked pixel by pixel.
 class TestPixmapDraw : public QObject
@@ -46,6 +48,7 @@ private slots:
     void pasteAfterDeselect();
     void rotateAndFlip();
     void rotateSelectionOnly();
+    void rotateByNoFiniteAngle();
     void everyChangeIsReported();
 
 private:
@@ -579,6 +582,26 @@ void TestPixmapDraw::rotateSelectionOnly()
     QCOMPARE(cellsOf(Qt::red), (QStringList{"4,4", "10,10"}));
     canvas->FlipPixmap(true);
     QCOMPARE(cellsOf(Qt::red), (QStringList{"2,4", "10,10"}));
+}
+
+void TestPixmapDraw::rotateByNoFiniteAngle()
+{
+    canvas->SetLeftColor(Qt::red);
+    press(2, 3);
+    const QImage before = canvas->GetImage();
+    QSignalSpy changed(canvas, &PixmapDraw::Changed);
+    for (float angle : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+        canvas->RotatePixmap(angle);
+        QCOMPARE(canvas->GetImage(), before);
+    }
+    // Within a selection too.
+    canvas->SetMode(DrawSelect);
+    drag(QPoint(1, 1), QPoint(4, 4));
+    canvas->ClipRegion();
+    canvas->RotatePixmap(std::numeric_limits<float>::infinity());
+    QCOMPARE(canvas->GetImage(), before);
+    QCOMPARE(changed.size(), 0);
 }
 
 void TestPixmapDraw::everyChangeIsReported()

@@ -24,7 +24,9 @@
 #include <QMetaMethod>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // The pixmap editor window with its colour frame, preview and dialogs,
@@ -42,9 +44,14 @@ private slots:
     void selectPressesNoTool();
     void editMenuFollowsSelection();
     void statusLabels();
+    void toolButtonsShowTheirHelp_data();
+    void toolButtonsShowTheirHelp();
     void optionsDialog();
     void optionsRefusesEmptySize();
+    void optionsKeepWideImage();
     void rotateDialog();
+    void rotateRefusesNoFiniteAngle_data();
+    void rotateRefusesNoFiniteAngle();
     void importAndExport();
     void closeHidesThroughDocument();
     void colourFrameButtons();
@@ -233,6 +240,63 @@ void TestPixmapWnd::statusLabels()
     QCOMPARE(label(window, "Pos"), QStringLiteral("X:  7 Y:  9"));
 }
 
+void TestPixmapWnd::toolButtonsShowTheirHelp_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("help");
+    const struct
+    {
+        const char* tip;
+        const char* help;
+    } buttons[] = {{"Draw Pixel", "Draw single pixels"},
+                   {"Draw Line", "Draw a line"},
+                   {"Draw Rectangle", "Draw a rectangle"},
+                   {"Draw Circle", "Draw a circle"},
+                   {"Fill", "Fill area"},
+                   {"Zoom in", "Zoom into Pixmap"},
+                   {"Zoom out", "Zoom out of Pixmap"}};
+    for (const auto& button : buttons)
+        QTest::newRow(button.tip) << QString(button.tip) << QString(button.help);
+}
+
+// With the pointer on a tool button its help stands in the status bar, where
+// the zoom label was, and can be read there.
+void TestPixmapWnd::toolButtonsShowTheirHelp()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, help);
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window->findChildren<QToolButton*>())
+        if (candidate->toolTip() == tip)
+            button = candidate;
+    QVERIFY(button);
+    QStatusBar* bar = window->statusBar();
+    QLabel* zoom = window->findChild<QLabel*>("Zoom");
+    QLabel* firstPermanent = window->findChild<QLabel*>("PSize");
+
+    QTest::mouseMove(button);
+    QTRY_COMPARE(bar->currentMessage(), help);
+    QVERIFY(zoom->isHidden());
+    // The status bar lays its items out again as the zoom label hides.
+    QCoreApplication::sendPostedEvents();
+    // Room for the whole text left of the permanent labels, and the text drawn there.
+    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
+    QVERIFY2(firstPermanent->x() > textWidth + 8, qPrintable(QString::number(firstPermanent->x())));
+    const QImage during = bar->grab().toImage();
+    const QRgb background = during.pixel(1, during.height() / 2);
+    bool drawn = false;
+    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
+        for (int y = 0; y < during.height(); ++y)
+            drawn = drawn || during.pixel(x, y) != background;
+    QVERIFY(drawn);
+
+    // Away from the button the zoom label is back as it was.
+    QTest::mouseMove(canvas, QPoint(canvas->width() - 2, canvas->height() - 2));
+    QTRY_VERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(zoom->isVisible());
+    QCOMPARE(zoom->text(), QStringLiteral("Zoom:  8"));
+}
+
 void TestPixmapWnd::optionsDialog()
 {
     ScriptedPrompt prompt;
@@ -286,6 +350,47 @@ void TestPixmapWnd::optionsRefusesEmptySize()
     QCOMPARE(label(window, "PSize"), QString());
 }
 
+// The fields hold every size an image can have: an untouched OK keeps the image.
+void TestPixmapWnd::optionsKeepWideImage()
+{
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    QImage image(12345, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(12344, 1, qRgb(255, 0, 0));
+    QVERIFY(image.save(dir.filePath("wide.png")));
+    prompt.fileAnswers << dir.filePath("wide.png");
+    window->Import();
+    const QImage before = canvas->GetImage();
+    QCOMPARE(before.size(), QSize(12345, 2));
+
+    QStringList shown;
+    prompt.dialogAnswers << [&shown](QDialog* dialog) {
+        shown << dialog->findChild<QLineEdit*>("LineEdit_1")->text()
+              << dialog->findChild<QLineEdit*>("LineEdit_2")->text();
+        return int(QDialog::Accepted);
+    };
+    window->SetOptions();
+    QCOMPARE(shown, (QStringList{"12345", "2"}));
+    QCOMPARE(canvas->GetPixmapSize(), QSize(12345, 2));
+    QCOMPARE(canvas->GetImage(), before);
+    QCOMPARE(label(window, "PSize"), QStringLiteral("Width:12345 Height:  2"));
+    QVERIFY(prompt.messageTexts().isEmpty());
+
+    // A size typed to its last digit is taken whole.
+    QString typed;
+    prompt.dialogAnswers << [&typed](QDialog* dialog) {
+        auto* width = dialog->findChild<QLineEdit*>("LineEdit_1");
+        width->clear();
+        QTest::keyClicks(width, "2000000000");
+        typed = width->text();
+        return int(QDialog::Rejected);
+    };
+    window->SetOptions();
+    QCOMPARE(typed, QStringLiteral("2000000000"));
+    QCOMPARE(canvas->GetImage(), before);
+}
+
 void TestPixmapWnd::rotateDialog()
 {
     ScriptedPrompt prompt;
@@ -308,6 +413,34 @@ void TestPixmapWnd::rotateDialog()
     // Cancelled: nothing.
     window->Rotate();
     QCOMPARE(canvas->GetImage().pixel(31, 31), QColor(Qt::red).rgb());
+}
+
+void TestPixmapWnd::rotateRefusesNoFiniteAngle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1e39") << "1e39";
+    QTest::newRow("-1e39") << "-1e39";
+    QTest::newRow("1e999") << " 1e999";
+}
+
+// An angle too large for a number is refused with a message; nothing changes,
+// not even by the mirror boxes.
+void TestPixmapWnd::rotateRefusesNoFiniteAngle()
+{
+    QFETCH(QString, text);
+    ScriptedPrompt prompt;
+    canvas->SetLeftColor(Qt::red);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 0, 0));
+    const QImage before = canvas->GetImage();
+    prompt.dialogAnswers << [&text](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("LineEdit_1")->setText(text);
+        dialog->findChild<QCheckBox*>("CheckBox_1")->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    window->Rotate();
+    QCOMPARE(canvas->GetImage(), before);
+    QCOMPARE(prompt.messageTexts(), QStringList{"A pixmap cannot be rotated by the angle " + text.trimmed() +
+                                                " (it must be a finite number); it stays as it is."});
 }
 
 void TestPixmapWnd::importAndExport()
@@ -476,7 +609,8 @@ void TestPixmapWnd::dialogForms()
     QCOMPARE((QStringList{names[0], names[1], names[2], names[3]}), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_3")->text(), QStringLiteral("a"));
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_1")->text(), QStringLiteral("d"));
-    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 4);
+    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 10);
+    QCOMPARE(option.findChild<QLineEdit*>("LineEdit_2")->maxLength(), 10);
     QVERIFY(rotate.windowTitle().isEmpty() || rotate.windowTitle() == QCoreApplication::applicationName());
     QCOMPARE(rotate.GetAngle(), 0.0f);
     QVERIFY(!rotate.GetFlipVertical() && !rotate.GetFlipHorizontal());

@@ -98,14 +98,17 @@ void TestLiveWidgets::frames()
     QCOMPARE(plain->frameShadow(), QFrame::Sunken);
     QCOMPARE(plain->lineWidth(), 3);
     QCOMPARE(plain->midLineWidth(), 2);
-    QCOMPARE(plain->contentsMargins().left(), 4);
+    // The frame stands at the widget's edge; the margin lies inside it.
+    QCOMPARE(plain->frameRect(), plain->rect());
 
     auto* label = live<QLabel>("Label_12");
     QVERIFY(label);
     QCOMPARE(label->text(), QString("Name:  with  blanks"));
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     QVERIFY(label->wordWrap());
-    QCOMPARE(label->margin(), 4);
+    // The label's margin 4 inside its frame margin 2.
+    QCOMPARE(label->margin(), 6);
+    QCOMPARE(label->frameRect(), label->rect());
     QCOMPARE(label->frameShape(), QFrame::Box);
     QCOMPARE(label->textFormat(), Qt::PlainText);
 
