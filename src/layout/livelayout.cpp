@@ -4,6 +4,7 @@
 #include "widgets/dlgwidget.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QWidget>
 
@@ -32,6 +33,42 @@ int spacingOf(bool top, int border, int autoBorder)
     return top ? nonNegative(border) : -1;
 }
 
+// A layout on a frame of the dialog, laid out as the old toolkit lays out:
+// from the widget's edge, inset by the border alone. Qt 6 keeps a frame's
+// width free and counts it into the size the widget asks for; the widget
+// lays out on its whole rectangle instead, and the sizes give its contents
+// margins back.
+template <class Base> class EdgeLayout : public Base
+{
+public:
+    using Base::Base;
+
+    QSize minimumSize() const override { return lessMargins(Base::minimumSize()); }
+    QSize sizeHint() const override { return lessMargins(Base::sizeHint()); }
+    QSize maximumSize() const override { return lessMargins(Base::maximumSize()); }
+
+private:
+    QSize lessMargins(const QSize& size) const
+    {
+        const QWidget* widget = this->parentWidget();
+        if (!widget)
+            return size;
+        const QMargins margins = widget->contentsMargins();
+        return QSize(std::max(size.width() - margins.left() - margins.right(), 0),
+                     std::max(size.height() - margins.top() - margins.bottom(), 0));
+    }
+};
+
+// Frames (frames, labels, LCD numbers and the like) keep their frame width
+// free under Qt 6's layouts; other widgets lay out as they always did.
+bool laysOutFromEdge(QWidget* widget)
+{
+    if (!qobject_cast<QFrame*>(widget))
+        return false;
+    widget->setAttribute(Qt::WA_LayoutOnEntireRect);
+    return true;
+}
+
 void setUp(QLayout* layout, QWidget* widget, int border, int autoBorder, const QString& name)
 {
     const int margin = widget ? nonNegative(border) : 0;
@@ -45,14 +82,15 @@ void setUp(QLayout* layout, QWidget* widget, int border, int autoBorder, const Q
 QBoxLayout* LiveLayout::NewBox(QWidget* widget, int direction, int border, int autoBorder,
                                const QString& name)
 {
-    auto* box = new QBoxLayout(toDirection(direction), widget);
+    auto* box = laysOutFromEdge(widget) ? new EdgeLayout<QBoxLayout>(toDirection(direction), widget)
+                                        : new QBoxLayout(toDirection(direction), widget);
     setUp(box, widget, border, autoBorder, name);
     return box;
 }
 
 QGridLayout* LiveLayout::NewGrid(QWidget* widget, int border, int autoBorder, const QString& name)
 {
-    auto* grid = new QGridLayout(widget);
+    auto* grid = laysOutFromEdge(widget) ? new EdgeLayout<QGridLayout>(widget) : new QGridLayout(widget);
     setUp(grid, widget, border, autoBorder, name);
     return grid;
 }

@@ -3,6 +3,7 @@
 #include "layout/layoutwidgetitem.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QtTest>
 
@@ -108,6 +109,39 @@ private slots:
         QVERIFY(carrier->layout());
         QCOMPARE(carrier->findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), 1);
         QCOMPARE(d.live("Frame_3")->geometry(), QRect(40, 10, 20, 10));
+    }
+
+    // A frame lays out its widgets as the old toolkit does: from its edge,
+    // inset by the border alone, whatever its frame width and margin; the
+    // size it asks for is its layout's and the border, without the frame.
+    void framedCarrierLaysOutFromEdge_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("frameMargin");
+        QTest::newRow("frame") << "Frame" << 0;
+        QTest::newRow("frame with a margin") << "Frame" << 4;
+        QTest::newRow("label") << "Label" << 0;
+        QTest::newRow("LCD number") << "LCDNumber" << 2;
+    }
+    void framedCarrierLaysOutFromEdge()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, frameMargin);
+        using namespace Block;
+        // A box frame (shape 1, plain) of line width 3.
+        QString carrier = widgetBlock(type, "Carrier", "0 0 100 60", QString(), "100 60");
+        carrier.insert(carrier.indexOf("\t\tRect"), "\t\tStyle {17}\n\t\tLineWidth {3}\n\t\tMidLineWidth {0}\n"
+                                                   "\t\tFrameMargin {" + QString::number(frameMargin) + "}\n");
+        LayoutDialog d(true);
+        d.restore(widgetSet(carrier + widgetBlock("PushButton", "Inner", "150 60 40 20"),
+                            box("1") + widget("1.1", "Carrier") + Block::grid("1.1.1", {"5 1"}) +
+                                row("1.1.1.1") + widget("1.1.1.1.1", "Inner", 1, 0),
+                            "200 105"));
+        QWidget* frame = d.live("Carrier");
+        QCOMPARE(qobject_cast<QFrame*>(frame)->frameWidth(), 3);
+        QCOMPARE(d.live("Inner")->parentWidget(), frame);
+        QCOMPARE(d.live("Inner")->geometry(), QRect(5, 5, 90, 50));
+        QCOMPARE(frame->layout()->totalMinimumSize(), d.live("Inner")->minimumSizeHint() + QSize(10, 10));
     }
 
     void alignment_data()
