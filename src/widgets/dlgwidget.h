@@ -57,6 +57,9 @@ public:
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
     QRect GetRect(QWidget* w) const;
+    // A live widget's rectangle (its top left corner given in the wanted
+    // coordinates) in the old toolkit's range, without overflow.
+    static QRect OldRect(const QRect& live, const QPoint& topLeft);
 
     // The object name, the geometry in the dialog's coordinates and the size
     // limits. They follow Qt's rules for a widget: a size stays within the
