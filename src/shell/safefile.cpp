@@ -66,7 +66,7 @@ bool SafeFile::ReadAll(const QString& path, qint64 limit, QByteArray* contents, 
         return false;
     }
     if (data.size() > limit) {
-        *error = QStringLiteral("it is larger than %1 bytes").arg(limit);
+        *error = TooLargeText(limit);
         return false;
     }
     *contents = data;

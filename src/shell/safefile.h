@@ -34,4 +34,8 @@ public:
     static bool Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error);
 
     static QString NotRegularText() { return QStringLiteral("it is not a regular file"); }
+    static QString TooLargeText(qint64 limit)
+    {
+        return QStringLiteral("it is larger than %1 bytes").arg(limit);
+    }
 };
