@@ -18,6 +18,7 @@ public:
     QString GetWidgetClassName() override;
     void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
     void CreateWidget(QWidget* parent, const QString& name = QString()) override;
+    void PrepareForLayout() override;
 
     int GetFrameStyle() const { return frameStyle; }
     void SetFrameStyle(int style);

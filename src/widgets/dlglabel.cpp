@@ -113,6 +113,20 @@ void DlgLabel::SetMargin(int newMargin)
     ShowLabel();
 }
 
+void DlgLabel::PrepareForLayout()
+{
+    DlgFrame::PrepareForLayout();
+    auto* label = qobject_cast<QLabel*>(liveWidget);
+    if (!label)
+        return;
+    // A label keeps the size hint it measured first; changing its margin
+    // there and back makes it measure again, now at a size that holds it.
+    const int shown = label->margin();
+    label->setMargin(shown + 1);
+    label->setMargin(shown);
+    label->sizeHint();
+}
+
 void DlgLabel::ShowLabel()
 {
     auto* label = qobject_cast<QLabel*>(liveWidget);

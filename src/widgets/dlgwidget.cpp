@@ -412,6 +412,8 @@ void DlgWidget::EnterLayout(QWidget* container)
     emit LayoutStatusChanged(this);
 }
 
+void DlgWidget::PrepareForLayout() {}
+
 void DlgWidget::LeaveLayout()
 {
     inLayout = false;

@@ -86,6 +86,10 @@ public:
 
     void EnterLayout(QWidget* container);
     void LeaveLayout();
+    // Called just before a live layout measures the widget. Types whose Qt 6
+    // widget measures itself by the size it happens to have make the measure
+    // independent of that size, so that the layout is too.
+    virtual void PrepareForLayout();
     void FillSignalList(QStringList& list);
 
     void SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData,
