@@ -32,6 +32,7 @@ private slots:
     void unnamedProjectIsNamedAfterItsFile();
     void failedTmakeFailsTheRun();
     void dialogAndBitmapMembers();
+    void fullDiskKeepsTheOldMakefile();
     void fullDiskKeepsTheGeneratedFiles_data();
     void fullDiskKeepsTheGeneratedFiles();
 
@@ -184,6 +185,34 @@ void TestProjectBatch::dialogAndBitmapMembers()
                         "\t   logo.cpp\n"
                         "TARGET \t= demo\n"));
     QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("logo.cpp"));
+}
+
+// The tmake step on a full disk: the old Makefile stays, the run fails.
+void TestProjectBatch::fullDiskKeepsTheOldMakefile()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    const QByteArray old = "all:\n\t@echo the old Makefile\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("Makefile")), old));
+    // Room for the members and the tmake project file, not for a Makefile.
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors, {}, 8192), 1);
+    QVERIFY2(errors.startsWith("demo.prj: tmake failed with status 1 on demo.pro, no Makefile was written. "),
+             qPrintable(errors));
+    QVERIFY2(
+        errors.contains("tmake: the new Makefile could not be written whole (is the disk full?); Makefile "
+                        "was left as it was"),
+        qPrintable(errors));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))), old);
+    QVERIFY(folder.exists(QStringLiteral("ddata.cpp")));
+    // The next run, with room, runs tmake again.
+    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
+    QVERIFY(folder.entryList({".tmake-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("demo.pro"));
 }
 
 void TestProjectBatch::fullDiskKeepsTheGeneratedFiles_data()
