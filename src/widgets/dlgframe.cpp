@@ -88,7 +88,7 @@ void DlgFrame::CreateWidget(QWidget* parent, const QString& name)
 void DlgFrame::PrepareForLayout()
 {
     auto* frame = qobject_cast<QFrame*>(liveWidget);
-    if (!frame)
+    if (!frame || !HasFrameMargin())
         return;
     // Qt 6 measures a frame smaller than its frame and margins as if it had
     // no margins, and a label then drops them for good: made large enough to

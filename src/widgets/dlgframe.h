@@ -35,6 +35,8 @@ protected:
     // types whose live widget is no QFrame show what they can of it.
     virtual void ShowFrame();
     void SetDefaultFrame(int style, int lineWidth);
+    // Whether the live widget has margins around its contents.
+    bool HasFrameMargin() const { return frameMargin > 0; }
 
     int frameStyle = 0;
     int lineWidth = 1;

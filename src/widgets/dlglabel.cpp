@@ -117,7 +117,7 @@ void DlgLabel::PrepareForLayout()
 {
     DlgFrame::PrepareForLayout();
     auto* label = qobject_cast<QLabel*>(liveWidget);
-    if (!label)
+    if (!label || !HasFrameMargin())
         return;
     // A label keeps the size hint it measured first; changing its margin
     // there and back makes it measure again, now at a size that holds it.
