@@ -157,8 +157,13 @@ bool SafeFile::Write(const QList<std::pair<QString, QByteArray>>& files, QString
 
 bool SafeFile::Overwrite(const QString& path, const QByteArray& contents, QString* error)
 {
-    // Without blocking, so that a FIFO is refused, and checked on the open
-    // descriptor, so that the file cannot be swapped in between.
+    const QString refusal = Refusal(path, true);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    // Without blocking, so that a FIFO put in its place is refused, and
+    // checked on the open descriptor, so that the file cannot be swapped.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -171,6 +176,7 @@ bool SafeFile::Overwrite(const QString& path, const QByteArray& contents, QStrin
         *error = NotRegularText();
         return false;
     }
+    errno = 0;
     bool ok = ::ftruncate(fd, 0) == 0;
     const char* data = contents.constData();
     qsizetype left = contents.size();

@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"logo.bmp", "logo.pix"}));
     }
 
+    // The transfer file is written in place, keeping the private file it is;
+    // cut short, it is left empty, never half written.
+    void transferFileInPlace()
+    {
+        QVERIFY(SafeFile::CreateUnique(QFile::encodeName(path("transfer"))).isEmpty()); // no "XXXXXX"
+        const QString created = SafeFile::CreateUnique(QFile::encodeName(path("dlgXXXXXX")));
+        QVERIFY(!created.isEmpty());
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(created).constData(), &before), 0);
+        QCOMPARE(before.st_mode & 0777, mode_t(0600));
+        QString error;
+        QVERIFY(SafeFile::Overwrite(created, "first text, longer\n", &error));
+        QVERIFY(SafeFile::Overwrite(created, "second\n", &error));
+        QCOMPARE(TestSupport::readFile(created), QByteArray("second\n"));
+        {
+            FileSizeLimit::Scope full(8);
+            QVERIFY(!SafeFile::Overwrite(created, QByteArray(100, 'x'), &error));
+        }
+        QCOMPARE(error, QString("File too large"));
+        QCOMPARE(TestSupport::readFile(created), QByteArray());
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(created).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QVERIFY(!SafeFile::Overwrite(fifo, "x", &error));
+        QCOMPARE(error, SafeFile::NotRegularText());
+        QVERIFY(isFifo(fifo));
+    }
+
     void configurationOnAFullDisk()
     {
         const QString home = path("home");
