@@ -112,6 +112,13 @@ bool SafeFile::WriteUncommitted(QSaveFile& file, const QString& path,
         file.cancelWriting();
         return false;
     }
+    // Some file systems (network ones, quotas) report a full disk only when
+    // the data reaches it; commit() syncs too but ignores the answer.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *error = errnoText(errno);
+        file.cancelWriting();
+        return false;
+    }
     return true;
 }
 
