@@ -13,6 +13,12 @@ public:
     // note is added for files that are regenerated every time.
     static void WriteFileBanner(QTextStream& stream, const QString& file, bool doNotEdit);
 
+    // Whether a generated file may take the place of what is at path: no
+    // file, an empty one, or one whose first lines carry the banner (a file
+    // this program wrote). Otherwise false, with the message naming the file
+    // in *message: generating never replaces a file it did not write.
+    static bool MayReplace(const QString& path, QString* message);
+
     // The class header after the banner: the class derives from the Data
     // class, whose header it includes.
     static void WriteClassHeader(QTextStream& stream, const QString& className, const QString& dataName,

@@ -145,6 +145,15 @@ bool DialogGenerator::GenerateDataFiles()
         ReportMissingName("Dialog data class name not specified");
         return false;
     }
+    // Regenerated at every run, but only over files generated before: a
+    // dialog file can name any file here.
+    for (const QString& name : {settings.dataHeader, settings.dataSource}) {
+        QString message;
+        if (!ClassFileWriter::MayReplace(name, &message)) {
+            Prompt::critical(nullptr, QStringLiteral("Error..."), message, settings.fileName);
+            return false;
+        }
+    }
     const DialogCodeSettings& d = settings;
     if (!WriteFile(d.dataHeader, [this, &d](QTextStream& s) {
             ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);

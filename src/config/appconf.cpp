@@ -340,7 +340,10 @@ bool AppConfig::ParseLine(const QString& line)
             m_pendingComment.clear();
         }
         const int afterBracket = ++pos;
-        while (pos < line.size() && (line.at(pos) == u' ' || line.at(pos) == u'\t'))
+        // White space of any kind (a carriage return too), as a blank-only
+        // comment line may hold it: such a line written behind the header
+        // must read back as it was.
+        while (pos < line.size() && isWhite(line.at(pos)))
             ++pos;
         if (pos == line.size() && afterBracket < pos) {
             // Blanks behind the header are written back there, as a written

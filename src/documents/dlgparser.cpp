@@ -100,6 +100,7 @@ DlgParser::DlgParser(const QString& fileName, const char* name)
 {
     if (name)
         setObjectName(QString::fromUtf8(name));
+    path = fileName;
     file.setFileName(fileName);
     CheckHeader(fileName);
 }
@@ -124,6 +125,11 @@ bool DlgParser::CheckHeader(const QString& fileName)
         if (error == SafeFile::NotRegularText())
             text += QStringLiteral(": ") + error;
         return fail(text);
+    }
+    // Refused before anything is read: reading would hold the whole file.
+    if (file.size() > MaxDocumentSize) {
+        file.close();
+        return fail(TooLargeText(fileName));
     }
 
     QByteArray line;
@@ -184,6 +190,12 @@ QString DlgParser::HeaderType(const QString& fileName)
     return parser.CheckHeader(fileName) ? parser.type : QString();
 }
 
+QString DlgParser::TooLargeText(const QString& fileName)
+{
+    return QStringLiteral("Couldn't read ") + fileName + QStringLiteral(": ") +
+           SafeFile::TooLargeText(MaxDocumentSize) + QStringLiteral(" (1 GiB), more than any document holds");
+}
+
 bool DlgParser::OpensBlock(const QString& word)
 {
     const QByteArray text = word.toUtf8();
@@ -215,14 +227,26 @@ void DlgParser::Parse()
     // the buffer to twice the file.
     const qint64 fileSize = file.size();
     const qint64 size = fileSize - bodyStart;
+    // A file that grew past the limit since its header was read.
+    if (fileSize > MaxDocumentSize) {
+        Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
+        return;
+    }
+    static_assert(MaxDocumentSize <= std::numeric_limits<int>::max(), "scan positions are int");
     uchar* mapped = nullptr;
-    if (!file.isSequential() && size >= MapThreshold && size <= std::numeric_limits<int>::max() / 2)
+    if (!file.isSequential() && size >= MapThreshold)
         mapped = file.map(0, fileSize);
     qint64 released = 0; // the mapped bytes given back so far
     if (mapped) {
         input = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + bodyStart, qsizetype(size));
-    } else if (file.isSequential() || size <= 0 || size > std::numeric_limits<int>::max() / 2) {
-        input = file.readAll();
+    } else if (file.isSequential() || size <= 0) {
+        // A file that tells no size is read up to the limit, never beyond it.
+        input = file.read(MaxDocumentSize - bodyStart + 1);
+        if (bodyStart + input.size() > MaxDocumentSize) {
+            input = QByteArray();
+            Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
+            return;
+        }
     } else {
         input.resize(qsizetype(size));
         const qint64 got = file.read(input.data(), size);
@@ -234,6 +258,8 @@ void DlgParser::Parse()
     position = 0;
     condition = Outside;
     nextClose = -1;
+    skipped = 0;
+    firstSkippedLine = 0;
     running = true;
     while (running) {
         const Token token = NextToken();
@@ -256,8 +282,32 @@ void DlgParser::Parse()
     input = QByteArray();
     if (mapped)
         file.unmap(mapped);
-    std::fflush(stdout);
+    ReportSkipped();
     std::fflush(stderr);
+}
+
+void DlgParser::Skip(int count)
+{
+    if (skipped == 0)
+        firstSkippedLine = lineNumber;
+    skipped += count;
+    position += count;
+}
+
+void DlgParser::ReportSkipped()
+{
+    if (skipped == 0)
+        return;
+    // One line for the whole file: a damaged file may hold millions of them.
+    const QByteArray name = path.toLocal8Bit();
+    if (skipped == 1)
+        std::fprintf(stderr, "%s: 1 character that is no part of the file format was skipped, in line %d\n",
+                     name.constData(), firstSkippedLine);
+    else
+        std::fprintf(stderr,
+                     "%s: %lld characters that are no part of the file format were skipped, the first in "
+                     "line %d\n",
+                     name.constData(), static_cast<long long>(skipped), firstSkippedLine);
 }
 
 void DlgParser::Deliver(Token token)
@@ -462,12 +512,12 @@ DlgParser::Token DlgParser::NextToken()
                     return Ignored;
                 return Pair;
             }
-            ++position;
             if (condition == Outside) {
+                ++position;
                 std::fprintf(stderr, "Error in line %d\n", lineNumber);
                 return Ignored;
             }
-            std::fputc('{', stdout);
+            Skip(1);
             continue;
         }
 
@@ -497,7 +547,6 @@ DlgParser::Token DlgParser::NextToken()
             }
         }
 
-        std::fputc(c, stdout);
-        ++position;
+        Skip(1);
     }
 }

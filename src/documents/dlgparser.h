@@ -15,6 +15,9 @@ class DlgParser : public QObject
     Q_OBJECT
 
 public:
+    // Documents larger than this are refused unread: no dialog comes near it.
+    static constexpr qint64 MaxDocumentSize = qint64(1) << 30;
+
     explicit DlgParser(const QString& fileName, const char* name = nullptr);
     ~DlgParser() override;
 
@@ -76,11 +79,15 @@ private:
 
     DlgParser() = default;
     bool CheckHeader(const QString& fileName);
+    static QString TooLargeText(const QString& fileName);
     Token NextToken();
     void SkipToBrace(bool keepBrace);
     bool HasCloseBraceFrom(int position);
     void Deliver(Token token);
+    void Skip(int count);
+    void ReportSkipped();
 
+    QString path; // the file's name as given
     QString type;
     QString version;
     QString blockTypeName;
@@ -99,4 +106,7 @@ private:
     int position = 0;
     Condition condition = Outside;
     int nextClose = -1; // index of the next "}" at or after the last query; -2: none left
+    // Characters no rule of the format takes: counted and reported once, never echoed.
+    qint64 skipped = 0;
+    int firstSkippedLine = 0;
 };

@@ -520,7 +520,11 @@ void WidgetLayout::RestoreEndWidget()
         return;
     KeepSize(live);
     live->show();
-    live->raise();
+    // A widget just read is usually on top already; raise() looks it up among
+    // all its siblings, which made reading many widgets quadratic.
+    const QWidget* surface = live->parentWidget();
+    if (!surface || surface->children().isEmpty() || surface->children().constLast() != live)
+        live->raise();
     if (selectRestored)
         AddToSelection(live);
 }

@@ -26,9 +26,14 @@ constexpr int typeCount = int(sizeof(typeNames) / sizeof(typeNames[0]));
 } // namespace
 
 LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, const QPixmap* icon)
-    : QTreeWidgetItem(parent, LastChildItem(parent)), layoutType(type)
+    : layoutType(type)
 {
+    // Shown before it joins the tree, so that no view measures it twice;
+    // appended, as placing it after a given sibling looks that sibling up
+    // among all children (reading a box of many items was quadratic).
     SetDisplay(text, icon);
+    if (parent)
+        parent->addChild(this);
     setExpanded(true);
 }
 
@@ -85,20 +90,25 @@ void LayoutItem::AddToGridLayout(QGridLayout*, int, int) {}
 
 LayoutItem* LayoutItem::RestoreChild(int type, const QString& path)
 {
-    const int dot = path.indexOf(QLatin1Char('.'));
-    if (dot < 0) {
-        // Items the layout code cannot handle there are dropped rather than built.
-        if (!LayoutItemCanContain(type, this)) {
-            std::fprintf(stderr, "Layout item %s cannot be placed in %s\n",
-                         LayoutItemTypeName(type).toLocal8Bit().constData(),
-                         LayoutItemTypeName(this).toLocal8Bit().constData());
+    // The path is walked by position: taking a copy of its rest at every
+    // level made reading a deep tree cost the cube of its depth.
+    LayoutItem* item = this;
+    qsizetype start = 0;
+    for (qsizetype dot = path.indexOf(QLatin1Char('.')); dot >= 0;
+         start = dot + 1, dot = path.indexOf(QLatin1Char('.'), start)) {
+        const int number = QStringView(path).mid(start, dot - start).toInt();
+        item = item->ChildItem(number < 1 ? 0 : number - 1);
+        if (!item)
             return nullptr;
-        }
-        return CreateLayoutItem(type, this);
     }
-    const int number = path.left(dot).toInt();
-    LayoutItem* next = ChildItem(number < 1 ? 0 : number - 1);
-    return next ? next->RestoreChild(type, path.mid(dot + 1)) : nullptr;
+    // Items the layout code cannot handle there are dropped rather than built.
+    if (!LayoutItemCanContain(type, item)) {
+        std::fprintf(stderr, "Layout item %s cannot be placed in %s\n",
+                     LayoutItemTypeName(type).toLocal8Bit().constData(),
+                     LayoutItemTypeName(item).toLocal8Bit().constData());
+        return nullptr;
+    }
+    return CreateLayoutItem(type, item);
 }
 
 void LayoutItem::GenerateTopLayout(QTextStream&, const QString&, const QString&) {}

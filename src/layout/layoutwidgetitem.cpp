@@ -68,6 +68,7 @@ void LayoutWidgetItem::AddToBoxLayout(QBoxLayout* box)
 {
     if (!widget)
         return;
+    widget->PrepareForLayout();
     LiveLayout::AddWidget(box, widget->GetWidget(), boxStretch, alignment);
     BuildChildLayout();
 }
@@ -76,6 +77,7 @@ void LayoutWidgetItem::AddToGridLayout(QGridLayout* grid, int row, int col)
 {
     if (!widget)
         return;
+    widget->PrepareForLayout();
     LiveLayout::AddWidget(grid, widget->GetWidget(), row, col, alignment);
     BuildChildLayout();
 }

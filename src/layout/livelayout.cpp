@@ -19,9 +19,11 @@ QBoxLayout::Direction toDirection(int direction)
     return direction >= 0 && direction < 4 ? directions[direction] : QBoxLayout::TopToBottom;
 }
 
+// Borders, spacings and struts reach Qt within the old toolkit's range, so
+// that its layout arithmetic cannot overflow on values a file can hold.
 int nonNegative(int value)
 {
-    return std::max(value, 0);
+    return std::clamp(value, 0, OldMaximumSize);
 }
 
 // The old auto border of a top layout defaults to its border; a nested one
@@ -29,7 +31,7 @@ int nonNegative(int value)
 int spacingOf(bool top, int border, int autoBorder)
 {
     if (autoBorder >= 0)
-        return autoBorder;
+        return nonNegative(autoBorder);
     return top ? nonNegative(border) : -1;
 }
 

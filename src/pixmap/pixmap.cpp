@@ -1,5 +1,6 @@
 #include "pixmap/pixmap.h"
 
+#include "codegen/classfilewriter.h"
 #include "documents/cppnames.h"
 #include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
@@ -7,10 +8,11 @@
 #include "pixmap/pixmapgenerate.h"
 #include "pixmap/pixmapwnd.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -28,16 +30,6 @@ QString identifier(const QString& name)
         result.prepend(QLatin1Char('_'));
     return result;
 }
-
-// A file that exists but is no regular file (a FIFO, a device, a directory)
-// is never written over.
-bool irregular(const QString& file)
-{
-    const QFileInfo info(file);
-    return info.exists() && !info.isFile();
-}
-
-const QString irregularReason = QStringLiteral("it is not a regular file");
 
 } // namespace
 
@@ -223,8 +215,9 @@ bool Pixmap::Save()
 
     // The image first: when it cannot be written, the document file stays as
     // it was. Neither is written when the document file is no regular file.
-    if (irregular(fileName)) {
-        ReportWriteFailure(fileName, irregularReason);
+    const QString refusal = SafeFile::Refusal(fileName, true);
+    if (!refusal.isEmpty()) {
+        ReportWriteFailure(fileName, refusal);
         return false;
     }
     PixmapDraw* canvas = pixmapWnd->GetPixmapDraw();
@@ -234,27 +227,26 @@ bool Pixmap::Save()
     }
     imageUnreadable = false;
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(fileName, file.errorString());
-        return false;
-    }
-    QTextStream s(&file);
-    s << "Wendlet:v1.2:Pixmap:\n";
-    s << "Pixmap {\n";
-    s << "\tFilename {" << imageFileName << "}\n";
-    if (!varName.isEmpty())
-        s << "\tVarName {" << varName << "}\n";
-    if (!varLengthName.isEmpty())
-        s << "\tVarLengthName {" << varLengthName << "}\n";
-    if (!sourceName.isEmpty())
-        s << "\tSource {" << sourceName << "}\n";
-    if (!headerName.isEmpty())
-        s << "\tHeader {" << headerName << "}\n";
-    s << "}\n";
-    s.flush();
-    if (s.status() != QTextStream::Ok || !file.commit()) {
-        ReportWriteFailure(fileName, file.errorString());
+    QString reason;
+    const bool written = SafeFile::Write(
+        fileName,
+        [this](QTextStream& s) {
+            s << "Wendlet:v1.2:Pixmap:\n";
+            s << "Pixmap {\n";
+            s << "\tFilename {" << imageFileName << "}\n";
+            if (!varName.isEmpty())
+                s << "\tVarName {" << varName << "}\n";
+            if (!varLengthName.isEmpty())
+                s << "\tVarLengthName {" << varLengthName << "}\n";
+            if (!sourceName.isEmpty())
+                s << "\tSource {" << sourceName << "}\n";
+            if (!headerName.isEmpty())
+                s << "\tHeader {" << headerName << "}\n";
+            s << "}\n";
+        },
+        &reason);
+    if (!written) {
+        ReportWriteFailure(fileName, reason);
         return false;
     }
     status = StatusSaved;
@@ -337,41 +329,39 @@ bool Pixmap::Generate(bool force)
         return false;
     }
 
-    for (const QString& name : {headerName, sourceName}) {
-        if (irregular(name)) {
-            ReportWriteFailure(name, irregularReason);
-            return false;
-        }
-    }
-    QSaveFile header(headerName);
-    if (!header.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(headerName, header.errorString());
-        return false;
-    }
-    header.write("extern const unsigned int " + varLengthName.toUtf8() + ";\n");
-    header.write("extern const unsigned char " + varName.toUtf8() + "[];\n");
-    header.write("\n");
-
-    QSaveFile source(sourceName);
-    if (!source.open(QIODevice::WriteOnly)) {
-        header.cancelWriting();
-        ReportWriteFailure(sourceName, source.errorString());
-        return false;
-    }
-    source.write("#include \"" + headerName.toUtf8() + "\"\n");
-    if (!pixmapWnd->GetPixmapDraw()->WriteSource(varName, varLengthName, &source)) {
-        header.cancelWriting();
-        source.cancelWriting();
+    // The source text first, in memory: an image that cannot be encoded
+    // leaves both files as they were.
+    QBuffer body;
+    body.open(QIODevice::WriteOnly);
+    body.write("#include \"" + headerName.toUtf8() + "\"\n");
+    if (!pixmapWnd->GetPixmapDraw()->WriteSource(varName, varLengthName, &body)) {
         ReportWriteFailure(sourceName, QStringLiteral("the image cannot be encoded"));
         return false;
     }
-    if (!header.commit()) {
-        source.cancelWriting();
-        ReportWriteFailure(headerName, header.errorString());
-        return false;
+    // Both are regenerated at every run, but only over files generated
+    // before: a pixmap file can name any file.
+    for (const QString& name : {headerName, sourceName}) {
+        QString message;
+        if (!ClassFileWriter::MayReplace(name, &message)) {
+            Prompt::critical(nullptr, QStringLiteral("Error..."), message, fileName);
+            return false;
+        }
     }
-    if (!source.commit()) {
-        ReportWriteFailure(sourceName, source.errorString());
+    auto generated = [](const QString& name, const QByteArray& text) {
+        QByteArray banner;
+        QTextStream s(&banner);
+        ClassFileWriter::WriteFileBanner(s, name, true);
+        s.flush();
+        return std::pair<QString, QByteArray>(name, banner + text);
+    };
+    // Both or neither: a header is never left beside an old source.
+    QString failed, reason;
+    if (!SafeFile::Write(
+            {generated(headerName, "extern const unsigned int " + varLengthName.toUtf8() +
+                                       ";\nextern const unsigned char " + varName.toUtf8() + "[];\n\n"),
+             generated(sourceName, body.data())},
+            &failed, &reason)) {
+        ReportWriteFailure(failed, reason);
         return false;
     }
     status = StatusGenerated;

@@ -3,13 +3,13 @@
 #include "pixmap/previewer.h"
 #include "pixmap/writepixmapsource.h"
 #include "resources/bmpencoder.h"
+#include "shell/safefile.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -253,23 +253,15 @@ bool PixmapDraw::LoadPixmap(const QString& fileName)
 
 bool PixmapDraw::SavePixmap(const QString& fileName, const QString& format)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        errorString = QStringLiteral("it is not a regular file");
+    errorString = SafeFile::Refusal(fileName, true);
+    if (!errorString.isEmpty())
         return false;
-    }
     const QByteArray data = EncodeImage(pixmap, format.toLatin1());
     if (data.isEmpty()) {
         errorString = QStringLiteral("the image cannot be encoded as ") + format;
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SafeFile::Write(fileName, data, &errorString);
 }
 
 bool PixmapDraw::WriteSource(const QString& dataName, const QString& lengthName, QIODevice* out)

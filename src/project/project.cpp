@@ -315,7 +315,9 @@ bool Project::RunTmake(const QString& makefile, const QString& proFile)
                           (output.isEmpty() ? QString() : QStringLiteral("\n") + output));
         return false;
     }
-    if (!QFileInfo(makefile).isFile()) {
+    // Exit status 0 is no proof: what tmake leaves must be a Makefile.
+    const QFileInfo written(makefile);
+    if (!written.isFile() || written.size() == 0) {
         GenerationMessage(QStringLiteral("tmake ended without writing the Makefile ") + makefile +
                           QStringLiteral("."));
         return false;

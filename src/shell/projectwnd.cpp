@@ -297,13 +297,9 @@ QString ProjectWnd::WriteCPFile()
     // Written in place: the file was made private to the user and stays so.
     // A write cut short leaves the file empty, so that a paste never reads
     // half of the widgets; reading it back then says what is wrong.
-    const QByteArray text = clipboardBuffer.toUtf8() + '\n';
-    QFile file(clipboardFile);
-    if (!clipboardFile.isEmpty() && SafeFile::Refusal(clipboardFile, true).isEmpty() &&
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (file.write(text) != text.size() || !file.flush())
-            file.resize(0);
-    }
+    QString error;
+    if (!clipboardFile.isEmpty())
+        SafeFile::Overwrite(clipboardFile, clipboardBuffer.toUtf8() + '\n', &error);
     return clipboardFile;
 }
 

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,7 +68,7 @@ bool SafeFile::ReadAll(const QString& path, qint64 limit, QByteArray* contents, 
         return false;
     }
     if (data.size() > limit) {
-        *error = QStringLiteral("it is larger than %1 bytes").arg(limit);
+        *error = TooLargeText(limit);
         return false;
     }
     *contents = data;
@@ -84,14 +86,15 @@ bool SafeFile::Write(const QString& path, const QByteArray& contents, QString* e
         error);
 }
 
-bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error)
+bool SafeFile::WriteUncommitted(QSaveFile& file, const QString& path,
+                                const std::function<void(QTextStream&)>& write, QString* error)
 {
     const QString refusal = Refusal(path, true);
     if (!refusal.isEmpty()) {
         *error = refusal;
         return false;
     }
-    QSaveFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
@@ -99,16 +102,119 @@ bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)
     // QSaveFile::commit() does not notice a failed flush of its buffer (a full
     // disk), so the writes and the flush are checked here first.
     QTextStream stream(&file);
+    errno = 0;
     write(stream);
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
+        // A write cut short leaves Qt without a reason ("Unknown error");
+        // the system's own (a full disk, a quota) says what happened.
+        *error = errno != 0 ? errnoText(errno) : file.errorString();
         file.cancelWriting();
         return false;
     }
+    // Some file systems (network ones, quotas) report a full disk only when
+    // the data reaches it; commit() syncs too but ignores the answer.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *error = errnoText(errno);
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error)
+{
+    QSaveFile file;
+    if (!WriteUncommitted(file, path, write, error))
+        return false;
     if (!file.commit()) {
         *error = file.errorString();
         return false;
     }
     return true;
+}
+
+bool SafeFile::Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error)
+{
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const auto& [path, contents] : files) {
+        written.push_back(std::make_unique<QSaveFile>());
+        const QByteArray& text = contents;
+        const bool ok = WriteUncommitted(
+            *written.back(), path,
+            [&text](QTextStream& stream) {
+                if (stream.device()->write(text) != text.size())
+                    stream.setStatus(QTextStream::WriteFailed);
+            },
+            error);
+        if (!ok) {
+            *failed = path;
+            return false; // the files written so far are discarded, uncommitted
+        }
+    }
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]->commit()) {
+            *failed = files.at(qsizetype(i)).first;
+            *error = written[i]->errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SafeFile::Overwrite(const QString& path, const QByteArray& contents, QString* error)
+{
+    const QString refusal = Refusal(path, true);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    // Without blocking, so that a FIFO put in its place is refused, and
+    // checked on the open descriptor, so that the file cannot be swapped.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = NotRegularText();
+        return false;
+    }
+    errno = 0;
+    bool ok = ::ftruncate(fd, 0) == 0;
+    const char* data = contents.constData();
+    qsizetype left = contents.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= n;
+    }
+    if (!ok) {
+        *error = errnoText(errno != 0 ? errno : ENOSPC);
+        (void)::ftruncate(fd, 0);
+    }
+    if (::close(fd) != 0 && ok) {
+        *error = errnoText(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+QString SafeFile::CreateUnique(const QByteArray& pattern)
+{
+    QByteArray name = pattern;
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return QString();
+    ::close(fd);
+    return QFile::decodeName(name);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class QFile;
+class QSaveFile;
 class QTextStream;
 
 // Every file the program reads or writes goes through here: only regular
@@ -32,6 +34,31 @@ public:
     // The same for a text that write streams straight into the new file, so
     // that a large text is never held whole in memory.
     static bool Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error);
+    // Replaces files that belong together, each path by its contents: all
+    // are written whole before the first replaces its old file, so that a
+    // failed write leaves every one as it was. False with the file that
+    // failed in *failed and the reason in *error.
+    static bool Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error);
+
+    // Writes contents into the regular file path in place, so that the file
+    // itself (its owner and mode) stays; a missing one is made private to the
+    // user. A write cut short leaves it empty, never half written. False with
+    // the reason in *error.
+    static bool Overwrite(const QString& path, const QByteArray& contents, QString* error);
+
+    // Creates a new empty file from a mkstemp(3) pattern ending in "XXXXXX",
+    // private to the user; its name, or an empty string when it cannot.
+    static QString CreateUnique(const QByteArray& pattern);
 
     static QString NotRegularText() { return QStringLiteral("it is not a regular file"); }
+    static QString TooLargeText(qint64 limit)
+    {
+        return QStringLiteral("it is larger than %1 bytes").arg(limit);
+    }
+
+private:
+    // Opens the new file for path and writes it whole, checking every write
+    // and the flush; nothing replaces the old file yet.
+    static bool WriteUncommitted(QSaveFile& file, const QString& path,
+                                 const std::function<void(QTextStream&)>& write, QString* error);
 };

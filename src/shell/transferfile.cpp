@@ -1,5 +1,7 @@
 #include "shell/transferfile.h"
 
+#include "shell/safefile.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -56,13 +58,7 @@ QString TransferFile::Create()
     if (directory.isEmpty())
         directory = "/tmp";
     // mkstemp rather than a predicted name: the file is ours from the start.
-    QByteArray pattern = directory + "/dlgXXXXXX";
-    QString name;
-    const int fd = mkstemp(pattern.data());
-    if (fd >= 0) {
-        ::close(fd);
-        name = QFile::decodeName(pattern);
-    }
+    const QString name = SafeFile::CreateUnique(directory + "/dlgXXXXXX");
 
     if (!tmpdir.isEmpty())
         setenv("TMPDIR", tmpdir.constData(), 1);

@@ -85,6 +85,20 @@ void DlgFrame::CreateWidget(QWidget* parent, const QString& name)
     ShowFrame();
 }
 
+void DlgFrame::PrepareForLayout()
+{
+    auto* frame = qobject_cast<QFrame*>(liveWidget);
+    if (!frame || !HasFrameMargin())
+        return;
+    // Qt 6 measures a frame smaller than its frame and margins as if it had
+    // no margins, and a label then drops them for good: made large enough to
+    // hold them and shown them again, it measures the same whatever size a
+    // file or an earlier layout gave it.
+    const int extent = 2 * (std::clamp(frameMargin, 0, 1000) + frame->frameWidth()) + 1;
+    frame->resize(frame->size().expandedTo(QSize(extent, extent)));
+    ShowFrame();
+}
+
 void DlgFrame::SetFrameStyle(int style)
 {
     frameStyle = style;

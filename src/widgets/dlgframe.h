@@ -20,6 +20,7 @@ public:
     QString GetWidgetClassName() override;
     void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
     void CreateWidget(QWidget* parent, const QString& name = QString()) override;
+    void PrepareForLayout() override;
 
     int GetFrameStyle() const { return frameStyle; }
     void SetFrameStyle(int style);
@@ -38,6 +39,8 @@ protected:
     // Shows the frame style and line widths on a frame of the live widget's kind.
     void ShowFrameOn(QFrame* frame) const;
     void SetDefaultFrame(int style, int lineWidth);
+    // Whether the live widget has margins around its contents.
+    bool HasFrameMargin() const { return frameMargin > 0; }
 
     int frameStyle = 0;
     int lineWidth = 1;

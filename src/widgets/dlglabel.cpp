@@ -114,6 +114,20 @@ void DlgLabel::SetMargin(int newMargin)
     ShowLabel();
 }
 
+void DlgLabel::PrepareForLayout()
+{
+    DlgFrame::PrepareForLayout();
+    auto* label = qobject_cast<QLabel*>(liveWidget);
+    if (!label || !HasFrameMargin())
+        return;
+    // A label keeps the size hint it measured first; changing its margin
+    // there and back makes it measure again, now at a size that holds it.
+    const int shown = label->margin();
+    label->setMargin(shown + 1);
+    label->setMargin(shown);
+    label->sizeHint();
+}
+
 // Shows a change on the live label; an auto-resizing label takes its new size.
 void DlgLabel::ShowLabel()
 {

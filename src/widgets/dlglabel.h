@@ -19,6 +19,7 @@ public:
     QString GetWidgetClassName() override;
     void GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets) override;
     void CreateWidget(QWidget* parent, const QString& name = QString()) override;
+    void PrepareForLayout() override;
 
     const QString& GetText() const { return text; }
     void SetText(const QString& text);

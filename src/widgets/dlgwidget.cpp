@@ -291,11 +291,20 @@ QRect DlgWidget::GetRect(QWidget* w) const
     if (!w)
         return QRect();
     if (!editingWidget)
-        return w->geometry();
-    const QPoint topLeft = editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
-    const QPoint bottomRight =
-        editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1)));
-    return QRect(topLeft, bottomRight);
+        return OldRect(w->geometry(), w->geometry().topLeft());
+    return OldRect(w->geometry(), editingWidget->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))));
+}
+
+QRect DlgWidget::OldRect(const QRect& live, const QPoint& topLeft)
+{
+    // A layout given absurd borders or sizes can place a live widget across
+    // the whole int range, where QRect::width() overflows: the extent is
+    // taken in 64 bits and clamped to the old toolkit's coordinates first.
+    const qint64 width = qint64(live.right()) - live.left() + 1;
+    const qint64 height = qint64(live.bottom()) - live.top() + 1;
+    return QRect(QPoint(ClampToOldCoord(topLeft.x()), ClampToOldCoord(topLeft.y())),
+                 QSize(int(std::clamp<qint64>(width, 0, OldMaximumSize)),
+                       int(std::clamp<qint64>(height, 0, OldMaximumSize))));
 }
 
 QString DlgWidget::GetVariableName() const
@@ -416,6 +425,8 @@ void DlgWidget::EnterLayout(QWidget* container)
     }
     emit LayoutStatusChanged(this);
 }
+
+void DlgWidget::PrepareForLayout() {}
 
 void DlgWidget::LeaveLayout()
 {
@@ -791,7 +802,8 @@ void DlgWidget::RestoreSizeLimit(bool minimum, const QString& value)
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
 {
     // A widget a live layout holds stands where the layout put it, in its container.
-    const QRect place = inLayout && liveWidget ? liveWidget->geometry() : geometry;
+    const QRect place =
+        inLayout && liveWidget ? OldRect(liveWidget->geometry(), liveWidget->geometry().topLeft()) : geometry;
     s << prefix << "setGeometry( " << place.x() << ", " << place.y() << ", " << place.width() << ", "
       << place.height() << " );\n";
     s << prefix << "setMinimumSize( " << minimumSize.width() << ", " << minimumSize.height() << " );\n";

@@ -58,6 +58,9 @@ public:
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
     QRect GetRect(QWidget* w) const;
+    // A live widget's rectangle (its top left corner given in the wanted
+    // coordinates) in the old toolkit's range, without overflow.
+    static QRect OldRect(const QRect& live, const QPoint& topLeft);
 
     // The object name, the geometry and the size limits. They follow Qt's
     // rules for a widget: a size stays within the limits (the minimum
@@ -93,6 +96,10 @@ public:
 
     void EnterLayout(QWidget* container);
     void LeaveLayout();
+    // Called just before a live layout measures the widget. Types whose Qt 6
+    // widget measures itself by the size it happens to have make the measure
+    // independent of that size, so that the layout is too.
+    virtual void PrepareForLayout();
     void FillSignalList(QStringList& list);
 
     void SetBitmapSettings(bool use, bool adjust, bool addToProject, bool fromData,

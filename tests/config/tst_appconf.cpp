@@ -262,6 +262,10 @@ private slots:
             << QByteArray("a = 1\n; modules\n[m]\nx = 1\n# two\ny = 2\n");
         QTest::newRow("indented comment keeps its blanks")
             << QByteArray("   # deep\na = 1\n") << QByteArray("   # deep\na = 1\n");
+        QTest::newRow("carriage return line after a header")
+            << QByteArray("[a]\n\r\n# c\nx = 1\n") << QByteArray("[a]\r\n# c\nx = 1\n");
+        QTest::newRow("form feed behind a header")
+            << QByteArray("[a]\f\nx = 1\n") << QByteArray("[a]\f\nx = 1\n");
         QTest::newRow("header comment with semicolon")
             << QByteArray("[g];c\nx = 1\n") << QByteArray("[g];c\nx = 1\n");
         QTest::newRow("comments of repeated entries joined")

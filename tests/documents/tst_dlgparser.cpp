@@ -207,8 +207,8 @@ private slots:
             << QByteArray() << QByteArray();
         QTest::newRow("module name with a dash is a key")
             << QByteArray("WidgetLayout {\nmy-mod::W {\n\t\tName {x}\n}\n}\n")
-            << QStringList{"NewLayout", "LayoutKeyValue my-mod=[   Name {x]", "EndLayout"} << QByteArray("}")
-            << QByteArray();
+            << QStringList{"NewLayout", "LayoutKeyValue my-mod=[   Name {x]", "EndLayout"} << QByteArray()
+            << QByteArray("FILE: 1 character that is no part of the file format was skipped, in line 6\n");
         QTest::newRow("module name outside the widget set is a key")
             << QByteArray("Dialog {\nmod::W {v}\n}\n")
             << QStringList{"NewDialog", "DlgKeyValue mod=[v]", "EndDialog"} << QByteArray() << QByteArray();
@@ -234,9 +234,20 @@ private slots:
         QTest::newRow("text between keyword and brace is skipped")
             << QByteArray("Dialog junk 12 ;\n{\n\tA {1}\n}\n")
             << QStringList{"NewDialog", "DlgKeyValue A=[1]", "EndDialog"} << QByteArray() << QByteArray();
-        QTest::newRow("stray characters go to standard output")
-            << QByteArray("123 } ;\nDialog {\n 42 ;\n\tA {x") << QStringList{"NewDialog"}
-            << QByteArray("123};42;{") << QByteArray();
+        // Characters no rule takes are counted, never echoed: one line per file.
+        QTest::newRow("stray characters are reported once")
+            << QByteArray("123 } ;\nDialog {\n 42 ;\n\tA {x") << QStringList{"NewDialog"} << QByteArray()
+            << QByteArray("FILE: 9 characters that are no part of the file format were skipped, the first "
+                          "in line 2\n");
+        QTest::newRow("one stray character")
+            << QByteArray("\n\nDialog {\n\tA {1}\n}\x01\n")
+            << QStringList{"NewDialog", "DlgKeyValue A=[1]", "EndDialog"} << QByteArray()
+            << QByteArray("FILE: 1 character that is no part of the file format was skipped, in line 6\n");
+        QTest::newRow("NUL bytes and a lone carriage return")
+            << QByteArray("Dialog {\r\tA {1}\n}\n\0\0\0", 21)
+            << QStringList{"NewDialog", "DlgKeyValue A=[1]", "EndDialog"} << QByteArray()
+            << QByteArray("FILE: 4 characters that are no part of the file format were skipped, the first "
+                          "in line 2\n");
         QTest::newRow("keyword at the end of input")
             << QByteArray("Dialog") << QStringList{"NewDialog"} << QByteArray() << QByteArray();
         QTest::newRow("file ends inside a widget block")
@@ -245,7 +256,8 @@ private slots:
             << QByteArray();
         QTest::newRow("close brace of the widget set ends it")
             << QByteArray("WidgetLayout {\n}\n}\nPushButton {x}\n") << QStringList{"NewLayout", "EndLayout"}
-            << QByteArray("}") << QByteArray();
+            << QByteArray()
+            << QByteArray("FILE: 1 character that is no part of the file format was skipped, in line 4\n");
         QTest::newRow("value without its key repeats the last key")
             << QByteArray("Dialog {\nA {1} {2}\n}\n")
             << QStringList{"NewDialog", "DlgKeyValue A=[1]", "DlgKeyValue A=[2]", "EndDialog"} << QByteArray()
@@ -258,10 +270,11 @@ private slots:
         QFETCH(QStringList, trace);
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
-        const ParseResult result = parseFile(writeInput("Wendlet:v1.2:Dialog:\n" + body));
+        const QString path = writeInput("Wendlet:v1.2:Dialog:\n" + body);
+        ParseResult result = parseFile(path);
         QCOMPARE(result.trace, trace);
         QCOMPARE(result.out, out);
-        QCOMPARE(result.err, err);
+        QCOMPARE(result.err.replace(path.toUtf8(), "FILE"), err);
     }
 
     void header_data()
@@ -371,6 +384,30 @@ private slots:
         QCOMPARE(prompt.requests.size(), 2);
     }
 
+    // Refused unread above 1 GiB, in the header check, with the limit named.
+    void documentSizeLimit()
+    {
+        ScriptedPrompt prompt;
+        const QString big = writeInput("Wendlet:v1.2:Dialog:\nDialog {\n");
+        QFile sparse(big);
+        QVERIFY(sparse.resize(2 * 1024 * 1024 * 1024LL));
+        DlgParser refused(big);
+        QVERIFY(!refused.IsOk());
+        QCOMPARE(prompt.messageTexts(), QStringList{"Couldn't read " + big +
+                                                    ": it is larger than 1073741824 bytes (1 GiB), more than "
+                                                    "any document holds"});
+        QCOMPARE(prompt.requests.at(0).file, big);
+        Recorder recorder(&refused);
+        refused.Parse();
+        QVERIFY(recorder.trace.isEmpty());
+
+        // At the limit it is still a document.
+        QVERIFY(sparse.resize(1024 * 1024 * 1024LL));
+        DlgParser accepted(big);
+        QVERIFY(accepted.IsOk());
+        QCOMPARE(prompt.requests.size(), 1);
+    }
+
     void batchModeWritesTheFileName()
     {
         const QString path = writeInput("");
@@ -462,9 +499,14 @@ private slots:
         result = parseFile(writeInput(repeated));
         QCOMPARE(result.trace.size(), 20000 * 3 + 2);
 
-        result = parseFile(writeInput("Wendlet:v1.2:Dialog:\nDialog {\n" + QByteArray(2 * 1024 * 1024, '{')));
+        const QString braces =
+            writeInput("Wendlet:v1.2:Dialog:\nDialog {\n" + QByteArray(2 * 1024 * 1024, '{'));
+        result = parseFile(braces);
         QCOMPARE(result.trace, QStringList{"NewDialog"});
-        QCOMPARE(result.out.size(), 2 * 1024 * 1024);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err, braces.toUtf8() +
+                                 ": 2097152 characters that are no part of the file format were "
+                                 "skipped, the first in line 3\n");
         QVERIFY2(timer.elapsed() < 20000, "large inputs are scanned in linear time");
     }
 

@@ -65,6 +65,15 @@ private slots:
         QTest::newRow("layout laid out at a size the file does not keep")
             << head + "Size {200 105}\nFrame {\nName {Frame_1}\n}\nBox_Layout-1{\n}\n"
                       "Layout_Widget-1.1{\nWidget {Frame_1}\n}\nRect {10 40 260 50}\n}\n";
+        // A box holding a grid on a surface too low for it: the label is laid
+        // out without height, and Qt would measure it without its margins
+        // from then on.
+        QTest::newRow("framed label squeezed by a box holding a grid")
+            << head + "Size {260 2}\nLabel {\nRect {10 10 100 30}\nName {Label_1}\nText {Label_1}\n"
+                      "FrameMargin {1}\n}\nPushButton {\nName {PushButton_1}\nText {OK}\n}\n"
+                      "Box_Layout-1{\n}\nGrid_Layout-1.1{\nColumnInfo {5 1}\nColumnInfo {5 1}\n}\n"
+                      "Grid_Row-1.1.1{\n}\nLayout_Widget-1.1.1.1{\nWidget {Label_1}\n}\n"
+                      "Layout_Widget-1.1.1.2{\nWidget {PushButton_1}\n}\n}\n";
         // The older "Rect" key sizes the surface before the layout is built;
         // the "Size" read before it is applied after.
         QTest::newRow("layout after an older rect")

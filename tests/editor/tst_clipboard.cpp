@@ -1,3 +1,4 @@
+#include "../documents/outputcapture.h"
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
@@ -29,6 +30,7 @@ private slots:
     void cutOfSurfaceOnly();
     void lineEndComesBackAsBlank();
     void foreignTextDisablesPaste();
+    void strayCharactersOfAPasteAreReported();
 
 private:
     static QWidget* add(Dialog* d, int type, const QRect& rect)
@@ -200,6 +202,24 @@ void TestClipboard::foreignTextDisablesPaste()
     d->PasteSelectedWidgets();
     QCOMPARE(prompt.messageTexts(), QStringList{QStringLiteral("Unknown header")});
     QCOMPARE(d->GetWindow()->GetWidgetLayout()->WidgetCount(), 0);
+}
+
+// The transfer file is read like any other file of the format: what no rule
+// takes is reported on standard error, never echoed to standard output.
+void TestClipboard::strayCharactersOfAPasteAreReported()
+{
+    auto* d = qobject_cast<Dialog*>(main->NewObject(0));
+    QApplication::clipboard()->setText(
+        QStringLiteral("Wendlet:v1.2:Dialog:\nWidgetLayout {\nLabel {\n\t\tName {Label_9}\n}\n} 12\n"));
+    QTRY_VERIFY(d->GetWindow()->pasteAction()->isEnabled());
+    OutputCapture capture;
+    d->PasteSelectedWidgets();
+    capture.finish();
+    QVERIFY(d->GetWindow()->GetWidgetLayout()->FindWidget(QStringLiteral("Label_9")));
+    QCOMPARE(capture.out, QByteArray());
+    QCOMPARE(capture.err, transferDir.filePath(QStringLiteral("transfer")).toUtf8() +
+                              ": 2 characters that are no part of the file format were skipped, the first in "
+                              "line 6\n");
 }
 
 QTEST_MAIN(TestClipboard)

@@ -23,6 +23,16 @@ class TestLayoutFile : public QObject
                widgetBlock("MenuBar", "MenuBar_1", "0 0 300 25");
     }
 
+    // Boxes nested levels deep, the innermost one holding a spacing.
+    static QString deepBoxes(int levels)
+    {
+        QString text;
+        QString path = "1";
+        for (int level = 0; level < levels; ++level, path += ".1")
+            text += Block::box(path, level % 2 ? "LeftToRight" : "TopToBottom", level % 7);
+        return text + Block::spacing(path, 3);
+    }
+
 private slots:
     void roundTrip_data()
     {
@@ -44,6 +54,13 @@ private slots:
             << box("1") + widget("1.1", "Frame_1") + grid("1.1.1", {"5 1"}) + row("1.1.1.1") +
                    widget("1.1.1.1.1", "Label_1") + widget("1.2", "PushButton_1") + box("1.2.1") +
                    widget("1.3") + box("1.3.1");
+        // Large trees read as small ones do (their cost is measured by scripts/bench.sh).
+        QString wide = box("1");
+        for (int i = 1; i <= 3000; ++i)
+            wide += i % 2 ? spacing("1." + QString::number(i), i % 50)
+                          : stretch("1." + QString::number(i), i % 3);
+        QTest::newRow("three thousand entries in one box") << wide;
+        QTest::newRow("boxes three hundred deep") << deepBoxes(300);
     }
     void roundTrip()
     {
@@ -55,6 +72,24 @@ private slots:
         LayoutDialog again;
         QCOMPARE(again.restore(widgetSet(widgets(), d.layoutBlocks())), QByteArray());
         QCOMPARE(again.layoutBlocks(), items);
+    }
+
+    // Every level of a deep tree is generated, each inside the one above it.
+    void deepTreeCode()
+    {
+        LayoutDialog d;
+        QCOMPARE(d.restore(widgetSet(widgets(), deepBoxes(300))), QByteArray());
+        const QStringList lines = d.layoutCode().split('\n', Qt::SkipEmptyParts);
+        // A declaration and a strut per box, an addLayout per inner box, the spacing.
+        QCOMPARE(lines.size(), 300 * 3 - 1 + 1);
+        QString inner = "paneforge_layout_1";
+        for (int level = 1; level < 299; ++level)
+            inner += "_1";
+        QCOMPARE(lines.at(lines.size() - 4),
+                 "\tQBoxLayout* " + inner + "_1 = new QBoxLayout( QBoxLayout::LeftToRight, 5, NULL );");
+        QCOMPARE(lines.at(lines.size() - 3), "\t" + inner + "->addLayout( " + inner + "_1, 1 );");
+        QCOMPARE(lines.at(lines.size() - 2), "\t" + inner + "_1->addStrut( 0 );");
+        QCOMPARE(lines.last(), "\t" + inner + "_1->addSpacing( 3 );");
     }
 
     void paths_data()

@@ -90,6 +90,26 @@ private slots:
         QCOMPARE(d.live("Frame_2")->geometry(), QRect(132, 67, 40, 20));
     }
 
+    // Borders and sizes a file can hold reach Qt's layouts and come back into
+    // the model within the old toolkit's range, without overflowing.
+    void absurdBordersAndSizesStayInTheOldRange()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet("Label {\n\t\tName {Label_1}\n\t\tMinimumSize {2147483647 2147483647}\n}\n",
+                            Block::grid("1", {"5 1"}, 2147483647, 2147483647) + row("1.1") +
+                                widget("1.1.1", "Label_1"),
+                            "200 100"));
+        QLayout* live = d.helper.GetLiveLayout();
+        QVERIFY(live);
+        QCOMPARE(live->contentsMargins(), QMargins(32767, 32767, 32767, 32767));
+        QCOMPARE(live->spacing(), 32767);
+        // The one cell starts behind the border; the label keeps its minimum size.
+        DlgWidget* label = d.widget("Label_1");
+        QCOMPARE(label->GetRect(label->GetWidget()), QRect(32767, 32767, 32767, 32767));
+        QVERIFY(d.save().contains("\t\tRect {32767 32767 32767 32767}\n"));
+    }
+
     // A layout carried by a widget is built on it, replacing the one built before.
     void widgetCarriesLayout()
     {

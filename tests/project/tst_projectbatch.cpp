@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -36,11 +37,15 @@ private slots:
     void failedMemberWritesNoTmakeProjectFile_data();
     void failedMemberWritesNoTmakeProjectFile();
     void membersOfAnotherKindAreNotRead();
+    void fullDiskKeepsTheOldMakefile();
+    void fullDiskKeepsTheGeneratedFiles_data();
+    void fullDiskKeepsTheGeneratedFiles();
 
 private:
     // Runs the program in dir; returns its exit code, standard error in errors.
+    // A file size limit above 0 makes the disk full beyond it.
     int run(const QString& dir, const QStringList& arguments, QString* errors,
-            const QProcessEnvironment& extra = QProcessEnvironment());
+            const QProcessEnvironment& extra = QProcessEnvironment(), rlim_t fileSizeLimit = 0);
 
     QTemporaryDir home;
     QTemporaryDir wendlet;
@@ -53,7 +58,7 @@ void TestProjectBatch::initTestCase()
 }
 
 int TestProjectBatch::run(const QString& dir, const QStringList& arguments, QString* errors,
-                          const QProcessEnvironment& extra)
+                          const QProcessEnvironment& extra, rlim_t fileSizeLimit)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -67,6 +72,8 @@ int TestProjectBatch::run(const QString& dir, const QStringList& arguments, QStr
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir);
     process.setStandardInputFile(QProcess::nullDevice()); // nothing may wait for an answer
+    if (fileSizeLimit > 0)
+        FileSizeLimit::ForChild(process, fileSizeLimit);
     process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -314,6 +321,74 @@ void TestProjectBatch::membersOfAnotherKindAreNotRead()
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("outer.prj"))), outer);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"d.dlg", "inner.prj", "outer.prj"}));
+}
+
+// The tmake step on a full disk: the old Makefile stays, the run fails.
+void TestProjectBatch::fullDiskKeepsTheOldMakefile()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    const QByteArray old = "all:\n\t@echo the old Makefile\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("Makefile")), old));
+    // Room for the members and the tmake project file, not for a Makefile.
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors, {}, 8192), 1);
+    QVERIFY2(errors.startsWith("demo.prj: tmake failed with status 1 on demo.pro, no Makefile was written. "),
+             qPrintable(errors));
+    QVERIFY2(
+        errors.contains("tmake: the new Makefile could not be written whole (is the disk full?); Makefile "
+                        "was left as it was"),
+        qPrintable(errors));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))), old);
+    QVERIFY(folder.exists(QStringLiteral("ddata.cpp")));
+    // The next run, with room, runs tmake again.
+    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
+    QVERIFY(folder.entryList({".tmake-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("demo.pro"));
+}
+
+void TestProjectBatch::fullDiskKeepsTheGeneratedFiles_data()
+{
+    QTest::addColumn<QString>("generated");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("bitmap") << "logo.pix" << qint64(100);
+    QTest::newRow("project holding the bitmap") << "demo.prj" << qint64(100);
+}
+
+// Generated again on a full disk: every file generated before stays as it
+// was, and the run fails.
+void TestProjectBatch::fullDiskKeepsTheGeneratedFiles()
+{
+    QFETCH(QString, generated);
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nPixmap {logo.pix}\n}\n"));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QCOMPARE(errors, QString());
+    QHash<QString, QByteArray> before;
+    for (const QString& file : folder.entryList(QDir::Files))
+        before.insert(file, TestSupport::readFile(folder.filePath(file)));
+    QVERIFY(before.value("logo.cpp").size() > limit);
+    QVERIFY(before.contains("Makefile"));
+
+    QCOMPARE(run(dir.path(), {"-g", generated}, &errors, {}, rlim_t(limit)), 1);
+    QVERIFY2(errors.startsWith("logo.pix: Couldn't write logo.h: File too large\n"), qPrintable(errors));
+    QStringList names = before.keys();
+    names.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), names);
+    for (auto file = before.cbegin(); file != before.cend(); ++file)
+        QVERIFY2(TestSupport::readFile(folder.filePath(file.key())) == file.value(), qPrintable(file.key()));
 }
 
 QTEST_MAIN(TestProjectBatch)

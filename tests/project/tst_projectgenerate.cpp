@@ -53,6 +53,9 @@ const char* const failingTmake = "#!/bin/sh\n"
                                  "exit 3\n";
 const char* const silentTmake = "#!/bin/sh\n"
                                 "printf '%s\\n' \"$@\" > tmake-args\n";
+const char* const emptyTmake = "#!/bin/sh\n"
+                               "printf '%s\\n' \"$@\" > tmake-args\n"
+                               ": > \"$2\"\n";
 
 // Answers for the dialogs of a generation, in the order they are asked.
 std::function<int(QDialog*)> acceptTmakeDialog(QString* preset = nullptr, const QString& makefile = QString(),
@@ -384,6 +387,8 @@ void TestProjectGenerate::failedTmakeRun_data()
                            << "tmake failed with status 3 on demo.pro, no Makefile was written.\ntmake: boom";
     QTest::newRow("writes nothing") << QByteArray(silentTmake)
                                     << "tmake ended without writing the Makefile Makefile.";
+    QTest::newRow("writes an empty file")
+        << QByteArray(emptyTmake) << "tmake ended without writing the Makefile Makefile.";
     QTest::newRow("missing") << QByteArray()
                              << "tmake was found neither beside the program nor on the PATH, so no "
                                 "Makefile was written.";

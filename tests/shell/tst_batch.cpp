@@ -59,6 +59,29 @@ void TestBatch::initTestCase()
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("fifo.dlg"))).constData(), 0600) == 0);
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("withdialog.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {w}\nDialog {d.dlg}\n}\n"));
+
+    // Bytes that no rule of the format takes, in every kind of document.
+    QVERIFY(
+        TestSupport::writeFile(work.filePath(QStringLiteral("stray.dlg")),
+                               "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {s.h}\n\tClassSource {s.cpp}\n"
+                               "\tClassName {S}\n\tDataHeader {sdata.h}\n\tDataSource {sdata.cpp}\n"
+                               "\tDataName {SData}\n}\n#\nWidgetLayout {\nSize {400 300}\n}\n1 2 3\n"));
+    QVERIFY(
+        TestSupport::writeFile(work.filePath(QStringLiteral("stray.prj")),
+                               "Wendlet:v1.2:Project:\nProject {\nName {s}\n}\n" + QByteArray(4096, '\0')));
+    QVERIFY(QFile::copy(TestSupport::fixture(QStringLiteral("pixmap/logo.bmp")),
+                        work.filePath(QStringLiteral("logo.bmp"))));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("stray.pix")),
+                                   "Wendlet:v1.2:Pixmap:\n\x7f\nPixmap {\n\tFilename {logo.bmp}\n"
+                                   "\tVarName {logo_data}\n\tVarLengthName {logo_len}\n\tSource {logo.cpp}\n"
+                                   "\tHeader {logo.h}\n}\n"));
+    // Sparse files far above the limit of a document.
+    for (const char* name : {"big.dlg", "big.prj", "big.pix"}) {
+        QFile big(work.filePath(QString::fromLatin1(name)));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("Wendlet:v1.2:" + QByteArray(name).mid(4) + ":\n");
+        QVERIFY(big.resize(2 * 1024 * 1024 * 1024LL));
+    }
 }
 
 QProcessEnvironment TestBatch::environment(bool offscreen) const
@@ -228,6 +251,23 @@ void TestBatch::standardErrorHoldsTheProgramsLines_data()
         << QStringList{"-g", "other.dlg"} << 1
         << "other.dlg: Couldn't open other.dlg: unknown document type \"Other\" in its "
            "header line\n";
+    QTest::newRow("stray characters in a dialog")
+        << QStringList{"-g", "stray.dlg"} << 0
+        << "stray.dlg: 4 characters that are no part of the file format were skipped, the first in line 10\n";
+    QTest::newRow("stray characters in a project")
+        << QStringList{"-g", "stray.prj"} << 0
+        << "stray.prj: 4096 characters that are no part of the file format were skipped, the first in line "
+           "5\n";
+    QTest::newRow("stray character in a pixmap")
+        << QStringList{"-g", "stray.pix"} << 0
+        << "stray.pix: 1 character that is no part of the file format was skipped, in line 2\n";
+    const QString tooLarge = ": it is larger than 1073741824 bytes (1 GiB), more than any document holds\n";
+    QTest::newRow("dialog larger than the limit")
+        << QStringList{"-g", "big.dlg"} << 1 << "big.dlg: Couldn't read big.dlg" + tooLarge;
+    QTest::newRow("project larger than the limit")
+        << QStringList{"-g", "big.prj"} << 1 << "big.prj: Couldn't read big.prj" + tooLarge;
+    QTest::newRow("pixmap larger than the limit")
+        << QStringList{"-g", "big.pix"} << 1 << "big.pix: Couldn't read big.pix" + tooLarge;
 }
 
 void TestBatch::standardErrorHoldsTheProgramsLines()
@@ -245,6 +285,8 @@ void TestBatch::standardErrorHoldsTheProgramsLines()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
     QCOMPARE(process.exitCode(), status);
+    // Batch runs write nothing to standard output, whatever the files hold.
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 void TestBatch::interactiveWithoutDisplaySaysSo()

@@ -1,5 +1,7 @@
 #include "config/appconf.h"
 #include "documents/dialog.h"
+#include "filesizelimit.h"
+#include "pixmap/pixmap.h"
 #include "project/project.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
@@ -7,37 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
-
-// Files cannot grow beyond limit bytes while it lives, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit old;
-    void (*previous)(int);
-};
 
 bool isFifo(const QString& path)
 {
@@ -137,7 +115,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(file, "old contents\n"));
         QString error;
         {
-            FileSizeLimit full(8);
+            FileSizeLimit::Scope full(8);
             QVERIFY(!SafeFile::Write(file, QByteArray(100, 'x'), &error));
         }
         QVERIFY(!error.isEmpty());
@@ -159,7 +137,7 @@ private slots:
         Project project(nullptr, QString());
         project.SetName(projectFile, false);
         {
-            FileSizeLimit full(16);
+            FileSizeLimit::Scope full(16);
             QVERIFY(!dialog.Save());
             QVERIFY(!project.Save());
         }
@@ -169,6 +147,80 @@ private slots:
         QVERIFY(prompt.requests.at(0).text.startsWith("Couldn't write " + dialogFile + ": "));
         QVERIFY2(prompt.requests.at(1).text.startsWith("Couldn't write " + projectFile + ": "),
                  qPrintable(prompt.requests.at(1).text));
+    }
+
+    // The image and then the bitmap document: whichever cannot be written
+    // is reported and stays as it was, and the document is not saved.
+    void pixmapSaveOnAFullDisk_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("imageWritten");
+        QTest::newRow("image") << qint64(16) << false;
+        QTest::newRow("document") << qint64(80) << true; // the image takes 70 bytes
+    }
+
+    void pixmapSaveOnAFullDisk()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(bool, imageWritten);
+        ScriptedPrompt prompt;
+        const QString folder = path(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        const QString image = folder + "/logo.bmp";
+        const QString document = folder + "/logo.pix";
+        QVERIFY(QFile::copy(TestSupport::fixture("pixmap/logo.bmp"), image));
+        QVERIFY(TestSupport::writeFile(document, "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {" +
+                                                     QFile::encodeName(image) + "}\n}\n"));
+        Pixmap pixmap(nullptr, QString());
+        pixmap.SetName(document, false);
+        QVERIFY(pixmap.Load());
+        QVERIFY(prompt.requests.isEmpty());
+        // Old contents that cannot be mistaken for what a save writes.
+        QVERIFY(TestSupport::writeFile(image, "old image\n"));
+        QVERIFY(TestSupport::writeFile(document, "old document\n"));
+        QSignalSpy saved(&pixmap, &DlgObject::Saved);
+        {
+            FileSizeLimit::Scope full{rlim_t(limit)};
+            QVERIFY(!pixmap.Save());
+        }
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(pixmap.GetStatus() != int(StatusSaved));
+        QCOMPARE(TestSupport::readFile(document), QByteArray("old document\n"));
+        QCOMPARE(TestSupport::readFile(image) == "old image\n", !imageWritten);
+        QCOMPARE(prompt.requests.size(), 1);
+        const QString failed = imageWritten ? document : image;
+        QVERIFY2(prompt.requests.first().text.startsWith("Couldn't write " + failed + ": "),
+                 qPrintable(prompt.requests.first().text));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"logo.bmp", "logo.pix"}));
+    }
+
+    // The transfer file is written in place, keeping the private file it is;
+    // cut short, it is left empty, never half written.
+    void transferFileInPlace()
+    {
+        QVERIFY(SafeFile::CreateUnique(QFile::encodeName(path("transfer"))).isEmpty()); // no "XXXXXX"
+        const QString created = SafeFile::CreateUnique(QFile::encodeName(path("dlgXXXXXX")));
+        QVERIFY(!created.isEmpty());
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(created).constData(), &before), 0);
+        QCOMPARE(before.st_mode & 0777, mode_t(0600));
+        QString error;
+        QVERIFY(SafeFile::Overwrite(created, "first text, longer\n", &error));
+        QVERIFY(SafeFile::Overwrite(created, "second\n", &error));
+        QCOMPARE(TestSupport::readFile(created), QByteArray("second\n"));
+        {
+            FileSizeLimit::Scope full(8);
+            QVERIFY(!SafeFile::Overwrite(created, QByteArray(100, 'x'), &error));
+        }
+        QCOMPARE(error, QString("File too large"));
+        QCOMPARE(TestSupport::readFile(created), QByteArray());
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(created).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QVERIFY(!SafeFile::Overwrite(fifo, "x", &error));
+        QCOMPARE(error, SafeFile::NotRegularText());
+        QVERIFY(isFifo(fifo));
     }
 
     void configurationOnAFullDisk()
@@ -183,7 +235,7 @@ private slots:
             AppConfig config("Test", true);
             config.WriteEntry("GridSize", 20L);
             {
-                FileSizeLimit full(4);
+                FileSizeLimit::Scope full(4);
                 QVERIFY(!config.Flush());
             }
             QVERIFY(config.WriteError().startsWith("Couldn't write " + home + "/.Test: "));
