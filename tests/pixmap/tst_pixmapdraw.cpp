@@ -1,6 +1,7 @@
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/previewer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -447,8 +448,11 @@ void TestPixmapDraw::selectionAndMarquee()
     QCOMPARE(shot.pixel(16 + 10, 16), qRgb(255, 255, 255));
     canvas->Deselect();
     QVERIFY(!canvas->IsMarqueeShown());
-    QTest::qWait(700);
-    QVERIFY(!canvas->IsMarqueeShown());
+    // No timer is left running to draw it again.
+    QObjectList objects{canvas};
+    objects += canvas->findChildren<QObject*>();
+    for (QObject* object : objects)
+        QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(object).size(), 0);
 }
 
 void TestPixmapDraw::selectionDraggedUpLeftIsNormalised()
