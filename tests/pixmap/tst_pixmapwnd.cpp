@@ -611,7 +611,10 @@ void TestPixmapWnd::dialogForms()
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_1")->text(), QStringLiteral("d"));
     QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 10);
     QCOMPARE(option.findChild<QLineEdit*>("LineEdit_2")->maxLength(), 10);
-    QVERIFY(rotate.windowTitle().isEmpty() || rotate.windowTitle() == QCoreApplication::applicationName());
+    // Only the options dialog sets a caption.
+    QCOMPARE(rotate.windowTitle(), QString());
+    QCOMPARE(generate.windowTitle(), QString());
+    QCOMPARE(option.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(rotate.GetAngle(), 0.0f);
     QVERIFY(!rotate.GetFlipVertical() && !rotate.GetFlipHorizontal());
 }
