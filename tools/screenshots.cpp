@@ -46,7 +46,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>

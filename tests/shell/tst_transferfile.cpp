@@ -103,8 +103,8 @@ void TestTransferFile::unusableDirectory()
     unsetenv("WENDLET");
 }
 
-// What main does when no file could be made: no warning, and the file made
-// before stays where it is, still removed by a signal that ends the program.
+// An empty name (main's when no file could be made) is no error: nothing is
+// warned of, and the file the handlers cover stays, removed by a signal.
 void TestTransferFile::removeIgnoresEmptyName()
 {
     setenv("WENDLET", dir.path().toLocal8Bit().constData(), 1);
