@@ -118,9 +118,9 @@ int main(int argc, char** argv)
 
     ProjectWnd* window = new ProjectWnd(nullptr, nullptr, batch);
 
+    TransferFile::RemoveOnSignals();
     const QString transferFile = TransferFile::Create();
     window->SetClipboardFile(transferFile);
-    TransferFile::RemoveOnSignals(transferFile);
 
     int status = 0;
     if (batch) {

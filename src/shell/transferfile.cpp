@@ -31,20 +31,35 @@ void removeAndEnd(int signal)
     ::raise(signal);
 }
 
+// Holds the handled signals back while it lives.
+class SignalsBlocked
+{
+public:
+    SignalsBlocked()
+    {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int signal : endingSignals)
+            sigaddset(&blocked, signal);
+        ::sigprocmask(SIG_BLOCK, &blocked, &previous);
+    }
+    ~SignalsBlocked() { ::sigprocmask(SIG_SETMASK, &previous, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+private:
+    sigset_t previous;
+};
+
+// Only called while the handled signals are blocked.
 void setPendingFile(const QByteArray& name)
 {
-    sigset_t blocked, previous;
-    sigemptyset(&blocked);
-    for (int signal : endingSignals)
-        sigaddset(&blocked, signal);
-    ::sigprocmask(SIG_BLOCK, &blocked, &previous);
     if (name.size() < qsizetype(sizeof pendingFile)) {
         std::memcpy(pendingFile, name.constData(), size_t(name.size()));
         pendingFile[name.size()] = '\0';
     } else {
         pendingFile[0] = '\0';
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 } // namespace
@@ -58,16 +73,21 @@ QString TransferFile::Create()
     if (directory.isEmpty())
         directory = "/tmp";
     // mkstemp rather than a predicted name: the file is ours from the start.
-    const QString name = SafeFile::CreateUnique(directory + "/dlgXXXXXX");
+    // A signal that comes meanwhile waits until the handler knows the file.
+    QString name;
+    {
+        const SignalsBlocked blocked;
+        name = SafeFile::CreateUnique(directory + "/dlgXXXXXX");
+        setPendingFile(QFile::encodeName(name));
+    }
 
     if (!tmpdir.isEmpty())
         setenv("TMPDIR", tmpdir.constData(), 1);
     return name;
 }
 
-void TransferFile::RemoveOnSignals(const QString& name)
+void TransferFile::RemoveOnSignals()
 {
-    setPendingFile(QFile::encodeName(name));
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = removeAndEnd;
@@ -85,7 +105,9 @@ void TransferFile::Remove(const QString& name)
 {
     if (name.isEmpty())
         return;
-    if (QFile::encodeName(name) == QByteArray(pendingFile))
+    if (QFile::encodeName(name) == QByteArray(pendingFile)) {
+        const SignalsBlocked blocked;
         setPendingFile(QByteArray());
+    }
     QFile::remove(name);
 }

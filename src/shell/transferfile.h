@@ -8,11 +8,14 @@ namespace TransferFile {
 // Creates a new, empty file with a unique name starting with "dlg" in the
 // directory "WENDLET" names (or "/tmp"), exclusively and readable by the
 // owner only. "TMPDIR" is absent from the environment meanwhile and has its
-// old value again afterwards. Empty when no file could be created.
+// old value again afterwards. Empty when no file could be created. The
+// file is the one that the signal handlers remove.
 QString Create();
 
-// Removes the file also when SIGTERM, SIGINT or SIGHUP ends the program.
-void RemoveOnSignals(const QString& name);
+// Installs the handlers that remove the file Create made, also when SIGTERM,
+// SIGINT or SIGHUP ends the program; installed before Create, they cover the
+// file from the moment it exists.
+void RemoveOnSignals();
 
 // Removes the file; an empty name is no error.
 void Remove(const QString& name);

@@ -1,6 +1,7 @@
 #include "codegen/dialoggenerator.h"
 #include "codegen/generatedialog.h"
 #include "codegentest.h"
+#include "filesizelimit.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 
@@ -450,23 +451,27 @@ private slots:
                 QVERIFY(!QFile::exists(data));
     }
 
-    // A failed write leaves the old file as it was.
+    // A write that fails (here on a full disk) is reported, fails the run
+    // and leaves the old generated file as it was, with no stray file beside it.
     void failedWriteKeepsOldFile()
     {
-        QVERIFY(QDir().mkdir("out"));
-        QVERIFY(TestSupport::writeFile("out/data.h", "old\n"));
-        QFile::setPermissions("out", QFile::ReadOwner | QFile::ExeOwner);
-        DialogCodeSettings s = settings();
-        s.dataHeader = "out/data.h";
+        const QByteArray old = "/*\n\t--- Paneforge generated file ---\n*/\nold\n";
+        QVERIFY(TestSupport::writeFile("settingsdata.h", old));
         QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        DialogCodeSettings s = settings();
         ScriptedPrompt script;
-        const bool result = generator(s).Generate(true);
-        QFile::setPermissions("out", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (QFileInfo("out/data.h").isWritable() && script.requests.isEmpty())
-            QSKIP("running with rights that ignore directory permissions");
+        bool result = true;
+        {
+            FileSizeLimit::Scope full(old.size());
+            result = generator(s).Generate(true);
+        }
         QVERIFY(!result);
-        QCOMPARE(TestSupport::readFile("out/data.h"), QByteArray("old\n"));
+        QCOMPARE(TestSupport::readFile("settingsdata.h"), old);
+        QCOMPARE(files(), (QStringList{"settings.h", "settingsdata.h"}));
         QCOMPARE(script.requests.size(), 1);
+        QCOMPARE(script.requests.first().caption, QString("Error..."));
+        QVERIFY2(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "),
+                 qPrintable(script.requests.first().text));
     }
 };
 

@@ -118,11 +118,6 @@ private slots:
         QVERIFY(d.ClassHeaderEdit()->geometry().bottom() < d.DataCheckBox()->y());
         QVERIFY(d.DataSourceEdit()->geometry().bottom() < button(d, "Cancel")->y());
         QVERIFY(d.width() > 400 && d.width() >= button(d, "Cancel")->geometry().right());
-        const QString out = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
-        if (!out.isEmpty()) {
-            d.show();
-            d.grab().save(out + "/generatedialog-large.png");
-        }
     }
 
     void checkBoxesEnableTheirGroups()
@@ -300,7 +295,8 @@ private slots:
         QCOMPARE(rejected.count(), 1);
     }
 
-    void screenshot()
+    // The labels and edits stay above the group boxes that frame them.
+    void editsStayAboveTheirGroups()
     {
         GenerateDialog d("forms/settings.dlg", "Settings", "settings.h", "settings.cpp", "settingsdata.h",
                          "settingsdata.cpp");
@@ -308,10 +304,6 @@ private slots:
         d.SetDataFilesChecked(true);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        const QString out = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
-        if (!out.isEmpty())
-            d.grab().save(out + "/generatedialog.png");
-        // The labels and edits stay above the group boxes that frame them.
         QWidget* at = d.childAt(d.DataHeaderEdit()->geometry().center());
         QVERIFY(at == d.DataHeaderEdit() || at->parentWidget() == d.DataHeaderEdit());
     }

@@ -98,13 +98,6 @@ private slots:
 
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QString shots = QString::fromLocal8Bit(qgetenv("PANEFORGE_SCREENSHOTS"));
-        if (!shots.isEmpty()) {
-            dialog.tabWidget()->setCurrentIndex(0);
-            dialog.grab().save(shots + "/preferences-modules.png");
-            dialog.tabWidget()->setCurrentIndex(1);
-            dialog.grab().save(shots + "/preferences-grid.png");
-        }
     }
 
     // Shown, at the default font and at 18 points, every page is usable;

@@ -1,8 +1,10 @@
 #include "documents/dialog.h"
+#include "editor/dialogwnd.h"
 #include "outputcapture.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +17,24 @@ class TestSaveStability : public QObject
 
     QTemporaryDir dir;
 
+    // However long the document lives before it is saved: every timer that
+    // its live widgets (or Qt inside them) started has fired, and the events
+    // posted to them are delivered. False when a timer keeps running.
+    static bool settle(const Dialog& dialog)
+    {
+        const QWidget* window = dialog.GetWindow();
+        if (!window)
+            return true;
+        const auto idle = [window] {
+            QCoreApplication::sendPostedEvents();
+            for (QObject* object : window->findChildren<QObject*>())
+                if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+                    return false;
+            return true;
+        };
+        return QTest::qWaitFor(idle, 5000);
+    }
+
     QByteArray openAndSave(const QByteArray& text, const QString& name)
     {
         const QString file = dir.filePath(name);
@@ -24,8 +44,8 @@ class TestSaveStability : public QObject
         dialog.SetName(file, false);
         if (!dialog.Load())
             return QByteArray();
-        // Timers of the live widgets run before the save.
-        QTest::qWait(60);
+        if (!settle(dialog))
+            return QByteArray();
         // Saving over a file read only in part asks; the answer here is "Replace".
         ScriptedPrompt answers;
         if (!dialog.LoadedCompletely())

@@ -144,7 +144,9 @@ private slots:
         QCOMPARE(d.root()->childCount(), 1);
         QCOMPARE(w.CurrentItem(), d.root());
         QCOMPARE(w.GetPropFrame()->GetPage(), page);
-        QVERIFY(d.root()->ChildItem(0)->isExpanded() || d.root()->isExpanded());
+        // Every new item is shown expanded: the new box under the root as the root.
+        QVERIFY(d.root()->isExpanded());
+        QVERIFY(d.root()->ChildItem(0)->isExpanded());
     }
 
     void deleteItems()

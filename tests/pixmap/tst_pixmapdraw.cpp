@@ -1,6 +1,7 @@
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/previewer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -254,7 +255,6 @@ void TestPixmapDraw::paintsCellsAndFrame()
     QCOMPARE(shot.pixel(33, 5), frame);
     QCOMPARE(shot.pixel(5, 25), frame);
     QVERIFY(shot.pixel(34, 5) != frame);
-    shot.save("/tmp/pixmapdraw-cells.png");
 }
 
 void TestPixmapDraw::pointSquareCutAtEdge()
@@ -441,14 +441,16 @@ void TestPixmapDraw::selectionAndMarquee()
     QCOMPARE(shot.pixel(16 + 31, 16 + 23), qRgb(0, 0, 0));
     QCOMPARE(shot.pixel(16 + 10, 16), qRgb(0, 0, 0));
     QCOMPARE(shot.pixel(16 + 10, 16 + 10), qRgb(255, 255, 255));
-    shot.save("/tmp/pixmapdraw-marquee.png");
     QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsMarqueeShown(), 2000);
     shot = canvas->grab().toImage();
     QCOMPARE(shot.pixel(16 + 10, 16), qRgb(255, 255, 255));
     canvas->Deselect();
     QVERIFY(!canvas->IsMarqueeShown());
-    QTest::qWait(700);
-    QVERIFY(!canvas->IsMarqueeShown());
+    // No timer is left running to draw it again.
+    QObjectList objects{canvas};
+    objects += canvas->findChildren<QObject*>();
+    for (QObject* object : objects)
+        QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(object).size(), 0);
 }
 
 void TestPixmapDraw::selectionDraggedUpLeftIsNormalised()

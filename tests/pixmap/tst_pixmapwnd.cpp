@@ -61,7 +61,7 @@ private slots:
     void metaObjects_data();
     void metaObjects();
     void mainWindowOpensBitmaps();
-    void screenshots();
+    void canvasScrollBarsAlongItsEdges();
 
 private:
     Pixmap* document = nullptr;
@@ -598,8 +598,6 @@ void TestPixmapWnd::dialogForms()
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             QVERIFY2(button->width() >= button->sizeHint().width() || button->text().isEmpty(),
                      qPrintable(button->text()));
-        const QString name = QStringLiteral("/tmp/pixmap-%1.png").arg(dialog->metaObject()->className());
-        dialog->grab().save(name);
     }
     QCOMPARE(option.GetColor(), QColor(Qt::red));
     QCOMPARE(option.GetSize(), QSize(3, 4));
@@ -611,7 +609,10 @@ void TestPixmapWnd::dialogForms()
     QCOMPARE(generate.findChild<QLineEdit*>("LineEdit_1")->text(), QStringLiteral("d"));
     QCOMPARE(option.findChild<QLineEdit*>("LineEdit_1")->maxLength(), 10);
     QCOMPARE(option.findChild<QLineEdit*>("LineEdit_2")->maxLength(), 10);
-    QVERIFY(rotate.windowTitle().isEmpty() || rotate.windowTitle() == QCoreApplication::applicationName());
+    // Only the options dialog sets a caption.
+    QCOMPARE(rotate.windowTitle(), QString());
+    QCOMPARE(generate.windowTitle(), QString());
+    QCOMPARE(option.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(rotate.GetAngle(), 0.0f);
     QVERIFY(!rotate.GetFlipVertical() && !rotate.GetFlipHorizontal());
 }
@@ -725,36 +726,10 @@ void TestPixmapWnd::mainWindowOpensBitmaps()
     QVERIFY(main.GetObjectList()->ChangedNames().isEmpty());
 }
 
-void TestPixmapWnd::screenshots()
+// A larger image than the canvas shows: both scroll bars stand along the
+// canvas's right and bottom edges, 15 pixels wide, leaving the corner free.
+void TestPixmapWnd::canvasScrollBarsAlongItsEdges()
 {
-    canvas->SetPixmapSize(QSize(24, 20));
-    canvas->SetLeftColor(Qt::red);
-    window->ModeChange(DrawRectangle);
-    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 2, 2));
-    QTest::mouseMove(canvas, cellCentre(canvas, 6, 6));
-    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 12, 10));
-    canvas->SetLeftColor(Qt::blue);
-    window->ModeChange(DrawFill);
-    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 5, 5));
-    window->ModeChange(DrawCircle);
-    canvas->SetLeftColor(Qt::darkGreen);
-    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 14, 8));
-    QTest::mouseMove(canvas, cellCentre(canvas, 18, 12));
-    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 22, 18));
-    window->Select();
-    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 1, 12));
-    QTest::mouseMove(canvas, cellCentre(canvas, 5, 14));
-    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, cellCentre(canvas, 9, 17));
-    QTRY_VERIFY_WITH_TIMEOUT(canvas->IsMarqueeShown(), 2000);
-    window->MouseTracking(9, 17, 8, 5);
-    window->grab().save("/tmp/pixmapwnd-editor.png");
-    // Menus open as the user sees them.
-    window->GetToolMenu()->popup(window->mapToGlobal(QPoint(0, 0)));
-    window->GetToolMenu()->grab().save("/tmp/pixmapwnd-toolmenu.png");
-    window->GetToolMenu()->hide();
-
-    // A larger image: scroll bars along the canvas's edges, the grid on.
-    window->Deselect();
     canvas->SetPixmapSize(QSize(100, 80));
     canvas->ZoomIn();
     window->UseGrid();
@@ -762,8 +737,8 @@ void TestPixmapWnd::screenshots()
     QVERIFY(!canvas->GetVerScrollBar()->isHidden());
     QCOMPARE(canvas->GetVerScrollBar()->geometry(),
              QRect(canvas->width() - 15, 0, 15, canvas->height() - 15));
-    canvas->GetHorScrollBar()->setValue(3);
-    window->grab().save("/tmp/pixmapwnd-scrolled.png");
+    QCOMPARE(canvas->GetHorScrollBar()->geometry(),
+             QRect(0, canvas->height() - 15, canvas->width() - 15, 15));
 }
 
 QTEST_MAIN(TestPixmapWnd)

@@ -115,7 +115,9 @@ void TestProject::badHeaderLoadsNothing()
 void TestProject::saveWritesTheFileAndItsMembers()
 {
     QTemporaryDir dir;
-    ScriptedPrompt prompt; // the bitmap members report that they cannot save
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // where the member named without a folder is saved
+    ScriptedPrompt prompt;        // the bitmap members report that they cannot save
     Project project(nullptr, QString());
     QSignalSpy saved(&project, &DlgObject::Saved);
     const QString file = dir.filePath(QStringLiteral("demo.prj"));
@@ -125,8 +127,10 @@ void TestProject::saveWritesTheFileAndItsMembers()
 
     Pixmap logo(nullptr, QString());
     logo.SetName(QStringLiteral("logo.pix"), false);
+    // Named by its whole path, in a folder that does not exist.
+    const QString artFile = dir.filePath(QStringLiteral("art/x y.pix"));
     Pixmap art(nullptr, QString());
-    art.SetName(QStringLiteral("/work/art/x y.pix"), false);
+    art.SetName(artFile, false);
     for (Pixmap* member : {&logo, &art}) {
         member->EnterProject(&project);
         project.AddToProject(member);
@@ -137,7 +141,9 @@ void TestProject::saveWritesTheFileAndItsMembers()
                                                      "Project {\n"
                                                      "Name {demo}\n"
                                                      "Pixmap {logo.pix}\n"
-                                                     "Pixmap {/work/art/x y.pix}\n"
+                                                     "Pixmap {" +
+                                                     artFile.toUtf8() +
+                                                     "}\n"
                                                      "}\n"));
     QCOMPARE(saved.size(), 2);
     QCOMPARE(project.GetStatus(), int(StatusSaved));
@@ -148,7 +154,8 @@ void TestProject::saveWritesTheFileAndItsMembers()
     QVERIFY(again.Load());
     QCOMPARE(again.GetProjectName(), QStringLiteral("demo"));
     QCOMPARE(again.GetMembers().size(), 2);
-    QCOMPARE(again.GetMembers().at(1)->GetName(), QStringLiteral("/work/art/x y.pix"));
+    QCOMPARE(again.GetMembers().at(1)->GetName(), artFile);
+    QDir::setCurrent(current);
 }
 
 void TestProject::saveFailureIsReported()

@@ -114,7 +114,6 @@ private slots:
     void makeEditOnAMissingFile();
     void makeEditWriteFailure_data();
     void makeEditWriteFailure();
-    void screenshots();
 };
 
 void TestProjectDialogs::forms_data()
@@ -433,32 +432,6 @@ void TestProjectDialogs::makeEditWriteFailure()
     QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error..."));
     QCOMPARE(prompt.requests.first().kind, PromptRequest::Critical);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sub"))).isDir());
-}
-
-void TestProjectDialogs::screenshots()
-{
-    // At the program's own font; PANEFORGE_SCREENSHOTS names a directory.
-    const QString out = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
-    if (out.isEmpty())
-        QSKIP("PANEFORGE_SCREENSHOTS is not set");
-    const QFont appFont = QApplication::font();
-    QFont font(QStringLiteral("helvetica"), 12);
-    font.setStyleHint(QFont::Helvetica);
-    QApplication::setFont(font);
-    QTemporaryDir dir;
-    const QString makefile = dir.filePath(QStringLiteral("Makefile"));
-    QVERIFY(TestSupport::writeFile(makefile, "all: demo\n\ndemo: demo.o\n\t$(CXX) -o $@ $^\n"));
-    ProjectDialog name;
-    name.SetName(QStringLiteral("demo"));
-    TMakeDialog tmake(QStringLiteral("Makefile"));
-    MakeEdit edit(makefile);
-    const QList<QPair<QDialog*, QString>> shots{
-        {&name, "projectdialog"}, {&tmake, "tmakedialog"}, {&edit, "makeedit"}};
-    for (const auto& shot : shots) {
-        shot.first->show();
-        QVERIFY(shot.first->grab().save(out + QLatin1Char('/') + shot.second + QStringLiteral(".png")));
-    }
-    QApplication::setFont(appFont);
 }
 
 QTEST_MAIN(TestProjectDialogs)

@@ -670,16 +670,54 @@ private slots:
         QVERIFY(!widget->UsesBackgroundPixmap());
     }
 
-    void screenshots()
+    // The page opens with the widget's seven settings in its controls, and
+    // with the file and options usable only while the bitmap is in use, the
+    // data names only while it is loaded from data too.
+    void bitmapPageReadsTheSettings_data()
     {
+        QTest::addColumn<bool>("use");
+        QTest::addColumn<bool>("adjust");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<bool>("fromData");
+        QTest::newRow("in use, from data") << true << true << false << true;
+        QTest::newRow("in use, from the file") << true << false << true << false;
+        QTest::newRow("not in use") << false << true << true << true;
+    }
+    void bitmapPageReadsTheSettings()
+    {
+        QFETCH(bool, use);
+        QFETCH(bool, adjust);
+        QFETCH(bool, add);
+        QFETCH(bool, fromData);
         auto widget = make(7);
-        widget->SetBitmapSettings(true, true, false, true, "back_data", "back_len", "pics/back.bmp");
-        WidgetBitmapPage bitmap(widget.get(), nullptr, "Bitmap");
-        bitmap.resize(460, 305);
-        QVERIFY(bitmap.grab().save("/tmp/paneforge-page-bitmap.png"));
-        WidgetColorPage colors(widget.get(), nullptr, "Color");
-        colors.resize(490, 330);
-        QVERIFY(colors.grab().save("/tmp/paneforge-page-colors.png"));
+        widget->SetBitmapSettings(use, adjust, add, fromData, "back_data", "back_len", "pics/back.bmp");
+        WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
+        QCOMPARE(child<QCheckBox>(&page, "CheckBox_1")->isChecked(), use);
+        QCOMPARE(child<QCheckBox>(&page, "CheckBox_3")->isChecked(), adjust);
+        QCOMPARE(child<QCheckBox>(&page, "CheckBox_2")->isChecked(), add);
+        QCOMPARE(child<QCheckBox>(&page, "CheckBox_4")->isChecked(), fromData);
+        QCOMPARE(child<QLineEdit>(&page, "LineEdit_1")->text(), QStringLiteral("pics/back.bmp"));
+        QCOMPARE(child<QLineEdit>(&page, "LineEdit_2")->text(), QStringLiteral("back_data"));
+        QCOMPARE(child<QLineEdit>(&page, "LineEdit_3")->text(), QStringLiteral("back_len"));
+        QVERIFY(child<QCheckBox>(&page, "CheckBox_1")->isEnabled());
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 child<QLineEdit>(&page, "LineEdit_1"), child<QPushButton>(&page, "PushButton_1"),
+                 child<QLabel>(&page, "Label_1"), child<QCheckBox>(&page, "CheckBox_2"),
+                 child<QCheckBox>(&page, "CheckBox_3"), child<QCheckBox>(&page, "CheckBox_4")})
+            QCOMPARE(control->isEnabled(), use);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 child<QLabel>(&page, "Label_2"), child<QLineEdit>(&page, "LineEdit_2"),
+                 child<QLabel>(&page, "Label_4"), child<QLineEdit>(&page, "LineEdit_3")})
+            QCOMPARE(control->isEnabled(), use && fromData);
+        // Applied untouched, the page stores what it read.
+        ScriptedPrompt prompt;
+        page.Apply(widget.get());
+        bool storedUse = false, storedAdjust = false, storedAdd = false, storedData = false;
+        QString var, len, file;
+        widget->GetBitmapSettings(storedUse, storedAdjust, storedAdd, storedData, var, len, file);
+        QCOMPARE((QList<bool>{storedUse, storedAdjust, storedAdd, storedData}),
+                 (QList<bool>{use, adjust, add, fromData}));
+        QCOMPARE((QStringList{var, len, file}), (QStringList{"back_data", "back_len", "pics/back.bmp"}));
     }
 };
 

@@ -439,32 +439,6 @@ private slots:
         QVERIFY(reread);
         QCOMPARE(WidgetTest::Block(reread.get()), saved);
     }
-
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::newRow("push button") << 14;
-        QTest::newRow("label") << 7;
-    }
-    void screenshots()
-    {
-        QFETCH(int, type);
-        EditorWindow editor;
-        editor.add(type);
-        ScriptedPrompt prompt;
-        Answer(
-            prompt,
-            [type](TabDialog* d) {
-                d->show();
-                for (int i = 0; i < d->tabWidget()->count(); ++i) {
-                    d->tabWidget()->setCurrentIndex(i);
-                    const QString file = QString("/tmp/paneforge-propdialog-%1-%2.png").arg(type).arg(i);
-                    QVERIFY(d->grab().save(file));
-                }
-            },
-            "Cancel");
-        editor.set->SelectedWidgetProperties();
-    }
 };
 
 QTEST_MAIN(TestPropDialog)

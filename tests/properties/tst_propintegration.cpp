@@ -272,13 +272,6 @@ void TestPropIntegration::typePageFromEditor()
                 button->setChecked(true);
         }
         edited = true;
-        if (name == QLatin1String("files") || name == QLatin1String("PushButton_7")) {
-            d->show();
-            for (int i = 0; i < d->tabWidget()->count(); ++i) {
-                d->tabWidget()->setCurrentIndex(i);
-                QVERIFY(d->grab().save(QString("/tmp/paneforge-integration-%1-%2.png").arg(name).arg(i)));
-            }
-        }
     });
     // Odd type codes go through the pop-up menu, even ones by double-click.
     const int type = QByteArray(QTest::currentDataTag()).split(' ').first().toInt();

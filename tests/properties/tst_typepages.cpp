@@ -14,7 +14,6 @@
 #include "widgets/dlglistbox.h"
 #include "widgets/dlglistview.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,7 +56,6 @@ private slots:
     void unstorableTexts();
     void longTextKeptWhole();
     void roundTrip();
-    void screenshots();
 
 private:
     QWidget frame;
@@ -873,31 +871,6 @@ void TestTypePages::roundTrip()
     QCOMPARE(saved, text);
     QVERIFY(prompt.requests.isEmpty());
     QCOMPARE(withPages, int(WidgetTypeCount));
-}
-
-// With PANEFORGE_SCREENSHOTS naming a directory, every page of the set is
-// grabbed there as it shows at its design size, for a look by eye.
-void TestTypePages::screenshots()
-{
-    const QString dir = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("PANEFORGE_SCREENSHOTS is not set");
-    QFont font(QStringLiteral("helvetica"), 12);
-    font.setStyleHint(QFont::Helvetica);
-    QApplication::setFont(font);
-    for (int type :
-         {Button, ButtonGroup, CheckBox, ComboBox, GroupBox, LCDNumber, Label, LineEdit, ListBox, ListView}) {
-        auto w = make(&frame, type);
-        Pages p(w.get(), nullptr);
-        for (QWidget* page : p.pages) {
-            if (dynamic_cast<BitmapStub*>(page))
-                continue;
-            page->resize(page->size().expandedTo(page->sizeHint()));
-            page->show();
-            QVERIFY(page->grab().save(dir + "/" + page->objectName().remove(' ') + ".png"));
-        }
-        qDeleteAll(p.pages);
-    }
 }
 
 QTEST_MAIN(TestTypePages)

@@ -23,7 +23,6 @@
 #include "widgets/dlgtabbar.h"
 #include "widgets/dlguser.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,7 +62,6 @@ private slots:
     void inputChecks_data();
     void inputChecks();
     void untouchedPagesAccept();
-    void screenshots();
 
 private:
     QWidget frame;
@@ -714,26 +712,6 @@ void TestTypePagesSecond::untouchedPagesAccept()
             if (const auto* check = dynamic_cast<const PageCheck*>(page))
                 QVERIFY2(!check->CheckInput(reason), qPrintable(page->objectName() + ": " + reason));
         }
-        qDeleteAll(p.pages);
-    }
-}
-
-void TestTypePagesSecond::screenshots()
-{
-    const QString dir = qEnvironmentVariable("PANEFORGE_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("PANEFORGE_SCREENSHOTS is not set");
-    QFont font(QStringLiteral("helvetica"), 12);
-    font.setStyleHint(QFont::Helvetica);
-    QApplication::setFont(font);
-    for (int type :
-         {MultiLineEdit, ProgressBar, PushButton, RadioButton, ScrollBar, Slider, SpinBox, TabBar, User}) {
-        auto w = make(&frame, type);
-        Pages p(w.get(), nullptr);
-        QWidget* page = p.pages.last();
-        page->resize(page->size().expandedTo(page->sizeHint()));
-        page->show();
-        QVERIFY(page->grab().save(dir + "/" + page->objectName() + ".png"));
         qDeleteAll(p.pages);
     }
 }

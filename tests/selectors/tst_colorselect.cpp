@@ -186,13 +186,6 @@ private slots:
         QCOMPARE(frame.palette().color(QPalette::Base), QColor(Qt::white));
         QVERIFY(frame.autoFillBackground());
     }
-
-    void screenshot()
-    {
-        ColorSelectDialog dialog(QColor(40, 120, 200));
-        dialog.show();
-        QVERIFY(dialog.grab().save("/tmp/paneforge-colorselect.png"));
-    }
 };
 
 QTEST_MAIN(TestColorSelect)

@@ -210,13 +210,6 @@ private slots:
         });
         QCOMPARE(Prompt::exec(&dialog), int(QDialog::Rejected));
     }
-
-    void screenshot()
-    {
-        FontSelectDialog dialog{DlgFont(QStringLiteral("Times"), 14, DlgFont::Bold, true)};
-        dialog.show();
-        QVERIFY(dialog.grab().save("/tmp/paneforge-fontselect.png"));
-    }
 };
 
 QTEST_MAIN(TestFontSelect)

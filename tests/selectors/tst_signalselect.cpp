@@ -173,14 +173,6 @@ private slots:
         slotField(dialog)->setText(QStringLiteral("Go"));
         QVERIFY(!ok(dialog)->isEnabled());
     }
-
-    void screenshot()
-    {
-        SignalSelectDialog dialog(&signalList);
-        dialog.SetConnection(SignalConnection(Protected, "toggled", "OnToggle", "bool"));
-        dialog.show();
-        QVERIFY(dialog.grab().save("/tmp/paneforge-signalselect.png"));
-    }
 };
 
 QTEST_MAIN(TestSignalSelect)

@@ -351,8 +351,8 @@ void TestBatch::signalsRemoveTheTransferFile()
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
     QVERIFY(process.waitForStarted());
+    // The handlers are in place before the file exists.
     QTRY_COMPARE_WITH_TIMEOUT(transferFiles().size(), 1, 10000);
-    QTest::qWait(300); // the handlers are installed right after the file is made
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(10000));
     // The signal still ends the program as a signal does.
@@ -369,10 +369,10 @@ void TestBatch::interactiveRunsTheEventLoop()
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
     QVERIFY(process.waitForStarted());
-    QVERIFY(!process.waitForFinished(1500));
     // While it runs, its transfer file exists and only its owner may read it.
+    QTRY_COMPARE_WITH_TIMEOUT(transferFiles().size(), 1, 10000);
     const QStringList files = transferFiles();
-    QCOMPARE(files.size(), 1);
+    QVERIFY(!process.waitForFinished(1500));
     QCOMPARE(QFileInfo(wendlet.filePath(files.first())).permissions() & 0x0777,
              QFile::ReadUser | QFile::WriteUser);
     process.kill();
@@ -388,8 +388,15 @@ void TestBatch::interactiveWithoutDisplayDoesNotHideAway()
     process.setProcessEnvironment(environment(false));
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
-    QVERIFY(process.waitForFinished(20000));
-    QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+    const bool finished = process.waitForFinished(20000);
+    if (!finished)
+        process.kill();
+    QVERIFY(finished);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, qPrintable(errors));
+    QVERIFY2(errors.endsWith("paneforge: cannot connect to a display\n"), qPrintable(errors));
+    QCOMPARE(transferFiles(), QStringList());
 }
 
 QTEST_MAIN(TestBatch)

@@ -13,7 +13,7 @@
 #include <memory>
 
 // Every fixed-geometry form shows its texts whole at the program's font
-// (helvetica 12) and at a large one. PANEFORGE_SCREENSHOTS=dir saves each form.
+// (helvetica 12) and at a large one.
 class TestFormFit : public QObject
 {
     Q_OBJECT
@@ -53,9 +53,6 @@ private slots:
             widget.reset(new PreferencesDialog(nullptr));
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
-        const QByteArray dir = qgetenv("PANEFORGE_SCREENSHOTS");
-        if (!dir.isEmpty())
-            widget->grab().save(QString::fromLocal8Bit(dir) + '/' + QTest::currentDataTag() + ".png");
         for (QWidget* w : widget->findChildren<QWidget*>()) {
             if (!w->isVisible())
                 continue;

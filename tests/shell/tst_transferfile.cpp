@@ -1,11 +1,15 @@
 #include "shell/transferfile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The clipboard transfer file and the environment around it.
 class TestTransferFile : public QObject
@@ -99,9 +103,38 @@ void TestTransferFile::unusableDirectory()
     unsetenv("WENDLET");
 }
 
+// An empty name (main's when no file could be made) is no error: nothing is
+// warned of, and the file the handlers cover stays, removed by a signal.
 void TestTransferFile::removeIgnoresEmptyName()
 {
+    setenv("WENDLET", dir.path().toLocal8Bit().constData(), 1);
+    struct sigaction old[3];
+    const int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(::sigaction(endingSignals[i], nullptr, &old[i]), 0);
+    TransferFile::RemoveOnSignals();
+    const QString name = TransferFile::Create();
+    unsetenv("WENDLET");
+    QVERIFY(!name.isEmpty());
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     TransferFile::Remove(QString());
+    QVERIFY(QFileInfo::exists(name));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::raise(SIGTERM);
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(endingSignals[i], &old[i], nullptr);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGTERM);
+    QVERIFY(!QFileInfo::exists(name));
+    TransferFile::Remove(name);
 }
 
 QTEST_MAIN(TestTransferFile)

@@ -296,10 +296,23 @@ void TestWidgetBlocks::malformedValues()
     } else {
         QCOMPARE(widget->RestoreKeyValue(key, value, true), known);
     }
+    // Whatever the value, the widget keeps sizes the editor can handle: limits
+    // that do not cross, a minimum from 0 and a maximum from 1 up to the old
+    // toolkit's 32767, and a size of at least a pixel within them, which the
+    // live widget shows.
+    const QSize minimum = widget->GetMinimumSize();
+    const QSize maximum = widget->GetMaximumSize();
+    const QSize size = widget->GetGeometry().size();
+    QVERIFY(minimum.width() >= 0 && minimum.height() >= 0);
+    QVERIFY(maximum.width() >= 1 && maximum.height() >= 1);
+    QVERIFY(maximum.width() <= 32767 && maximum.height() <= 32767);
+    QVERIFY(minimum.width() <= maximum.width() && minimum.height() <= maximum.height());
+    QVERIFY(size.width() >= 1 && size.height() >= 1);
+    QCOMPARE(size.expandedTo(minimum).boundedTo(maximum), size);
     QWidget* live = widget->GetWidget();
-    QVERIFY(live->width() >= 1 && live->height() >= 1);
-    QVERIFY(live->maximumWidth() >= 1 && live->maximumHeight() >= 1);
-    QVERIFY(live->minimumWidth() >= 0 && live->minimumHeight() >= 0);
+    QCOMPARE(live->minimumSize(), minimum);
+    QCOMPARE(live->maximumSize(), maximum);
+    QCOMPARE(live->size(), size);
     // The block can still be written and read back into a new widget.
     const QString saved = Block(widget.get());
     const QList<ParsedBlock> parsed = ParseBlocks(saved);
