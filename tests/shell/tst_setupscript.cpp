@@ -19,7 +19,8 @@ private slots:
         QTest::addColumn<QString>("requested"); // PANEFORGE_BUILD_TYPE; empty: unset
         QTest::addColumn<QString>("werror");    // PANEFORGE_WERROR; empty: unset
         QTest::addColumn<QString>("configured");
-        QTest::newRow("default") << QString() << QString() << "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEFORGE_WERROR=OFF";
+        QTest::newRow("default") << QString() << QString()
+                                 << "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEFORGE_WERROR=OFF";
         QTest::newRow("debug") << "Debug" << QString() << "-DCMAKE_BUILD_TYPE=Debug -DPANEFORGE_WERROR=OFF";
         QTest::newRow("warnings fail") << QString() << "ON"
                                        << "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEFORGE_WERROR=ON";
@@ -98,7 +99,8 @@ private:
 
     static bool writeStub(const QString& path, const QString& log, const QByteArray& name)
     {
-        return TestSupport::writeFile(path, "#!/bin/sh\necho " + name + " \"$@\" >> '" + log.toUtf8() + "'\n") &&
+        return TestSupport::writeFile(path,
+                                      "#!/bin/sh\necho " + name + " \"$@\" >> '" + log.toUtf8() + "'\n") &&
                QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
     }
 
