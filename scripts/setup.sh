@@ -5,6 +5,7 @@
 #   PANEFORGE_BUILD_DIR=dir      another build directory
 #   --packages-only              install the packages and stop
 #   PANEFORGE_EXTRA_PACKAGES     more packages to install (the sanitizer build's)
+#   PANEFORGE_WERROR=ON          warnings fail the build (CI's builds)
 #   TARGET...                    build only these targets (the run command's
 #                                program), not the tests
 set -euo pipefail
@@ -25,7 +26,8 @@ fi
 [ "${1:-}" = "--packages-only" ] && exit 0
 
 build_dir="${PANEFORGE_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${PANEFORGE_BUILD_TYPE:-RelWithDebInfo}"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${PANEFORGE_BUILD_TYPE:-RelWithDebInfo}" \
+  -DPANEFORGE_WERROR="${PANEFORGE_WERROR:-OFF}"
 if [ $# -gt 0 ]; then
   cmake --build "$build_dir" -j "$(nproc)" --target "$@"
 else

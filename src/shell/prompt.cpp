@@ -24,14 +24,23 @@ public:
         }
         QMessageBox box(request.parent);
         switch (request.kind) {
-        case PromptRequest::Warning: box.setIcon(QMessageBox::Warning); break;
-        case PromptRequest::Critical: box.setIcon(QMessageBox::Critical); break;
-        case PromptRequest::Question: box.setIcon(QMessageBox::Question); break;
-        default: box.setIcon(QMessageBox::Information); break;
+        case PromptRequest::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case PromptRequest::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case PromptRequest::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        default:
+            box.setIcon(QMessageBox::Information);
+            break;
         }
         box.setWindowTitle(request.caption);
         box.setText(request.text);
-        const QStringList texts = request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
+        const QStringList texts =
+            request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
         QList<QPushButton*> buttons;
         for (const QString& text : texts)
             buttons.append(box.addButton(text, QMessageBox::AcceptRole));
@@ -51,8 +60,10 @@ public:
         if (batchMode)
             return QString();
         if (request.kind == PromptRequest::SaveFile)
-            return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter);
-        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter);
+            return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
+                                                request.filter);
+        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
+                                            request.filter);
     }
 
     int exec(const PromptRequest& request) override
@@ -90,7 +101,7 @@ QString askFile(PromptRequest::Kind kind, QWidget* parent, const QString& captio
     return currentHandler->fileName(request);
 }
 
-}  // namespace
+} // namespace
 
 int Prompt::information(QWidget* parent, const QString& caption, const QString& text, const QString& file)
 {

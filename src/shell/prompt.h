@@ -17,15 +17,15 @@ struct PromptRequest
 
     Kind kind = Information;
     QString caption;
-    QString text;           // message text
-    QString file;           // document file the message is about (prefixes the batch line)
-    QStringList buttons;    // button texts; empty means a single "OK"
-    int defaultButton = 0;  // answer taken in batch mode
+    QString text;          // message text
+    QString file;          // document file the message is about (prefixes the batch line)
+    QStringList buttons;   // button texts; empty means a single "OK"
+    int defaultButton = 0; // answer taken in batch mode
     int escapeButton = -1;
-    QString directory;      // file dialogs: start directory
-    QString filter;         // file dialogs: name filter
+    QString directory; // file dialogs: start directory
+    QString filter;    // file dialogs: name filter
     QWidget* parent = nullptr;
-    QDialog* dialog = nullptr;  // Exec only
+    QDialog* dialog = nullptr; // Exec only
 };
 
 // Answers prompt requests. The default handler shows real dialogs, or in
@@ -88,10 +88,10 @@ public:
     ScriptedPrompt();
     ~ScriptedPrompt() override;
 
-    QList<PromptRequest> requests;              // everything asked, in order
-    QList<int> buttonAnswers;                   // consumed by message()
-    QStringList fileAnswers;                    // consumed by fileName()
-    QList<std::function<int(QDialog*)>> dialogAnswers;  // consumed by exec()
+    QList<PromptRequest> requests;                     // everything asked, in order
+    QList<int> buttonAnswers;                          // consumed by message()
+    QStringList fileAnswers;                           // consumed by fileName()
+    QList<std::function<int(QDialog*)>> dialogAnswers; // consumed by exec()
 
     int message(const PromptRequest& request) override;
     QString fileName(const PromptRequest& request) override;

@@ -39,4 +39,4 @@ bool endsProgram(const std::function<void()>& action)
     return QCoreApplication::exec() == 0;
 }
 
-}  // namespace TestSupport
+} // namespace TestSupport

@@ -21,4 +21,4 @@ bool writeFile(const QString& path, const QByteArray& data);
 // the action has returned, however long the action took.
 bool endsProgram(const std::function<void()>& action);
 
-}  // namespace TestSupport
+} // namespace TestSupport

@@ -150,8 +150,10 @@ private slots:
         using namespace Block;
         // A box frame (shape 1, plain) of line width 3.
         QString carrier = widgetBlock(type, "Carrier", "0 0 100 60", QString(), "100 60");
-        carrier.insert(carrier.indexOf("\t\tRect"), "\t\tStyle {17}\n\t\tLineWidth {3}\n\t\tMidLineWidth {0}\n"
-                                                   "\t\tFrameMargin {" + QString::number(frameMargin) + "}\n");
+        carrier.insert(carrier.indexOf("\t\tRect"),
+                       "\t\tStyle {17}\n\t\tLineWidth {3}\n\t\tMidLineWidth {0}\n"
+                       "\t\tFrameMargin {" +
+                           QString::number(frameMargin) + "}\n");
         LayoutDialog d(true);
         d.restore(widgetSet(carrier + widgetBlock("PushButton", "Inner", "150 60 40 20"),
                             box("1") + widget("1.1", "Carrier") + Block::grid("1.1.1", {"5 1"}) +

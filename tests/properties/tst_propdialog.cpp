@@ -376,7 +376,8 @@ private slots:
             << QStringList{"Bitmap/CheckBox_1=off"} << "OK";
         QTest::newRow("bitmap file unreadable")
             << int(PushButton) << QStringList{"Bitmap/CheckBox_1=on", "Bitmap/LineEdit_1=/nonexistent/x.bmp"}
-            << "Bitmap/LineEdit_1" << "The bitmap file \"/nonexistent/x.bmp\" cannot be read." + unchanged
+            << "Bitmap/LineEdit_1"
+            << "The bitmap file \"/nonexistent/x.bmp\" cannot be read." + unchanged
             << QStringList{"Bitmap/CheckBox_1=off"} << "Apply";
     }
     void refusedValueAppliesNothing()

@@ -48,7 +48,8 @@ void TestDlgObject::createFromFile_data()
     QTest::newRow("doubled colons") << QByteArray("::Wendlet::v1.2::Project::\n") << "Project"
                                     << "";
     // A header of an unknown type names the file and the type.
-    const QString unknown = "Couldn't open " + dir.filePath(QStringLiteral("doc")) + ": unknown document type ";
+    const QString unknown =
+        "Couldn't open " + dir.filePath(QStringLiteral("doc")) + ": unknown document type ";
     QTest::newRow("lower-case type") << QByteArray("Wendlet:v1.2:project:\n") << ""
                                      << unknown + "\"project\" in its header line";
     QTest::newRow("type without colon keeps line end")

@@ -8,7 +8,7 @@
 #include <QTest>
 
 // The build the README's run and test commands make: optimised by default,
-// Debug one variable away. A stand-in cmake records how it was called.
+// Debug one variable away, warnings as errors another. A stand-in cmake records how it was called.
 class TestSetupScript : public QObject
 {
     Q_OBJECT
@@ -17,24 +17,30 @@ private slots:
     void buildType_data()
     {
         QTest::addColumn<QString>("requested"); // PANEFORGE_BUILD_TYPE; empty: unset
+        QTest::addColumn<QString>("werror");    // PANEFORGE_WERROR; empty: unset
         QTest::addColumn<QString>("configured");
-        QTest::newRow("default") << QString() << "RelWithDebInfo";
-        QTest::newRow("debug") << "Debug"
-                               << "Debug";
+        QTest::newRow("default") << QString() << QString()
+                                 << "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEFORGE_WERROR=OFF";
+        QTest::newRow("debug") << "Debug" << QString() << "-DCMAKE_BUILD_TYPE=Debug -DPANEFORGE_WERROR=OFF";
+        QTest::newRow("warnings fail") << QString() << "ON"
+                                       << "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEFORGE_WERROR=ON";
     }
 
     void buildType()
     {
         QFETCH(QString, requested);
+        QFETCH(QString, werror);
         QFETCH(QString, configured);
         QTemporaryDir bin;
         QProcessEnvironment env = stubEnvironment(bin);
         if (!requested.isEmpty())
             env.insert("PANEFORGE_BUILD_TYPE", requested);
+        if (!werror.isEmpty())
+            env.insert("PANEFORGE_WERROR", werror);
         QString error;
         QVERIFY2(runScript("setup.sh", {}, env, &error), qPrintable(error));
         const QString calls = QString::fromUtf8(TestSupport::readFile(bin.filePath("calls")));
-        QVERIFY2(calls.contains("-DCMAKE_BUILD_TYPE=" + configured + "\n"), qPrintable(calls));
+        QVERIFY2(calls.contains(" " + configured + "\n"), qPrintable(calls));
     }
 
     // The run command builds the program alone and starts it with the
@@ -87,12 +93,14 @@ private:
         env.remove("PANEFORGE_BUILD_TYPE");
         env.remove("PANEFORGE_BUILD_DIR");
         env.remove("PANEFORGE_EXTRA_PACKAGES");
+        env.remove("PANEFORGE_WERROR");
         return env;
     }
 
     static bool writeStub(const QString& path, const QString& log, const QByteArray& name)
     {
-        return TestSupport::writeFile(path, "#!/bin/sh\necho " + name + " \"$@\" >> '" + log.toUtf8() + "'\n") &&
+        return TestSupport::writeFile(path,
+                                      "#!/bin/sh\necho " + name + " \"$@\" >> '" + log.toUtf8() + "'\n") &&
                QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
     }
 
