@@ -179,7 +179,7 @@ bool Pixmap::Save()
     if (imageFileName.isEmpty() && !ChooseImageFileName())
         return false;
 
-    // The file format has no escape for "}" (and reads line ends as blanks).
+    // The file format has no escape for "}" (and reads line ends and tabs as blanks).
     const struct
     {
         const QString& value;
@@ -190,8 +190,7 @@ bool Pixmap::Save()
                   {sourceName, "The source file name"},
                   {headerName, "The header file name"}};
     for (const auto& field : fields) {
-        if (!IsStorableValue(field.value) || field.value.contains(QLatin1Char('\n')) ||
-            field.value.contains(QLatin1Char('\t'))) {
+        if (!IsStorableValue(field.value, u"\n\t")) {
             Prompt::critical(nullptr, QStringLiteral("Error..."),
                              QString::fromLatin1(field.what) +
                                  QStringLiteral(" must not contain \"}\", a tab or a line end: the pixmap "

@@ -1,6 +1,5 @@
 #include "properties/dialogpageform.h"
 
-#include "documents/cppnames.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -134,19 +133,6 @@ void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on)
     group->setExclusive(false);
     button->setChecked(false);
     group->setExclusive(exclusive);
-}
-
-bool IsStorableLine(const QString& text)
-{
-    for (QChar c : text)
-        if (c == QLatin1Char('}') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            return false;
-    return true;
-}
-
-bool IsQuotedIncludeName(const QString& text)
-{
-    return CppNames::IsIncludeName(text) && IsStorableLine(text);
 }
 
 } // namespace DialogPageForm

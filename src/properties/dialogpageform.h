@@ -45,11 +45,4 @@ void SetGridStretch(QGridLayout* grid, std::initializer_list<int> columnStretch,
 // for the one that is on, which an exclusive group alone refuses.
 void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on);
 
-// Checks of what the user typed, so that the file reads back what was saved
-// and the generated code compiles.
-// No "}" and no line end.
-bool IsStorableLine(const QString& text);
-// Fit for #include "...": no quote, no angle bracket, no control character and no "}".
-bool IsQuotedIncludeName(const QString& text);
-
 } // namespace DialogPageForm

@@ -1,6 +1,7 @@
 #include "properties/dialogwindowpage.h"
 
 #include "documents/dialog.h"
+#include "documents/propertyforms.h"
 #include "properties/dialogpageform.h"
 
 #include <QButtonGroup>
@@ -61,7 +62,7 @@ void DialogWindowPage::Apply(Dialog* dialog)
 
 QWidget* DialogWindowPage::CheckInput(QString& message) const
 {
-    if (DialogPageForm::IsStorableLine(captionEdit->text()))
+    if (IsStorableValue(captionEdit->text(), LineEnds))
         return nullptr;
     message = QStringLiteral("The window caption must not contain \"}\" or line ends: the dialog file could "
                              "not read it back.");

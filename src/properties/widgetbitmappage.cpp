@@ -1,6 +1,7 @@
 #include "properties/widgetbitmappage.h"
 
 #include "documents/dlgvalues.h"
+#include "documents/propertyforms.h"
 #include "properties/commonpageform.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
@@ -88,8 +89,7 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
     const QString file = LineEdit_1->text();
     const QString unchanged = QStringLiteral("\nThe bitmap is not changed.");
     *control = LineEdit_1;
-    // The dialog file cannot hold a "}" inside a value.
-    if (file.contains(QLatin1Char('}')))
+    if (!IsStorableValue(file))
         return QStringLiteral("A bitmap file name cannot contain \"}\":\n%1").arg(file) + unchanged;
     // Generated code declares both data names and loads the bitmap from them.
     if (CheckBox_4->isChecked()) {
