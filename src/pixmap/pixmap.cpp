@@ -7,11 +7,14 @@
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/pixmapgenerate.h"
 #include "pixmap/pixmapwnd.h"
+#include "pixmap/writepixmapsource.h"
+#include "resources/bmpencoder.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QTextStream>
 
@@ -106,6 +109,30 @@ void Pixmap::GetGeneratedFiles(QString& sources, QString& headers, QString& mocH
     mocHeaders = QString();
 }
 
+bool Pixmap::ReadImage(const QString& fileName, QImage* image, QString* error)
+{
+    // The editor's own words for the two failures a user meets most.
+    if (!QFileInfo::exists(fileName)) {
+        *error = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (SafeFile::ReadImage(fileName, image, error))
+        return true;
+    if (*error == SafeFile::TooLargeText(SafeFile::MaxImageSize))
+        *error = QStringLiteral("the file is too large");
+    return false;
+}
+
+bool Pixmap::WriteImage(const QString& fileName, const QImage& image, const QString& format, QString* error)
+{
+    const QByteArray data = EncodeImage(image, format.toLatin1());
+    if (data.isEmpty()) {
+        *error = QStringLiteral("the image cannot be encoded as ") + format;
+        return false;
+    }
+    return SafeFile::Write(fileName, data, error);
+}
+
 bool Pixmap::Load()
 {
     if (fileName.isEmpty())
@@ -125,7 +152,9 @@ void Pixmap::RestorePixmap(QString& key, QString& value)
 {
     if (key == QLatin1String("Filename")) {
         imageFileName = value;
-        const bool loaded = pixmapWnd->GetPixmapDraw()->LoadPixmap(value);
+        QImage image;
+        QString ignored;
+        const bool loaded = ReadImage(value, &image, &ignored) && pixmapWnd->GetPixmapDraw()->SetImage(image);
         if (!loaded)
             Prompt::critical(nullptr, QStringLiteral("Error..."),
                              QStringLiteral("Failed to load pixmap ") + value, fileName);
@@ -219,14 +248,13 @@ bool Pixmap::Save()
         ReportWriteFailure(fileName, refusal);
         return false;
     }
-    PixmapDraw* canvas = pixmapWnd->GetPixmapDraw();
-    if (!canvas->SavePixmap(imageFileName, imageFormat)) {
-        ReportWriteFailure(imageFileName, canvas->GetErrorString());
+    QString reason;
+    if (!WriteImage(imageFileName, pixmapWnd->GetPixmapDraw()->GetImage(), imageFormat, &reason)) {
+        ReportWriteFailure(imageFileName, reason);
         return false;
     }
     imageUnreadable = false;
 
-    QString reason;
     const bool written = SafeFile::Write(
         fileName,
         [this](QTextStream& s) {
@@ -333,7 +361,7 @@ bool Pixmap::Generate(bool force)
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     body.write("#include \"" + headerName.toUtf8() + "\"\n");
-    if (!pixmapWnd->GetPixmapDraw()->WriteSource(varName, varLengthName, &body)) {
+    if (!WritePixmapSource(pixmapWnd->GetPixmapDraw()->GetImage(), varName, varLengthName, &body)) {
         ReportWriteFailure(sourceName, QStringLiteral("the image cannot be encoded"));
         return false;
     }

@@ -252,10 +252,14 @@ void PixmapWnd::Import()
     const QString name = Prompt::getOpenFileName(nullptr, QString(), QString(), QString());
     if (name.isEmpty())
         return;
-    if (!canvas->LoadPixmap(name)) {
+    QImage image;
+    QString reason;
+    const bool read = Pixmap::ReadImage(name, &image, &reason);
+    if (!read || !canvas->SetImage(image)) {
+        if (read)
+            reason = QStringLiteral("the image is too large");
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Failed to load pixmap ") + name + QStringLiteral(": ") +
-                             canvas->GetErrorString());
+                         QStringLiteral("Failed to load pixmap ") + name + QStringLiteral(": ") + reason);
         return;
     }
     if (owner)
@@ -267,10 +271,10 @@ void PixmapWnd::Export()
     const QString name = Prompt::getSaveFileName(nullptr, QString(), QString(), QString());
     if (name.isEmpty())
         return;
-    if (!canvas->SavePixmap(name, QStringLiteral("BMP")))
+    QString reason;
+    if (!Pixmap::WriteImage(name, canvas->GetImage(), QStringLiteral("BMP"), &reason))
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + name + QStringLiteral(": ") +
-                             canvas->GetErrorString());
+                         QStringLiteral("Couldn't write ") + name + QStringLiteral(": ") + reason);
 }
 
 void PixmapWnd::Close()

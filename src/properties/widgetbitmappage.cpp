@@ -4,6 +4,7 @@
 #include "documents/propertyforms.h"
 #include "properties/commonpageform.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 #include "widgets/dlgwidget.h"
 
 #include <QAbstractButton>
@@ -104,7 +105,9 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
     // user, who chose nothing, is not asked.
     if (usedBefore && file == fileBefore)
         return QString();
-    if (QImage(file).isNull())
+    QImage image;
+    QString reason;
+    if (!SafeFile::ReadImage(file, &image, &reason))
         return QStringLiteral("The bitmap file \"%1\" cannot be read.").arg(file) + unchanged;
     return QString();
 }
@@ -132,7 +135,10 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
     widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, ignored);
     QPixmap pixmap;
     if (use) {
-        pixmap = QPixmap::fromImage(QImage(file));
+        QImage image;
+        QString reason;
+        if (SafeFile::ReadImage(file, &image, &reason))
+            pixmap = QPixmap::fromImage(image);
         if (pixmap.isNull()) {
             // The widget's own unreadable bitmap: the other settings are stored.
             widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(),
