@@ -3,7 +3,6 @@
 #include "documents/cppnames.h"
 #include "documents/dialog.h"
 #include "documents/propertyforms.h"
-#include "properties/dialogpageform.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

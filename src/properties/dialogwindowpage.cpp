@@ -2,7 +2,7 @@
 
 #include "documents/dialog.h"
 #include "documents/propertyforms.h"
-#include "properties/dialogpageform.h"
+#include "properties/pageform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,9 +30,9 @@ DialogWindowPage::DialogWindowPage(Dialog* dialog, QWidget* parent, const char* 
 {
     captionEdit->setText(dialog->WindowCaption);
     const unsigned f = unsigned(dialog->WindowFlags);
-    DialogPageForm::SetRadio(borderGroup, normalRadio, f & NormalBorder);
-    DialogPageForm::SetRadio(borderGroup, dialogRadio, f & DialogBorder);
-    DialogPageForm::SetRadio(borderGroup, noneRadio, (f & Customize) && !(f & (NormalBorder | DialogBorder)));
+    PageForm::SetRadio(borderGroup, normalRadio, f & NormalBorder);
+    PageForm::SetRadio(borderGroup, dialogRadio, f & DialogBorder);
+    PageForm::SetRadio(borderGroup, noneRadio, (f & Customize) && !(f & (NormalBorder | DialogBorder)));
     titleBarCheck->setChecked(f & TitleBar);
     systemMenuCheck->setChecked(f & SystemMenu);
     minimizeCheck->setChecked(f & MinimizeButton);

@@ -2,7 +2,7 @@
 
 #include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
-#include "properties/commonpageform.h"
+#include "properties/pageform.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 #include "widgets/dlgwidget.h"
@@ -41,8 +41,8 @@ WidgetBitmapPage::WidgetBitmapPage(DlgWidget* widget, QWidget* parent, const cha
     : WidgetBitmapPageData(parent, name)
 {
     // The data names become identifiers in generated code.
-    CommonPageForm::AcceptIdentifiers(LineEdit_2);
-    CommonPageForm::AcceptIdentifiers(LineEdit_3);
+    PageForm::AcceptIdentifiers(LineEdit_2);
+    PageForm::AcceptIdentifiers(LineEdit_3);
 
     bool use = false, adjust = false, addToProject = false, fromData = false;
     QString dataVarName, dataLenName, file;
