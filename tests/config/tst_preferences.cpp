@@ -84,13 +84,13 @@ private slots:
         QCOMPARE(dialog.objectName(), QString("Preferences"));
         QCOMPARE(dialog.windowTitle(), QString("Paneforge - Preferences"));
         QVERIFY(dialog.isModal());
-        QCOMPARE(dialog.tabWidget()->count(), 2);
-        QCOMPARE(dialog.tabWidget()->tabText(0), QString("Widget Modules"));
-        QCOMPARE(dialog.tabWidget()->tabText(1), QString("Grid"));
-        QCOMPARE(dialog.tabWidget()->widget(0)->metaObject()->className(), "ModulesPrefPage");
-        QCOMPARE(dialog.tabWidget()->widget(1)->metaObject()->className(), "GridPrefPage");
-        QCOMPARE(dialog.applyButton()->text(), QString("Apply"));
-        QCOMPARE(dialog.cancelButton()->text(), QString("Cancel"));
+        QCOMPARE(dialog.GetTabWidget()->count(), 2);
+        QCOMPARE(dialog.GetTabWidget()->tabText(0), QString("Widget Modules"));
+        QCOMPARE(dialog.GetTabWidget()->tabText(1), QString("Grid"));
+        QCOMPARE(dialog.GetTabWidget()->widget(0)->metaObject()->className(), "ModulesPrefPage");
+        QCOMPARE(dialog.GetTabWidget()->widget(1)->metaObject()->className(), "GridPrefPage");
+        QCOMPARE(dialog.GetApplyButton()->text(), QString("Apply"));
+        QCOMPARE(dialog.GetCancelButton()->text(), QString("Cancel"));
         QCOMPARE(button(dialog, "addModule")->text(), QString("Add ..."));
         QCOMPARE(button(dialog, "updateModule")->text(), QString("Update ..."));
         QCOMPARE(button(dialog, "removeModule")->text(), QString("Remove"));
@@ -100,9 +100,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QString shots = QString::fromLocal8Bit(qgetenv("PANEFORGE_SCREENSHOTS"));
         if (!shots.isEmpty()) {
-            dialog.tabWidget()->setCurrentIndex(0);
+            dialog.GetTabWidget()->setCurrentIndex(0);
             dialog.grab().save(shots + "/preferences-modules.png");
-            dialog.tabWidget()->setCurrentIndex(1);
+            dialog.GetTabWidget()->setCurrentIndex(1);
             dialog.grab().save(shots + "/preferences-grid.png");
         }
     }
@@ -138,7 +138,7 @@ private slots:
                 const QStringList walk = DialogChecks::TabWalk(&dialog, i);
                 const QStringList buttons = {"OK", "Apply", "Cancel"};
                 QCOMPARE(walk, orders[i] + buttons);
-                QCOMPARE(DialogChecks::PlacementProblems(dialog.tabWidget()->widget(i)), QStringList());
+                QCOMPARE(DialogChecks::PlacementProblems(dialog.GetTabWidget()->widget(i)), QStringList());
             }
         }
         QApplication::setFont(before);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(button(dialog, "addModule")->isEnabled());
 
         // Applying the defaults writes the grid size and no module entries.
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 10\n"));
     }
 
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(globalConfig.GetPath(), QString());
 
         // Entries are renumbered by list position; QAppModule is a position.
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()),
                  QByteArray("GridSize = 4\nQAppModule = 1\n[WidgetModules]\n0 = /m/a.so\n1 = /m/b.so\n"));
     }
@@ -224,11 +224,11 @@ private slots:
             if (row >= 0)
                 check(dialog, row);
         gridEdit(dialog)->setText(grid);
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), written);
         // Applying again rewrites the same settings.
         QFile::remove(userFile());
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), written);
         QCOMPARE(globalConfig.GetPath(), QString());
     }
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!button(dialog, "updateModule")->isEnabled());
         QVERIFY(!button(dialog, "removeModule")->isEnabled());
         QVERIFY(button(dialog, "addModule")->isEnabled());
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 3\n"));
     }
 
@@ -278,14 +278,14 @@ private slots:
             PreferencesDialog dialog;
             gridEdit(dialog)->setText("9");
             dialog.show();
-            QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         QCOMPARE(readFile(userFile()), file);
         PreferencesDialog dialog;
         gridEdit(dialog)->setText("9");
         dialog.show();
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetOkButton(), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 9\n"));
         QCOMPARE(globalConfig.ReadEntry("GridSize", 10), 9L);
@@ -298,7 +298,7 @@ private slots:
         {
             PreferencesDialog dialog;
             gridEdit(dialog)->setText("7");
-            QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         }
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 7\n"));
         Dialog document(nullptr, QString());
@@ -323,7 +323,7 @@ private slots:
         script.dialogAnswers << [&title](QDialog* dialog) {
             title = dialog->windowTitle();
             dialog->findChild<QLineEdit*>("LineEdit_1")->setText("15");
-            QTest::mouseClick(static_cast<PreferencesDialog*>(dialog)->okButton(), Qt::LeftButton);
+            QTest::mouseClick(static_cast<PreferencesDialog*>(dialog)->GetOkButton(), Qt::LeftButton);
             return dialog->result();
         };
         preferences->trigger();

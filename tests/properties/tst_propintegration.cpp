@@ -274,8 +274,8 @@ void TestPropIntegration::typePageFromEditor()
         edited = true;
         if (name == QLatin1String("files") || name == QLatin1String("PushButton_7")) {
             d->show();
-            for (int i = 0; i < d->tabWidget()->count(); ++i) {
-                d->tabWidget()->setCurrentIndex(i);
+            for (int i = 0; i < d->GetTabWidget()->count(); ++i) {
+                d->GetTabWidget()->setCurrentIndex(i);
                 QVERIFY(d->grab().save(QString("/tmp/paneforge-integration-%1-%2.png").arg(name).arg(i)));
             }
         }
