@@ -92,5 +92,6 @@ enum : int {
 void GetIconData(int index, int* length, const uchar** data);
 
 // The icon as a pixmap, decoded once and shared by every caller; never null
-// (a null pixmap for a number outside the table). Never freed.
+// (a null pixmap for a number outside the table). The pixmaps are freed with
+// the application object, which no caller outlives.
 QPixmap* GetPixmap(int index);

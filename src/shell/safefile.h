@@ -11,9 +11,10 @@ class QImage;
 class QSaveFile;
 class QTextStream;
 
-// Every file the program reads or writes goes through here: only regular
-// files (also behind symbolic links) are read or replaced, a FIFO is never
-// waited on, and a file is replaced only by contents written whole.
+// Every file the program reads or writes goes through here, but the widget
+// module libraries, which the system loads. Only regular files (also behind
+// symbolic links) are read or replaced, a FIFO is never waited on, and a
+// file is replaced only by contents written whole.
 class SafeFile
 {
 public:
