@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QMenu>
 #include <QTextStream>
 
 namespace {
@@ -45,29 +44,7 @@ Pixmap::Pixmap(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWind
 
     pixmapWnd = new PixmapWnd(this, mainWindow, nullptr);
 
-    menuOutside = new QMenu();
-    menuOutside->addAction(QStringLiteral("Save"), this, &Pixmap::Save);
-    menuOutside->addAction(QStringLiteral("Save As..."), this, &Pixmap::SaveAs);
-    menuOutside->addAction(QStringLiteral("Close"), this, &Pixmap::Hide);
-    menuOutside->addSeparator();
-    menuOutside->addAction(QStringLiteral("Raise"), this, &Pixmap::Raise);
-
-    menuOutsideHidden = new QMenu();
-    menuOutsideHidden->addAction(QStringLiteral("Show"), this, &Pixmap::Show);
-
-    menuInProject = new QMenu();
-    menuInProject->addAction(QStringLiteral("Save"), this, &Pixmap::Save);
-    menuInProject->addAction(QStringLiteral("Save As..."), this, &Pixmap::SaveAs);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Raise"), this, &Pixmap::Raise);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Remove"), this, &Pixmap::Remove);
-
-    menuInProjectHidden = new QMenu();
-    menuInProjectHidden->addAction(QStringLiteral("Show"), this, &Pixmap::Show);
-    menuInProjectHidden->addSeparator();
-    menuInProjectHidden->addAction(QStringLiteral("Remove"), this, &Pixmap::Remove);
-
+    BuildMenus();
     status = StatusNone;
 }
 
