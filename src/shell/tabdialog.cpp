@@ -62,11 +62,6 @@ void TabDialog::AddTab(QWidget* page, const QString& label)
         resize(needed, height());
 }
 
-void TabDialog::SetOkButton(const QString& text)
-{
-    okButton->setText(text);
-}
-
 void TabDialog::setApplyButton(const QString& text)
 {
     applyButton->setText(text);

@@ -23,7 +23,6 @@ public:
                        Qt::WindowFlags flags = Qt::WindowFlags());
 
     void AddTab(QWidget* page, const QString& label);
-    void SetOkButton(const QString& text = QStringLiteral("OK"));
     void setApplyButton(const QString& text = QStringLiteral("Apply"));
     void setCancelButton(const QString& text = QStringLiteral("Cancel"));
 
