@@ -58,6 +58,7 @@ void Place(QWidget* child, const char* name, const QRect& geometry)
 QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text, int alignment)
 {
     auto* label = made(new QLabel(text, parent), name, geometry, Qt::NoFocus);
+    label->setFrameStyle(QFrame::NoFrame);
     label->setAlignment(AlignmentToQt(alignment));
     label->setWordWrap(AlignmentWordWrap(alignment));
     return label;

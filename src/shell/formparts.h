@@ -31,7 +31,8 @@ namespace FormParts {
 // The geometry of a child that the layouts alone place.
 inline const QRect ByLayout;
 
-// Alignment in the old bits; the default is left, vertically centred.
+// Without a frame (frame style 0). Alignment in the old bits; the default is
+// left, vertically centred.
 QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
               int alignment = 0x121);
 QLineEdit* LineEdit(QWidget* parent, const char* name, const QRect& geometry, int maxHeight = -1);

@@ -12,7 +12,9 @@ namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    QPushButton* button = FormParts::PushButton(parent, name, geometry, text);
+    // Of the limits only the height is fixed; the width keeps Qt's.
+    QPushButton* button = FormParts::PushButton(parent, name, FormParts::ByLayout, text);
+    button->setGeometry(geometry);
     button->setFixedHeight(30);
     return button;
 }
@@ -35,11 +37,13 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     removeModuleButton = makeButton(this, "removeModule", QStringLiteral("Remove"), QRect(268, 230, 127, 30));
     connect(removeModuleButton, &QPushButton::clicked, this, &ModulesPrefPageData::removeModule);
 
+    // Like the buttons, only its height is fixed.
     QLabel* label = FormParts::Label(
-        this, "Label_1", QRect(5, 265, 390, 30),
+        this, "Label_1", FormParts::ByLayout,
         QStringLiteral(
             "Check the item to supply the QApplication. Restart Paneforge for changes to take effect."),
         0x521);
+    label->setGeometry(5, 265, 390, 30);
     label->setFixedHeight(30);
 
     moduleList = new QTreeWidget(this);

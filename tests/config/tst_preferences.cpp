@@ -107,6 +107,40 @@ private slots:
         }
     }
 
+    // The page children's own limits: the module page's buttons and note
+    // have only their height fixed (the grid label's fixed width follows the
+    // font); the labels have no frame at all (frame style 0).
+    void childLimits_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<int>("frameStyle");
+        const int noLimit = QWIDGETSIZE_MAX;
+        QTest::newRow("add") << "addModule" << noLimit << 30 << -1;
+        QTest::newRow("update") << "updateModule" << noLimit << 30 << -1;
+        QTest::newRow("remove") << "removeModule" << noLimit << 30 << -1;
+        QTest::newRow("module note") << "Label_1" << noLimit << 30 << 0;
+        QTest::newRow("module list") << "moduleList" << 32767 << 32767 << -1;
+        QTest::newRow("grid label") << "Grid/Label_1" << -1 << -1 << 0;
+    }
+    void childLimits()
+    {
+        QFETCH(QString, child);
+        QFETCH(int, maxWidth);
+        QFETCH(int, maxHeight);
+        QFETCH(int, frameStyle);
+        configure(QByteArray());
+        PreferencesDialog dialog;
+        QWidget* page = dialog.GetTabWidget()->widget(child.startsWith("Grid/") ? 1 : 0);
+        auto* widget = page->findChild<QWidget*>(child.section('/', -1), Qt::FindDirectChildrenOnly);
+        QVERIFY(widget);
+        if (maxWidth >= 0)
+            QCOMPARE(widget->maximumSize(), QSize(maxWidth, maxHeight));
+        if (frameStyle >= 0)
+            QCOMPARE(qobject_cast<QFrame*>(widget)->frameStyle(), frameStyle);
+    }
+
     // Shown, at the default font and at 18 points, every page is usable;
     // the focus starts on the module page's first control and Tab runs
     // through each page's controls before the buttons.
