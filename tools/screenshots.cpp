@@ -75,9 +75,9 @@ public:
             Write(window, name);
             return;
         }
-        for (int i = 0; i < tabs->tabWidget()->count(); ++i) {
-            tabs->tabWidget()->setCurrentIndex(i);
-            Write(window, QStringLiteral("%1-%2-%3").arg(name).arg(i).arg(tabs->tabWidget()->tabText(i)));
+        for (int i = 0; i < tabs->GetTabWidget()->count(); ++i) {
+            tabs->GetTabWidget()->setCurrentIndex(i);
+            Write(window, QStringLiteral("%1-%2-%3").arg(name).arg(i).arg(tabs->GetTabWidget()->tabText(i)));
         }
     }
 

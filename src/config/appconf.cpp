@@ -117,7 +117,7 @@ void AppConfigBase::SetPath(const QString& path)
 void AppConfigBase::ChangePath(const QString& path)
 {
     if (path.isEmpty()) {
-        m_path.clear();
+        currentPath.clear();
         return;
     }
     QString given = path;
@@ -126,7 +126,7 @@ void AppConfigBase::ChangePath(const QString& path)
         given.remove(0, 1);
         joined = given;
     } else {
-        joined = m_path.isEmpty() ? given : m_path + u'/' + given;
+        joined = currentPath.isEmpty() ? given : currentPath + u'/' + given;
     }
     QStringList kept;
     for (const QString& part : joined.split(u'/')) {
@@ -141,7 +141,7 @@ void AppConfigBase::ChangePath(const QString& path)
         }
         kept.append(part);
     }
-    m_path = kept.join(u'/');
+    currentPath = kept.join(u'/');
 }
 
 bool AppConfigBase::Flush()
@@ -198,33 +198,32 @@ AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory)
 
 AppConfig::AppConfig(const QString& name, bool localOnly, bool useSubdirectory,
                      const QString& globalDirectory)
-    : m_name(name), m_localOnly(localOnly), m_useSubdirectory(useSubdirectory),
-      m_globalDirectory(globalDirectory)
+    : configName(name), localOnly(localOnly), useSubdirectory(useSubdirectory), globalDir(globalDirectory)
 {
     Load();
 }
 
 AppConfig::~AppConfig()
 {
-    if (!m_userFileFailed)
+    if (!userFileFailed)
         Flush();
 }
 
 void AppConfig::Reload(const QString& globalDirectory)
 {
-    m_globalDirectory = globalDirectory;
+    globalDir = globalDirectory;
     Load();
 }
 
 void AppConfig::Load()
 {
-    m_root = std::make_unique<ConfigGroup>();
-    m_current = m_root.get();
-    m_path.clear();
-    m_pendingComment.clear();
-    m_userFileFailed = false;
+    root = std::make_unique<ConfigGroup>();
+    current = root.get();
+    currentPath.clear();
+    pendingComment.clear();
+    userFileFailed = false;
 
-    if (!m_localOnly) {
+    if (!localOnly) {
         const QString global = GlobalFileName();
         if (QFile::exists(global))
             ReadFile(global, false);
@@ -233,15 +232,15 @@ void AppConfig::Load()
     if (QFile::exists(user))
         ReadFile(user, true);
 
-    m_readingUserFile = false;
-    m_current = m_root.get();
-    m_path.clear();
+    readingUserFile = false;
+    current = root.get();
+    currentPath.clear();
 }
 
 QString AppConfig::GlobalFileName() const
 {
-    QString file = m_globalDirectory + u'/' + m_name;
-    if (!m_name.contains(u'.'))
+    QString file = globalDir + u'/' + configName;
+    if (!configName.contains(u'.'))
         file += QLatin1String(".conf");
     return file;
 }
@@ -256,8 +255,8 @@ QString AppConfig::UserFileName()
     } else {
         dir = QFile::decodeName(home);
     }
-    QString file = dir + QLatin1String("/.") + m_name;
-    if (m_useSubdirectory) {
+    QString file = dir + QLatin1String("/.") + configName;
+    if (useSubdirectory) {
         ::mkdir(QFile::encodeName(file).constData(), 0755);
         file += QLatin1String("/config");
     }
@@ -272,15 +271,15 @@ void AppConfig::ReadFile(const QString& fileName, bool userFile)
         report(QStringLiteral("file '") + fileName + QStringLiteral("' was not read: ") + error + '.');
         // What could not be read must not be replaced by what was.
         if (userFile)
-            m_userFileFailed = true;
+            userFileFailed = true;
         return;
     }
 
-    m_fileName = fileName;
-    m_readingUserFile = userFile;
-    m_skipSection = false;
+    readFileName = fileName;
+    readingUserFile = userFile;
+    skipSection = false;
     SetPath(QStringLiteral("/"));
-    m_lineNumber = 1;
+    lineNumber = 1;
 
     qsizetype start = 0;
     while (start < contents.size()) {
@@ -291,24 +290,24 @@ void AppConfig::ReadFile(const QString& fileName, bool userFile)
         if (end - start > MaxLineLength) {
             // Reading stops here; keep the file from being cut down at exit.
             if (userFile)
-                m_userFileFailed = true;
+                userFileFailed = true;
             break;
         }
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder(QByteArrayView(contents.constData() + start, end - start));
         // A line that is not UTF-8 could not be written back as it was.
         if ((!ParseLine(line) || decoder.hasError()) && userFile)
-            m_userFileFailed = true;
-        ++m_lineNumber;
+            userFileFailed = true;
+        ++lineNumber;
         start = next;
     }
-    m_skipSection = false;
+    skipSection = false;
 }
 
 void AppConfig::AddPendingComment(const QString& text)
 {
-    if (m_readingUserFile)
-        m_pendingComment += text + u'\n';
+    if (readingUserFile)
+        pendingComment += text + u'\n';
 }
 
 bool AppConfig::ParseLine(const QString& line)
@@ -325,19 +324,19 @@ bool AppConfig::ParseLine(const QString& line)
         while (pos < line.size() && isNameChar(line.at(pos)))
             ++pos;
         if (pos >= line.size() || line.at(pos) != u']') {
-            report(QStringLiteral("file '") + m_fileName +
-                   QStringLiteral("': unexpected character at line ") + QString::number(m_lineNumber) +
+            report(QStringLiteral("file '") + readFileName +
+                   QStringLiteral("': unexpected character at line ") + QString::number(lineNumber) +
                    QStringLiteral(" (missing ']'?)"));
             // The entries up to the next header belong to a group that cannot be
             // named: leave them out rather than put them into the previous group.
-            m_skipSection = true;
+            skipSection = true;
             return false;
         }
-        m_skipSection = false;
+        skipSection = false;
         SetPath(u'/' + line.mid(begin, pos - begin));
-        if (!m_pendingComment.isEmpty()) {
-            m_current->m_szComment += m_pendingComment;
-            m_pendingComment.clear();
+        if (!pendingComment.isEmpty()) {
+            current->m_szComment += pendingComment;
+            pendingComment.clear();
         }
         const int afterBracket = ++pos;
         // White space of any kind (a carriage return too), as a blank-only
@@ -353,8 +352,8 @@ bool AppConfig::ParseLine(const QString& line)
             if (line.at(pos) == u'#' || line.at(pos) == u';') {
                 AddPendingComment(line.mid(afterBracket));
             } else {
-                report(QStringLiteral("file '") + m_fileName + QStringLiteral("', line ") +
-                       QString::number(m_lineNumber) + QStringLiteral(": '") + line.mid(pos) +
+                report(QStringLiteral("file '") + readFileName + QStringLiteral("', line ") +
+                       QString::number(lineNumber) + QStringLiteral(": '") + line.mid(pos) +
                        QStringLiteral("' ignored after group header."));
             }
         }
@@ -367,11 +366,11 @@ bool AppConfig::ParseLine(const QString& line)
     const QString name = line.mid(begin, pos - begin);
     pos = skipWhite(line, pos);
     if (pos >= line.size() || line.at(pos) != u'=') {
-        report(QStringLiteral("file '") + m_fileName + QStringLiteral("': expected '=' at line ") +
-               QString::number(m_lineNumber) + QStringLiteral("."));
+        report(QStringLiteral("file '") + readFileName + QStringLiteral("': expected '=' at line ") +
+               QString::number(lineNumber) + QStringLiteral("."));
         return false;
     }
-    if (m_skipSection)
+    if (skipSection)
         return true;
     pos = skipWhite(line, pos + 1);
 
@@ -379,21 +378,21 @@ bool AppConfig::ParseLine(const QString& line)
     // second "!name" line finds the entry the first one made.
     const bool immutable = name.startsWith(u'!');
     const QString entryName = immutable ? name.mid(1) : name;
-    ConfigEntry* entry = m_current->Entry(entryName);
+    ConfigEntry* entry = current->Entry(entryName);
     if (!entry) {
         auto created = std::make_unique<ConfigEntry>();
-        created->group = m_current;
+        created->group = current;
         created->name = entryName;
         created->immutable = immutable;
         entry = created.get();
-        m_current->entries.push_back(std::move(created));
+        current->entries.push_back(std::move(created));
     }
-    if (!m_pendingComment.isEmpty()) {
+    if (!pendingComment.isEmpty()) {
         // A second occurrence of an entry adds its comment to the first one's.
-        entry->m_szComment += m_pendingComment;
-        m_pendingComment.clear();
+        entry->m_szComment += pendingComment;
+        pendingComment.clear();
     }
-    SetValue(entry, readForm(line.mid(pos)), true, m_readingUserFile);
+    SetValue(entry, readForm(line.mid(pos)), true, readingUserFile);
     return true;
 }
 
@@ -423,9 +422,9 @@ void AppConfig::SetValue(ConfigEntry* entry, const QString& value, bool fromFile
 void AppConfig::ChangePath(const QString& path)
 {
     AppConfigBase::ChangePath(path);
-    ConfigGroup* group = m_root.get();
-    if (!m_path.isEmpty()) {
-        for (const QString& part : m_path.split(u'/')) {
+    ConfigGroup* group = root.get();
+    if (!currentPath.isEmpty()) {
+        for (const QString& part : currentPath.split(u'/')) {
             ConfigGroup* sub = group->Subgroup(part);
             if (!sub) {
                 auto created = std::make_unique<ConfigGroup>();
@@ -437,13 +436,13 @@ void AppConfig::ChangePath(const QString& path)
             group = sub;
         }
     }
-    m_current = group;
+    current = group;
 }
 
 ConfigEnumerator* AppConfig::EnumSubgroups()
 {
     QStringList names;
-    for (const auto& group : m_current->subgroups)
+    for (const auto& group : current->subgroups)
         names.append(group->name);
     return new ConfigEnumerator(names);
 }
@@ -451,14 +450,14 @@ ConfigEnumerator* AppConfig::EnumSubgroups()
 ConfigEnumerator* AppConfig::EnumEntries()
 {
     QStringList names;
-    for (const auto& entry : m_current->entries)
+    for (const auto& entry : current->entries)
         names.append(entry->name);
     return new ConfigEnumerator(names);
 }
 
 QString AppConfig::ReadEntry(const QString& key, const QString& def)
 {
-    const ConfigEntry* entry = m_current->Entry(key);
+    const ConfigEntry* entry = current->Entry(key);
     if (!entry || !entry->hasValue)
         return def;
     return entry->value;
@@ -466,13 +465,13 @@ QString AppConfig::ReadEntry(const QString& key, const QString& def)
 
 bool AppConfig::WriteEntry(const QString& key, const QString& value)
 {
-    ConfigEntry* entry = m_current->Entry(key);
+    ConfigEntry* entry = current->Entry(key);
     if (!entry) {
         auto created = std::make_unique<ConfigEntry>();
-        created->group = m_current;
+        created->group = current;
         created->name = key;
         entry = created.get();
-        m_current->entries.push_back(std::move(created));
+        current->entries.push_back(std::move(created));
     }
     SetValue(entry, value, false, true);
     return true;
@@ -480,31 +479,31 @@ bool AppConfig::WriteEntry(const QString& key, const QString& value)
 
 bool AppConfig::DeleteEntry(const QString& key)
 {
-    auto& entries = m_current->entries;
+    auto& entries = current->entries;
     auto found = entries.begin();
     while (found != entries.end() && (*found)->name.compare(key, Qt::CaseInsensitive) != 0)
         ++found;
     if (found == entries.end())
         return false;
     entries.erase(found);
-    ConfigGroup* marked = m_current->parent ? m_current->parent : m_current;
+    ConfigGroup* marked = current->parent ? current->parent : current;
     for (; marked; marked = marked->parent)
         marked->changed = true;
 
-    while (m_current->entries.empty() && m_current->subgroups.empty()) {
-        if (m_current == m_root.get()) {
-            m_root->changed = false;
+    while (current->entries.empty() && current->subgroups.empty()) {
+        if (current == root.get()) {
+            root->changed = false;
             break;
         }
-        ConfigGroup* parent = m_current->parent;
+        ConfigGroup* parent = current->parent;
         auto& siblings = parent->subgroups;
         for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-            if (it->get() == m_current) {
+            if (it->get() == current) {
                 siblings.erase(it);
                 break;
             }
         }
-        m_current = parent;
+        current = parent;
     }
     return true;
 }
@@ -536,27 +535,27 @@ void AppConfig::WriteGroup(QString& out, ConfigGroup* group)
 
 bool AppConfig::Flush()
 {
-    if (!m_root->changed)
+    if (!root->changed)
         return true;
     const QString fileName = UserFileName();
     QString text;
-    WriteGroup(text, m_root.get());
-    text += m_pendingComment;
+    WriteGroup(text, root.get());
+    text += pendingComment;
 
     const bool existed = QFile::exists(fileName);
     QString error;
     if (!SafeFile::Write(fileName, text.toUtf8(), &error)) {
-        m_writeError = QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error;
-        report(m_writeError);
+        writeError = QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error;
+        report(writeError);
         return false;
     }
-    m_writeError.clear();
+    writeError.clear();
     if (!existed) {
         // A new file gets rw-rw-r-- less the umask, as creat(2) would give it.
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::chmod(QFile::encodeName(fileName).constData(), 0664 & ~mask);
     }
-    m_userFileFailed = false;
+    userFileFailed = false;
     return true;
 }

@@ -11,14 +11,14 @@
 class ConfigEnumerator
 {
 public:
-    explicit ConfigEnumerator(const QStringList& names) : m_names(names) {}
+    explicit ConfigEnumerator(const QStringList& list) : names(list) {}
 
-    int Count() const { return int(m_names.size()); }
-    const QString& operator[](int index) const { return m_names.at(index); }
-    const QStringList& Names() const { return m_names; }
+    int Count() const { return int(names.size()); }
+    const QString& operator[](int index) const { return names.at(index); }
+    const QStringList& Names() const { return names; }
 
 private:
-    QStringList m_names;
+    QStringList names;
 };
 
 // The interface of a configuration store: a cursor (the current group, named
@@ -55,10 +55,10 @@ public:
     }
 
     // The current path: empty for the root, parts joined by "/", no leading slash.
-    QString GetPath() const { return m_path; }
+    QString GetPath() const { return currentPath; }
 
 protected:
-    QString m_path;
+    QString currentPath;
 };
 
 struct ConfigGroup;
@@ -114,7 +114,7 @@ public:
     // the reason on standard error and in WriteError(), when it could not be
     // written whole (the old file is kept then).
     bool Flush() override;
-    QString WriteError() const { return m_writeError; }
+    QString WriteError() const { return writeError; }
 
     // Forgets everything and reads the files again (the global one from the
     // given directory); nothing is written. Tests use it to re-point the
@@ -130,7 +130,7 @@ public:
     // a file is not rewritten when the store is flushed at exit, since the
     // rewrite would lose the lines that were skipped; an explicit Flush
     // still writes it.
-    bool UserFileHasFailedLines() const { return m_userFileFailed; }
+    bool UserFileHasFailedLines() const { return userFileFailed; }
 
 private:
     void Load();
@@ -141,19 +141,19 @@ private:
     void AddPendingComment(const QString& text);
     void WriteGroup(QString& out, ConfigGroup* group);
 
-    QString m_name;
-    bool m_localOnly;
-    bool m_useSubdirectory;
-    QString m_globalDirectory;
-    QString m_fileName;
-    int m_lineNumber = 0;
-    bool m_readingUserFile = false;
-    bool m_skipSection = false; // entries after a header that could not be read
-    bool m_userFileFailed = false;
-    QString m_pendingComment;
-    QString m_writeError;
-    std::unique_ptr<ConfigGroup> m_root;
-    ConfigGroup* m_current = nullptr;
+    QString configName;
+    bool localOnly;
+    bool useSubdirectory;
+    QString globalDir;
+    QString readFileName;
+    int lineNumber = 0;
+    bool readingUserFile = false;
+    bool skipSection = false; // entries after a header that could not be read
+    bool userFileFailed = false;
+    QString pendingComment;
+    QString writeError;
+    std::unique_ptr<ConfigGroup> root;
+    ConfigGroup* current = nullptr;
 };
 
 // The program's one store, named "Paneforge".

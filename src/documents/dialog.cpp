@@ -11,7 +11,6 @@
 #include "shell/safefile.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 #include <QTextStream>
 
 namespace {
@@ -58,32 +57,6 @@ void Dialog::CreateWindow()
 {
     window = new DialogWnd(this, owner, "");
     WidgetSet = window->GetWidgetLayout();
-}
-
-void Dialog::BuildMenus()
-{
-    menuOutside = new QMenu();
-    menuOutside->addAction(QStringLiteral("Save"), this, &Dialog::Save);
-    menuOutside->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
-    menuOutside->addAction(QStringLiteral("Close"), this, &Dialog::Hide);
-    menuOutside->addSeparator();
-    menuOutside->addAction(QStringLiteral("Raise"), this, &Dialog::Raise);
-
-    menuOutsideHidden = new QMenu();
-    menuOutsideHidden->addAction(QStringLiteral("Show"), this, &Dialog::Show);
-
-    menuInProject = new QMenu();
-    menuInProject->addAction(QStringLiteral("Save"), this, &Dialog::Save);
-    menuInProject->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Raise"), this, &Dialog::Raise);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
-
-    menuInProjectHidden = new QMenu();
-    menuInProjectHidden->addAction(QStringLiteral("Show"), this, &Dialog::Show);
-    menuInProjectHidden->addSeparator();
-    menuInProjectHidden->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
 }
 
 void Dialog::SetName(const QString& name, bool changed)

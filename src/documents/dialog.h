@@ -98,7 +98,6 @@ private:
     void CreateWindow();
     // One pass of the parser over the file into the widget set.
     bool ReadFile();
-    void BuildMenus();
     // Puts the file's header line and the selection's block (cut out when cut
     // is true) into the main window's clipboard buffer; false without one.
     bool FillClipboardBuffer(bool cut);

@@ -30,6 +30,33 @@ DlgObject::~DlgObject()
     delete menuInProjectHidden;
 }
 
+void DlgObject::BuildMenus()
+{
+    // The slots are virtual: each entry reaches the kind's own action.
+    menuOutside = new QMenu();
+    menuOutside->addAction(QStringLiteral("Save"), this, &DlgObject::Save);
+    menuOutside->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
+    menuOutside->addAction(QStringLiteral("Close"), this, &DlgObject::Hide);
+    menuOutside->addSeparator();
+    menuOutside->addAction(QStringLiteral("Raise"), this, &DlgObject::Raise);
+
+    menuOutsideHidden = new QMenu();
+    menuOutsideHidden->addAction(QStringLiteral("Show"), this, &DlgObject::Show);
+
+    menuInProject = new QMenu();
+    menuInProject->addAction(QStringLiteral("Save"), this, &DlgObject::Save);
+    menuInProject->addAction(QStringLiteral("Save As..."), this, &DlgObject::SaveAs);
+    menuInProject->addSeparator();
+    menuInProject->addAction(QStringLiteral("Raise"), this, &DlgObject::Raise);
+    menuInProject->addSeparator();
+    menuInProject->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
+
+    menuInProjectHidden = new QMenu();
+    menuInProjectHidden->addAction(QStringLiteral("Show"), this, &DlgObject::Show);
+    menuInProjectHidden->addSeparator();
+    menuInProjectHidden->addAction(QStringLiteral("Remove"), this, &DlgObject::Remove);
+}
+
 QMenu* DlgObject::GetMenu()
 {
     const bool inProject = InProject();

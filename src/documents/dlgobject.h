@@ -93,6 +93,9 @@ public:
     ProjectWnd* GetOwner() const { return owner; }
 
 protected:
+    // Builds the four context menus of a dialog or pixmap document.
+    void BuildMenus();
+
     ProjectWnd* owner;
     DlgParser* parser = nullptr; // set only while a file is read
     QList<Project*> projects;    // not owned, in joining order, each once

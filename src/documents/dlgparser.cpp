@@ -422,7 +422,7 @@ DlgParser::Token DlgParser::NextToken()
                 ++position;
             continue;
         }
-        // A CR LF pair is one line end, as the text mode of the original platform read it.
+        // A CR LF pair is one line end, as a file written with DOS line ends means it.
         if (c == '\n' || (c == '\r' && position + 1 < size && data[position + 1] == '\n')) {
             position += c == '\r' ? 2 : 1;
             ++lineNumber;

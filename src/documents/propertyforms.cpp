@@ -1,5 +1,6 @@
 #include "documents/propertyforms.h"
 
+#include "documents/cppnames.h"
 #include "shell/prompt.h"
 
 #include <QIODevice>
@@ -151,9 +152,17 @@ QTextStream& ReadBool(QTextStream& s, bool& value)
     return s;
 }
 
-bool IsStorableValue(const QString& value)
+bool IsStorableValue(const QString& value, QStringView alsoRefused)
 {
-    return !value.contains(QLatin1Char('}'));
+    for (const QChar c : value)
+        if (c == QLatin1Char('}') || alsoRefused.contains(c))
+            return false;
+    return true;
+}
+
+bool IsStorableIncludeName(const QString& name)
+{
+    return CppNames::IsIncludeName(name) && IsStorableValue(name);
 }
 
 QString UnstorableValueMessage(const QString& what)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringView>
 #include <QTextStream>
 
 class QWidget;
@@ -39,8 +40,14 @@ QTextStream& WriteBool(QTextStream& s, bool value);
 QTextStream& ReadBool(QTextStream& s, bool& value);
 
 // The file format has no escape: a value ends at the first "}". Whatever a
-// user types into the model must pass this check.
-bool IsStorableValue(const QString& value);
+// user types into the model must pass this check. A value that its reader
+// takes from one line also must not hold the characters in alsoRefused.
+bool IsStorableValue(const QString& value, QStringView alsoRefused = {});
+// What a one-line value must not hold besides "}".
+inline constexpr QStringView LineEnds = u"\n\r";
+// Fit to stand between the quotes of an #include and in the file: no quote,
+// no angle bracket, no control character and no "}".
+bool IsStorableIncludeName(const QString& name);
 // The message that explains a refused value; `what` names the field ("The caption").
 QString UnstorableValueMessage(const QString& what);
 // Checks the value and, when it cannot be stored, says so in an "Error" box

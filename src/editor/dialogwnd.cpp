@@ -43,27 +43,27 @@ struct InsertItem
 
 const InsertItem insertItems[] = {
     {"Button", -1, "", &DialogWnd::NewButton},
-    {"Button Group", 14, "Ctrl+4", &DialogWnd::NewButtonGroup},
-    {"Check Box", 2, "Ctrl+2", &DialogWnd::NewCheckBox},
-    {"Combo Box", 3, "Ctrl+9", &DialogWnd::NewComboBox},
-    {"Frame", 4, "Alt+4", &DialogWnd::NewFrame},
-    {"Group Box", 5, "", &DialogWnd::NewGroupBox},
-    {"LCD Number", 6, "Ctrl+6", &DialogWnd::NewLCDNumber},
-    {"Label", 7, "Ctrl+5", &DialogWnd::NewLabel},
-    {"Line Edit", 8, "Ctrl+7", &DialogWnd::NewLineEdit},
-    {"List Box", 9, "Ctrl+0", &DialogWnd::NewListBox},
-    {"List View", 10, "Alt+0", &DialogWnd::NewListView},
-    {"Menu Bar", 12, "Alt+5", &DialogWnd::NewMenuBar},
-    {"Multi Line Edit", 11, "Ctrl+8", &DialogWnd::NewMultiLineEdit},
-    {"Progress Bar", 13, "Alt+3", &DialogWnd::NewProgressBar},
-    {"Push Button", 14, "Ctrl+1", &DialogWnd::NewPushButton},
-    {"Radio Button", 15, "Ctrl+3", &DialogWnd::NewRadioButton},
-    {"Scroll Bar", 16, "Alt+1", &DialogWnd::NewScrollBar},
-    {"Scroll View", 17, "Alt+9", &DialogWnd::NewScrollView},
-    {"Slider", 18, "Alt+2", &DialogWnd::NewSlider},
-    {"Spin Box", 19, "Alt+7", &DialogWnd::NewSpinBox},
-    {"Tab Bar", 20, "Alt+8", &DialogWnd::NewTabBar},
-    {"User Widget", 21, "Alt+6", &DialogWnd::NewUser},
+    {"Button Group", Icon::PushButton, "Ctrl+4", &DialogWnd::NewButtonGroup},
+    {"Check Box", Icon::CheckBox, "Ctrl+2", &DialogWnd::NewCheckBox},
+    {"Combo Box", Icon::ComboBox, "Ctrl+9", &DialogWnd::NewComboBox},
+    {"Frame", Icon::Frame, "Alt+4", &DialogWnd::NewFrame},
+    {"Group Box", Icon::GroupBox, "", &DialogWnd::NewGroupBox},
+    {"LCD Number", Icon::LCDNumber, "Ctrl+6", &DialogWnd::NewLCDNumber},
+    {"Label", Icon::Label, "Ctrl+5", &DialogWnd::NewLabel},
+    {"Line Edit", Icon::LineEdit, "Ctrl+7", &DialogWnd::NewLineEdit},
+    {"List Box", Icon::ListBox, "Ctrl+0", &DialogWnd::NewListBox},
+    {"List View", Icon::ListView, "Alt+0", &DialogWnd::NewListView},
+    {"Menu Bar", Icon::MenuBar, "Alt+5", &DialogWnd::NewMenuBar},
+    {"Multi Line Edit", Icon::MultiLineEdit, "Ctrl+8", &DialogWnd::NewMultiLineEdit},
+    {"Progress Bar", Icon::ProgressBar, "Alt+3", &DialogWnd::NewProgressBar},
+    {"Push Button", Icon::PushButton, "Ctrl+1", &DialogWnd::NewPushButton},
+    {"Radio Button", Icon::RadioButton, "Ctrl+3", &DialogWnd::NewRadioButton},
+    {"Scroll Bar", Icon::ScrollBar, "Alt+1", &DialogWnd::NewScrollBar},
+    {"Scroll View", Icon::ScrollView, "Alt+9", &DialogWnd::NewScrollView},
+    {"Slider", Icon::Slider, "Alt+2", &DialogWnd::NewSlider},
+    {"Spin Box", Icon::SpinBox, "Alt+7", &DialogWnd::NewSpinBox},
+    {"Tab Bar", Icon::TabBar, "Alt+8", &DialogWnd::NewTabBar},
+    {"User Widget", Icon::User, "Alt+6", &DialogWnd::NewUser},
 };
 
 // The "Widget" tool bar: icon, class named in the texts, key, slot.
@@ -76,26 +76,26 @@ struct WidgetButton
 };
 
 const WidgetButton widgetButtons[] = {
-    {14, "QPushButton", "Ctrl+1", &DialogWnd::NewPushButton},
-    {2, "QCheckBox", "Ctrl+2", &DialogWnd::NewCheckBox},
-    {15, "QRadioButton", "Ctrl+3", &DialogWnd::NewRadioButton},
-    {1, "QButtonGroup", "Ctrl+4", &DialogWnd::NewButtonGroup},
-    {7, "QLabel", "Ctrl+5", &DialogWnd::NewLabel},
-    {6, "QLCDNumber", "Ctrl+6", &DialogWnd::NewLCDNumber},
-    {8, "QLineEdit", "Ctrl+7", &DialogWnd::NewLineEdit},
-    {11, "QMultiLineEdit", "Ctrl+8", &DialogWnd::NewMultiLineEdit},
-    {3, "QComboBox", "Ctrl+9", &DialogWnd::NewComboBox},
-    {9, "QListBox", "Ctrl+0", &DialogWnd::NewListBox},
-    {10, "QListView", "Alt+0", &DialogWnd::NewListView},
-    {16, "QScrollBar", "Alt+1", &DialogWnd::NewScrollBar},
-    {18, "QSlider", "Alt+2", &DialogWnd::NewSlider},
-    {19, "QSpinBox", "Alt+7", &DialogWnd::NewSpinBox},
-    {13, "QProgressBar", "Alt+3", &DialogWnd::NewProgressBar},
-    {4, "QFrame", "Alt+4", &DialogWnd::NewFrame},
-    {17, "QScrollView", "Alt+9", &DialogWnd::NewScrollView},
-    {12, "QMenuBar", "Alt+5", &DialogWnd::NewMenuBar},
-    {20, "QTabBar", "Alt+8", &DialogWnd::NewTabBar},
-    {21, nullptr, "Alt+6", &DialogWnd::NewUser},
+    {Icon::PushButton, "QPushButton", "Ctrl+1", &DialogWnd::NewPushButton},
+    {Icon::CheckBox, "QCheckBox", "Ctrl+2", &DialogWnd::NewCheckBox},
+    {Icon::RadioButton, "QRadioButton", "Ctrl+3", &DialogWnd::NewRadioButton},
+    {Icon::ButtonGroup, "QButtonGroup", "Ctrl+4", &DialogWnd::NewButtonGroup},
+    {Icon::Label, "QLabel", "Ctrl+5", &DialogWnd::NewLabel},
+    {Icon::LCDNumber, "QLCDNumber", "Ctrl+6", &DialogWnd::NewLCDNumber},
+    {Icon::LineEdit, "QLineEdit", "Ctrl+7", &DialogWnd::NewLineEdit},
+    {Icon::MultiLineEdit, "QMultiLineEdit", "Ctrl+8", &DialogWnd::NewMultiLineEdit},
+    {Icon::ComboBox, "QComboBox", "Ctrl+9", &DialogWnd::NewComboBox},
+    {Icon::ListBox, "QListBox", "Ctrl+0", &DialogWnd::NewListBox},
+    {Icon::ListView, "QListView", "Alt+0", &DialogWnd::NewListView},
+    {Icon::ScrollBar, "QScrollBar", "Alt+1", &DialogWnd::NewScrollBar},
+    {Icon::Slider, "QSlider", "Alt+2", &DialogWnd::NewSlider},
+    {Icon::SpinBox, "QSpinBox", "Alt+7", &DialogWnd::NewSpinBox},
+    {Icon::ProgressBar, "QProgressBar", "Alt+3", &DialogWnd::NewProgressBar},
+    {Icon::Frame, "QFrame", "Alt+4", &DialogWnd::NewFrame},
+    {Icon::ScrollView, "QScrollView", "Alt+9", &DialogWnd::NewScrollView},
+    {Icon::MenuBar, "QMenuBar", "Alt+5", &DialogWnd::NewMenuBar},
+    {Icon::TabBar, "QTabBar", "Alt+8", &DialogWnd::NewTabBar},
+    {Icon::User, nullptr, "Alt+6", &DialogWnd::NewUser},
 };
 
 // The Align submenu and tool bar: menu text, icon, menu key, tool tip, status text, slot.
@@ -110,19 +110,19 @@ struct AlignCommand
 };
 
 const AlignCommand alignCommands[] = {
-    {"Align Top", 42, "Alt+T", "Align Top (Alt+T)", "Align selected widgets on the top",
+    {"Align Top", Icon::AlignTop, "Alt+T", "Align Top (Alt+T)", "Align selected widgets on the top",
      &WidgetLayout::AlignTop},
-    {"Align Bottom", 43, "Alt+B", "Align Bottom (Alt+B)", "Align selected widgets on the bottom",
-     &WidgetLayout::AlignBottom},
-    {"Align Left", 44, "Alt+L", "Align Left (Alt+L)", "Align selected widgets on the left",
+    {"Align Bottom", Icon::AlignBottom, "Alt+B", "Align Bottom (Alt+B)",
+     "Align selected widgets on the bottom", &WidgetLayout::AlignBottom},
+    {"Align Left", Icon::AlignLeft, "Alt+L", "Align Left (Alt+L)", "Align selected widgets on the left",
      &WidgetLayout::AlignLeft},
-    {"Align Right", 45, "Alt+R", "Align Right (Alt+R)", "Align selected widgets on the right",
+    {"Align Right", Icon::AlignRight, "Alt+R", "Align Right (Alt+R)", "Align selected widgets on the right",
      &WidgetLayout::AlignRight},
-    {"Same Width", 46, "Alt+W", "Size Horizontally (Alt+H)", "Resize selected widgets horizontally",
-     &WidgetLayout::SizeHorizontal},
-    {"Same Height", 47, "Alt+H", "Size Vertically (Alt+V)", "Resize selected widgets vertically",
-     &WidgetLayout::SizeVertical},
-    {"Same Size", 48, "Alt+S", "Size Horizontally and Vertically (Alt+S)",
+    {"Same Width", Icon::SameWidth, "Alt+W", "Size Horizontally (Alt+H)",
+     "Resize selected widgets horizontally", &WidgetLayout::SizeHorizontal},
+    {"Same Height", Icon::SameHeight, "Alt+H", "Size Vertically (Alt+V)",
+     "Resize selected widgets vertically", &WidgetLayout::SizeVertical},
+    {"Same Size", Icon::SameSize, "Alt+S", "Size Horizontally and Vertically (Alt+S)",
      "Resize selected widgets horizontally and vertically", &WidgetLayout::SizeBothHV},
 };
 
@@ -134,7 +134,7 @@ DialogWnd::DialogWnd(Dialog* document, ProjectWnd* mainWindow, const char* name)
     if (name)
         setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Paneforge"));
-    setWindowIcon(iconOf(22));
+    setWindowIcon(iconOf(Icon::Application));
     setWindowIconText(windowTitle());
 
     auto* central = new QWidget(this);
@@ -200,9 +200,9 @@ void DialogWnd::BuildMenus()
     QMenuBar* bar = menuBar();
 
     QMenu* dialogMenu = bar->addMenu(QStringLiteral("&Dialog"));
-    QAction* save = dialogMenu->addAction(iconOf(30), QStringLiteral("Save"));
+    QAction* save = dialogMenu->addAction(iconOf(Icon::Save), QStringLiteral("Save"));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    QAction* generate = dialogMenu->addAction(iconOf(38), QStringLiteral("Generate Files"));
+    QAction* generate = dialogMenu->addAction(iconOf(Icon::Generate), QStringLiteral("Generate Files"));
     generate->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     dialogMenu->addSeparator();
     QAction* close = dialogMenu->addAction(QStringLiteral("Close"), this, &DialogWnd::Close);
@@ -213,11 +213,11 @@ void DialogWnd::BuildMenus()
     }
 
     editMenu = bar->addMenu(QStringLiteral("&Edit"));
-    cutItem = editMenu->addAction(iconOf(56), QStringLiteral("Cut"));
+    cutItem = editMenu->addAction(iconOf(Icon::Cut), QStringLiteral("Cut"));
     cutItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    copyItem = editMenu->addAction(iconOf(55), QStringLiteral("Copy"));
+    copyItem = editMenu->addAction(iconOf(Icon::Copy), QStringLiteral("Copy"));
     copyItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    pasteItem = editMenu->addAction(iconOf(57), QStringLiteral("Paste"));
+    pasteItem = editMenu->addAction(iconOf(Icon::Paste), QStringLiteral("Paste"));
     pasteItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
     if (document) {
         connect(cutItem, &QAction::triggered, document, &Dialog::CutSelectedWidgets);
@@ -296,16 +296,16 @@ void DialogWnd::BuildToolBars()
     QToolBar* edit = addToolBar(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
     edit->setIconSize(QSize(20, 20));
-    QToolButton* save =
-        AddToolButton(edit, 30, QStringLiteral("Save Dialog (Ctrl+S)"), QStringLiteral("Save the Dialog"));
-    QToolButton* generate = AddToolButton(edit, 38, QStringLiteral("Generate Dialog (Ctrl+G)"),
+    QToolButton* save = AddToolButton(edit, Icon::Save, QStringLiteral("Save Dialog (Ctrl+S)"),
+                                      QStringLiteral("Save the Dialog"));
+    QToolButton* generate = AddToolButton(edit, Icon::Generate, QStringLiteral("Generate Dialog (Ctrl+G)"),
                                           QStringLiteral("Generate the code for the Dialog"));
     edit->addSeparator();
-    cutButton = AddToolButton(edit, 56, QStringLiteral("Cut (Ctrl+X)"),
+    cutButton = AddToolButton(edit, Icon::Cut, QStringLiteral("Cut (Ctrl+X)"),
                               QStringLiteral("Cut Selected Widgets to Clipboard"));
-    copyButton = AddToolButton(edit, 55, QStringLiteral("Copy (Ctrl+C)"),
+    copyButton = AddToolButton(edit, Icon::Copy, QStringLiteral("Copy (Ctrl+C)"),
                                QStringLiteral("Copy Selected Widgets to Clipboard"));
-    pasteButton = AddToolButton(edit, 57, QStringLiteral("Paste (Ctrl+V)"),
+    pasteButton = AddToolButton(edit, Icon::Paste, QStringLiteral("Paste (Ctrl+V)"),
                                 QStringLiteral("Paste Widgets from Clipboard"));
     if (document) {
         connect(save, &QToolButton::clicked, document, [this] { document->Save(); });

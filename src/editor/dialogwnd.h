@@ -47,14 +47,11 @@ public:
     QAction* alignMenuAction() const { return alignItem; }
     QAction* layoutManagerAction() const { return layoutManagerItem; }
     const QList<QAction*>& alignActions() const { return alignItems; }
-    QToolButton* cutButtonWidget() const { return cutButton; }
-    QToolButton* copyButtonWidget() const { return copyButton; }
     QToolButton* pasteButtonWidget() const { return pasteButton; }
     const QList<QToolButton*>& alignButtonWidgets() const { return alignButtons; }
     QLabel* nameLabelWidget() const { return nameLabel; }
     QLabel* positionLabelWidget() const { return positionLabel; }
     QLabel* sizeLabelWidget() const { return sizeLabel; }
-    QMenu* moduleMenu() const { return moduleMenuPopup; }
 
 signals:
     void Closed();

@@ -31,7 +31,6 @@ public:
 
     // A widget that enters a layout can only be made wider or taller.
     void SetLayoutState(bool isResizable);
-    bool IsResizable() const { return resizable; }
 
     void PlaceHandles();
     void StyleHandle(int index);
@@ -43,7 +42,6 @@ public:
     Qt::CursorShape HandleCursor(int index) const { return handles[index].cursor; }
     int HandleLineWidth(int index) const { return handles[index].lineWidth; }
     int HandleShape(int index) const { return handles[index].shape; } // a QFrame::Shape
-    bool HandleActive(int index) const { return IsActive(index); }
     HandleLayer* GetLayer() const { return layer; }
     QWidget* GetWidget() const { return widget; }
 

@@ -16,11 +16,15 @@ const QString displayName = QStringLiteral("Box Layout");
 const char* const directionNames[] = {"LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop"};
 } // namespace
 
-BoxLayoutItem::BoxLayoutItem(LayoutItem* parent) : LayoutItem(parent, Box_Layout, displayName, GetPixmap(49))
+BoxLayoutItem::BoxLayoutItem(LayoutItem* parent)
+    : LayoutItem(parent, Box_Layout, displayName, GetPixmap(Icon::BoxLayout))
 {
 }
 
-BoxLayoutItem::BoxLayoutItem(QTreeWidget* view) : LayoutItem(view, Box_Layout, displayName, GetPixmap(49)) {}
+BoxLayoutItem::BoxLayoutItem(QTreeWidget* view)
+    : LayoutItem(view, Box_Layout, displayName, GetPixmap(Icon::BoxLayout))
+{
+}
 
 BoxLayoutItem::~BoxLayoutItem() = default;
 

@@ -11,11 +11,12 @@ const QString displayName = QStringLiteral("Box Spacing");
 }
 
 BoxSpacingItem::BoxSpacingItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Spacing, displayName, GetPixmap(50))
+    : LayoutItem(parent, Box_Spacing, displayName, GetPixmap(Icon::BoxSpacing))
 {
 }
 
-BoxSpacingItem::BoxSpacingItem(QTreeWidget* view) : LayoutItem(view, Box_Spacing, displayName, GetPixmap(50))
+BoxSpacingItem::BoxSpacingItem(QTreeWidget* view)
+    : LayoutItem(view, Box_Spacing, displayName, GetPixmap(Icon::BoxSpacing))
 {
 }
 

@@ -11,11 +11,12 @@ const QString displayName = QStringLiteral("Box Stretch");
 }
 
 BoxStretchItem::BoxStretchItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Stretch, displayName, GetPixmap(51))
+    : LayoutItem(parent, Box_Stretch, displayName, GetPixmap(Icon::BoxStretch))
 {
 }
 
-BoxStretchItem::BoxStretchItem(QTreeWidget* view) : LayoutItem(view, Box_Stretch, displayName, GetPixmap(51))
+BoxStretchItem::BoxStretchItem(QTreeWidget* view)
+    : LayoutItem(view, Box_Stretch, displayName, GetPixmap(Icon::BoxStretch))
 {
 }
 

@@ -19,11 +19,12 @@ const QString displayName = QStringLiteral("Grid Layout");
 }
 
 GridLayoutItem::GridLayoutItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Layout, displayName, GetPixmap(52))
+    : LayoutItem(parent, Grid_Layout, displayName, GetPixmap(Icon::GridLayout))
 {
 }
 
-GridLayoutItem::GridLayoutItem(QTreeWidget* view) : LayoutItem(view, Grid_Layout, displayName, GetPixmap(52))
+GridLayoutItem::GridLayoutItem(QTreeWidget* view)
+    : LayoutItem(view, Grid_Layout, displayName, GetPixmap(Icon::GridLayout))
 {
 }
 

@@ -10,9 +10,15 @@ namespace {
 const QString displayName = QStringLiteral("Grid Row");
 }
 
-GridRowItem::GridRowItem(LayoutItem* parent) : LayoutItem(parent, Grid_Row, displayName, GetPixmap(53)) {}
+GridRowItem::GridRowItem(LayoutItem* parent)
+    : LayoutItem(parent, Grid_Row, displayName, GetPixmap(Icon::GridRow))
+{
+}
 
-GridRowItem::GridRowItem(QTreeWidget* view) : LayoutItem(view, Grid_Row, displayName, GetPixmap(53)) {}
+GridRowItem::GridRowItem(QTreeWidget* view)
+    : LayoutItem(view, Grid_Row, displayName, GetPixmap(Icon::GridRow))
+{
+}
 
 GridRowItem::~GridRowItem() = default;
 

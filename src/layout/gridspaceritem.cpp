@@ -10,11 +10,12 @@ const QString displayName = QStringLiteral("Grid Spacer");
 }
 
 GridSpacerItem::GridSpacerItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Spacer, displayName, GetPixmap(54))
+    : LayoutItem(parent, Grid_Spacer, displayName, GetPixmap(Icon::GridSpacer))
 {
 }
 
-GridSpacerItem::GridSpacerItem(QTreeWidget* view) : LayoutItem(view, Grid_Spacer, displayName, GetPixmap(54))
+GridSpacerItem::GridSpacerItem(QTreeWidget* view)
+    : LayoutItem(view, Grid_Spacer, displayName, GetPixmap(Icon::GridSpacer))
 {
 }
 

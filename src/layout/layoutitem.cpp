@@ -1,6 +1,7 @@
 #include "layout/layoutitem.h"
 
 #include "codegen/cppliteral.h"
+#include "documents/propertyforms.h"
 #include "layout/boxlayoutitem.h"
 #include "layout/boxspacingitem.h"
 #include "layout/boxstretchitem.h"
@@ -236,6 +237,5 @@ QString LayoutNameLiteral(const QString& name)
 
 bool IsValidLayoutName(const QString& name)
 {
-    return !name.contains(QLatin1Char('}')) && !name.contains(QLatin1Char('\n')) &&
-           !name.contains(QLatin1Char('\r'));
+    return IsStorableValue(name, LineEnds);
 }

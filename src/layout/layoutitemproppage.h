@@ -26,8 +26,6 @@ public:
     // Writes the page into its item; true when the user edited the page.
     virtual bool Apply() = 0;
 
-    bool IsChanged() const { return changed; }
-
 public slots:
     virtual void comboBoxChanged(int);
     virtual void buttonGroupChanged(int);

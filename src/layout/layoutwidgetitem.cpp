@@ -16,12 +16,12 @@ const QString displayName = QStringLiteral("Layout Widget");
 }
 
 LayoutWidgetItem::LayoutWidgetItem(LayoutItem* parent)
-    : LayoutItem(parent, Layout_Widget, displayName, GetPixmap(4))
+    : LayoutItem(parent, Layout_Widget, displayName, GetPixmap(Icon::Frame))
 {
 }
 
 LayoutWidgetItem::LayoutWidgetItem(QTreeWidget* view)
-    : LayoutItem(view, Layout_Widget, displayName, GetPixmap(4))
+    : LayoutItem(view, Layout_Widget, displayName, GetPixmap(Icon::Frame))
 {
 }
 
@@ -46,7 +46,7 @@ void LayoutWidgetItem::SetWidget(DlgWidget* newWidget, bool quiet)
         const QPixmap icon = widget->GetTypePixmap();
         SetDisplay(widget->GetName(), &icon);
     } else {
-        SetDisplay(displayName, GetPixmap(4));
+        SetDisplay(displayName, GetPixmap(Icon::Frame));
     }
     if (QTreeWidget* view = treeWidget())
         view->viewport()->update();

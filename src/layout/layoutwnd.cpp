@@ -36,13 +36,13 @@ struct InsertEntry
     int type;
 };
 const InsertEntry insertEntries[] = {
-    {"&Box Layout", 49, "Ctrl+B", "Insert a QBoxLayout (Ctrl + B)", Box_Layout},
-    {"S&pacing", 50, "Ctrl+P", "Insert Spacing (Ctrl + P)", Box_Spacing},
-    {"S&tretch", 51, "Ctrl+T", "Insert Stretch (Ctrl + T)", Box_Stretch},
-    {"&Grid Layout", 52, "Ctrl+G", "Insert a QGridLayout (Ctrl + G)", Grid_Layout},
-    {"Grid &Row", 53, "Ctrl+R", "Insert a Row in the Grid (Ctrl + R)", Grid_Row},
-    {"Grid &Spacer", 54, "Ctrl+S", "Insert a Blank Spacer in the Grid (Ctrl + S)", Grid_Spacer},
-    {"&Widget", 6, "Ctrl+W", "Insert a Widget into the layout (Ctrl + W)", Layout_Widget},
+    {"&Box Layout", Icon::BoxLayout, "Ctrl+B", "Insert a QBoxLayout (Ctrl + B)", Box_Layout},
+    {"S&pacing", Icon::BoxSpacing, "Ctrl+P", "Insert Spacing (Ctrl + P)", Box_Spacing},
+    {"S&tretch", Icon::BoxStretch, "Ctrl+T", "Insert Stretch (Ctrl + T)", Box_Stretch},
+    {"&Grid Layout", Icon::GridLayout, "Ctrl+G", "Insert a QGridLayout (Ctrl + G)", Grid_Layout},
+    {"Grid &Row", Icon::GridRow, "Ctrl+R", "Insert a Row in the Grid (Ctrl + R)", Grid_Row},
+    {"Grid &Spacer", Icon::GridSpacer, "Ctrl+S", "Insert a Blank Spacer in the Grid (Ctrl + S)", Grid_Spacer},
+    {"&Widget", Icon::LCDNumber, "Ctrl+W", "Insert a Widget into the layout (Ctrl + W)", Layout_Widget},
 };
 
 struct MoveEntry
@@ -52,10 +52,10 @@ struct MoveEntry
     const char* shortcut;
 };
 const MoveEntry moveEntries[] = {
-    {60, "Move Selected Item Up (Ctrl + Up)", "Ctrl+Up"},
-    {61, "Move Selected Item Down (Ctrl + Down)", "Ctrl+Down"},
-    {62, "Move Selected Item Left (Ctrl + Left)", "Ctrl+Left"},
-    {63, "Move Selected Item Right (Ctrl + Right)", "Ctrl+Right"},
+    {Icon::MoveUp, "Move Selected Item Up (Ctrl + Up)", "Ctrl+Up"},
+    {Icon::MoveDown, "Move Selected Item Down (Ctrl + Down)", "Ctrl+Down"},
+    {Icon::MoveLeft, "Move Selected Item Left (Ctrl + Left)", "Ctrl+Left"},
+    {Icon::MoveRight, "Move Selected Item Right (Ctrl + Right)", "Ctrl+Right"},
 };
 
 } // namespace
@@ -66,7 +66,7 @@ LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, 
     if (name)
         setObjectName(QString::fromLatin1(name));
     splitter.setObjectName(QStringLiteral("Panner"));
-    setWindowIcon(icon(22));
+    setWindowIcon(icon(Icon::Application));
 
     using Slot = void (LayoutWnd::*)();
     static const Slot insertSlots[] = {&LayoutWnd::InsertBoxLayout,   &LayoutWnd::InsertBoxSpacing,

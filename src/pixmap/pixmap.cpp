@@ -7,12 +7,14 @@
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/pixmapgenerate.h"
 #include "pixmap/pixmapwnd.h"
+#include "pixmap/writepixmapsource.h"
+#include "resources/bmpencoder.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QMenu>
+#include <QImage>
 #include <QTextStream>
 
 namespace {
@@ -42,29 +44,7 @@ Pixmap::Pixmap(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWind
 
     pixmapWnd = new PixmapWnd(this, mainWindow, nullptr);
 
-    menuOutside = new QMenu();
-    menuOutside->addAction(QStringLiteral("Save"), this, &Pixmap::Save);
-    menuOutside->addAction(QStringLiteral("Save As..."), this, &Pixmap::SaveAs);
-    menuOutside->addAction(QStringLiteral("Close"), this, &Pixmap::Hide);
-    menuOutside->addSeparator();
-    menuOutside->addAction(QStringLiteral("Raise"), this, &Pixmap::Raise);
-
-    menuOutsideHidden = new QMenu();
-    menuOutsideHidden->addAction(QStringLiteral("Show"), this, &Pixmap::Show);
-
-    menuInProject = new QMenu();
-    menuInProject->addAction(QStringLiteral("Save"), this, &Pixmap::Save);
-    menuInProject->addAction(QStringLiteral("Save As..."), this, &Pixmap::SaveAs);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Raise"), this, &Pixmap::Raise);
-    menuInProject->addSeparator();
-    menuInProject->addAction(QStringLiteral("Remove"), this, &Pixmap::Remove);
-
-    menuInProjectHidden = new QMenu();
-    menuInProjectHidden->addAction(QStringLiteral("Show"), this, &Pixmap::Show);
-    menuInProjectHidden->addSeparator();
-    menuInProjectHidden->addAction(QStringLiteral("Remove"), this, &Pixmap::Remove);
-
+    BuildMenus();
     status = StatusNone;
 }
 
@@ -106,6 +86,30 @@ void Pixmap::GetGeneratedFiles(QString& sources, QString& headers, QString& mocH
     mocHeaders = QString();
 }
 
+bool Pixmap::ReadImage(const QString& fileName, QImage* image, QString* error)
+{
+    // The editor's own words for the two failures a user meets most.
+    if (!QFileInfo::exists(fileName)) {
+        *error = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (SafeFile::ReadImage(fileName, image, error))
+        return true;
+    if (*error == SafeFile::TooLargeText(SafeFile::MaxImageSize))
+        *error = QStringLiteral("the file is too large");
+    return false;
+}
+
+bool Pixmap::WriteImage(const QString& fileName, const QImage& image, const QString& format, QString* error)
+{
+    const QByteArray data = EncodeImage(image, format.toLatin1());
+    if (data.isEmpty()) {
+        *error = QStringLiteral("the image cannot be encoded as ") + format;
+        return false;
+    }
+    return SafeFile::Write(fileName, data, error);
+}
+
 bool Pixmap::Load()
 {
     if (fileName.isEmpty())
@@ -125,7 +129,9 @@ void Pixmap::RestorePixmap(QString& key, QString& value)
 {
     if (key == QLatin1String("Filename")) {
         imageFileName = value;
-        const bool loaded = pixmapWnd->GetPixmapDraw()->LoadPixmap(value);
+        QImage image;
+        QString ignored;
+        const bool loaded = ReadImage(value, &image, &ignored) && pixmapWnd->GetPixmapDraw()->SetImage(image);
         if (!loaded)
             Prompt::critical(nullptr, QStringLiteral("Error..."),
                              QStringLiteral("Failed to load pixmap ") + value, fileName);
@@ -179,7 +185,7 @@ bool Pixmap::Save()
     if (imageFileName.isEmpty() && !ChooseImageFileName())
         return false;
 
-    // The file format has no escape for "}" (and reads line ends as blanks).
+    // The file format has no escape for "}" (and reads line ends and tabs as blanks).
     const struct
     {
         const QString& value;
@@ -190,8 +196,7 @@ bool Pixmap::Save()
                   {sourceName, "The source file name"},
                   {headerName, "The header file name"}};
     for (const auto& field : fields) {
-        if (!IsStorableValue(field.value) || field.value.contains(QLatin1Char('\n')) ||
-            field.value.contains(QLatin1Char('\t'))) {
+        if (!IsStorableValue(field.value, u"\n\t")) {
             Prompt::critical(nullptr, QStringLiteral("Error..."),
                              QString::fromLatin1(field.what) +
                                  QStringLiteral(" must not contain \"}\", a tab or a line end: the pixmap "
@@ -220,14 +225,13 @@ bool Pixmap::Save()
         ReportWriteFailure(fileName, refusal);
         return false;
     }
-    PixmapDraw* canvas = pixmapWnd->GetPixmapDraw();
-    if (!canvas->SavePixmap(imageFileName, imageFormat)) {
-        ReportWriteFailure(imageFileName, canvas->GetErrorString());
+    QString reason;
+    if (!WriteImage(imageFileName, pixmapWnd->GetPixmapDraw()->GetImage(), imageFormat, &reason)) {
+        ReportWriteFailure(imageFileName, reason);
         return false;
     }
     imageUnreadable = false;
 
-    QString reason;
     const bool written = SafeFile::Write(
         fileName,
         [this](QTextStream& s) {
@@ -334,7 +338,7 @@ bool Pixmap::Generate(bool force)
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     body.write("#include \"" + headerName.toUtf8() + "\"\n");
-    if (!pixmapWnd->GetPixmapDraw()->WriteSource(varName, varLengthName, &body)) {
+    if (!WritePixmapSource(pixmapWnd->GetPixmapDraw()->GetImage(), varName, varLengthName, &body)) {
         ReportWriteFailure(sourceName, QStringLiteral("the image cannot be encoded"));
         return false;
     }

@@ -5,10 +5,11 @@
 #include <QString>
 
 class PixmapWnd;
+class QImage;
 
 // The bitmap document: an image stored beside its document file, and the
 // names used when it is turned into C++ data. The image lives in the canvas
-// of the document's editor window.
+// of the document's editor window; the document reads and writes its files.
 class Pixmap : public DlgObject
 {
     Q_OBJECT
@@ -31,6 +32,14 @@ public:
     const QString& GetHeaderName() const { return headerName; }
     const QString& GetVarName() const { return varName; }
     const QString& GetVarLengthName() const { return varLengthName; }
+
+    // The picture in an image file, in any format the toolkit reads; false
+    // with the reason in *error.
+    static bool ReadImage(const QString& fileName, QImage* image, QString* error);
+    // Writes the image in the format, whole or not at all; false with the
+    // reason in *error.
+    static bool WriteImage(const QString& fileName, const QImage& image, const QString& format,
+                           QString* error);
 
     using DlgObject::Generate;
 

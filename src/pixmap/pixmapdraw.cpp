@@ -1,13 +1,8 @@
 #include "pixmap/pixmapdraw.h"
 
 #include "pixmap/previewer.h"
-#include "pixmap/writepixmapsource.h"
-#include "resources/bmpencoder.h"
-#include "shell/safefile.h"
 
-#include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Image files larger than this are not read.
-constexpr qint64 MaxImageFileSize = 256 * 1024 * 1024;
 
 Qt::PenStyle penStyleOf(int style)
 {
@@ -211,33 +203,11 @@ void PixmapDraw::SetBackgroundColor(const QColor& colour)
     emit Changed();
 }
 
-bool PixmapDraw::LoadPixmap(const QString& fileName)
+bool PixmapDraw::SetImage(const QImage& image)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        errorString = QStringLiteral("the file does not exist");
-        return false;
-    }
-    if (!info.isFile()) {
-        errorString = QStringLiteral("it is not a regular file");
-        return false;
-    }
-    if (info.size() > MaxImageFileSize) {
-        errorString = QStringLiteral("the file is too large");
-        return false;
-    }
-    QImageReader reader(fileName);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        errorString = reader.errorString();
-        return false;
-    }
     const QImage editable = editableImage(image);
-    if (editable.isNull()) {
-        errorString = QStringLiteral("the image is too large");
+    if (editable.isNull())
         return false;
-    }
     pixmap = editable;
     pixmapWidth = pixmap.width();
     pixmapHeight = pixmap.height();
@@ -249,24 +219,6 @@ bool PixmapDraw::LoadPixmap(const QString& fileName)
     }
     emit ZoomChanged(zoom);
     return true;
-}
-
-bool PixmapDraw::SavePixmap(const QString& fileName, const QString& format)
-{
-    errorString = SafeFile::Refusal(fileName, true);
-    if (!errorString.isEmpty())
-        return false;
-    const QByteArray data = EncodeImage(pixmap, format.toLatin1());
-    if (data.isEmpty()) {
-        errorString = QStringLiteral("the image cannot be encoded as ") + format;
-        return false;
-    }
-    return SafeFile::Write(fileName, data, &errorString);
-}
-
-bool PixmapDraw::WriteSource(const QString& dataName, const QString& lengthName, QIODevice* out)
-{
-    return WritePixmapSource(pixmap, dataName, lengthName, out);
 }
 
 void PixmapDraw::SetPreviewer(Previewer* newPreviewer)

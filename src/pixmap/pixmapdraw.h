@@ -11,7 +11,6 @@
 #include <functional>
 
 class Previewer;
-class QIODevice;
 class QScrollBar;
 class QTimer;
 
@@ -43,14 +42,11 @@ public:
     bool SetPixmapSize(const QSize& size);
     QSize GetPixmapSize() const { return pixmap.size(); }
     void SetBackgroundColor(const QColor& colour);
-    // Any format the toolkit reads; false (nothing changed) when the file cannot be read.
-    bool LoadPixmap(const QString& fileName);
-    // Written whole or not at all; false with GetErrorString() set on failure.
-    bool SavePixmap(const QString& fileName, const QString& format);
-    // The image as the C++ data arrays; false when it cannot be encoded.
-    bool WriteSource(const QString& dataName, const QString& lengthName, QIODevice* out);
+    // Shows the image instead of the one there was, at the same zoom; false
+    // (nothing changed) when the canvas cannot hold it in its form. The
+    // document reads and writes the image files (Pixmap).
+    bool SetImage(const QImage& image);
     void SetPreviewer(Previewer* previewer);
-    const QString& GetErrorString() const { return errorString; }
 
     void SetLeftColor(const QColor& colour) { leftColor = colour; }
     void SetRightColor(const QColor& colour) { rightColor = colour; }
@@ -161,5 +157,4 @@ private:
     bool showGrid = false;
     QTimer* marqueeTimer = nullptr;
     bool dragging = false; // a rubber band of modes 2, 3, 4 or 6 follows the mouse
-    QString errorString;
 };

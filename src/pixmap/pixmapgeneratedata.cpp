@@ -1,6 +1,6 @@
 #include "pixmap/pixmapgeneratedata.h"
 
-#include "pixmap/pixmapformparts.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace PixmapFormParts;
+using namespace FormParts;
 
 PixmapGenerateData::PixmapGenerateData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -16,18 +16,19 @@ PixmapGenerateData::PixmapGenerateData(QWidget* parent, const char* name) : QDia
         setObjectName(QString::fromLatin1(name));
     setModal(true);
 
-    QLabel* label1 = Label(this, "Label_1", QStringLiteral("Sourcefile:"), QRect(5, 105, 168, 45));
-    sourceFileEdit = Edit(this, "LineEdit_1", QRect(178, 113, 167, 30));
-    QLabel* label2 = Label(this, "Label_2", QStringLiteral("Headerfile:"), QRect(5, 155, 168, 45));
-    headerFileEdit = Edit(this, "LineEdit_2", QRect(178, 163, 167, 30));
-    QPushButton* ok = Button(this, "PushButton_1", QStringLiteral("OK"), QRect(5, 220, 112, 30));
+    QLabel* label1 = Label(this, "Label_1", QRect(5, 105, 168, 45), QStringLiteral("Sourcefile:"));
+    sourceFileEdit = LineEdit(this, "LineEdit_1", QRect(178, 113, 167, 30), 30);
+    QLabel* label2 = Label(this, "Label_2", QRect(5, 155, 168, 45), QStringLiteral("Headerfile:"));
+    headerFileEdit = LineEdit(this, "LineEdit_2", QRect(178, 163, 167, 30), 30);
+    QPushButton* ok = PushButton(this, "PushButton_1", QRect(5, 220, 112, 30), QStringLiteral("OK"), 30);
     connect(ok, &QPushButton::pressed, this, &QDialog::accept);
-    QPushButton* cancel = Button(this, "PushButton_2", QStringLiteral("Cancel"), QRect(233, 220, 112, 30));
+    QPushButton* cancel =
+        PushButton(this, "PushButton_2", QRect(233, 220, 112, 30), QStringLiteral("Cancel"), 30);
     connect(cancel, &QPushButton::pressed, this, &QDialog::reject);
-    QLabel* label3 = Label(this, "Label_3", QStringLiteral("Data Variable:"), QRect(5, 5, 168, 45));
-    QLabel* label4 = Label(this, "Label_4", QStringLiteral("Data Length Variable:"), QRect(5, 55, 168, 45));
-    dataVarEdit = Edit(this, "LineEdit_3", QRect(178, 13, 167, 30));
-    lengthVarEdit = Edit(this, "LineEdit_4", QRect(178, 63, 167, 30));
+    QLabel* label3 = Label(this, "Label_3", QRect(5, 5, 168, 45), QStringLiteral("Data Variable:"));
+    QLabel* label4 = Label(this, "Label_4", QRect(5, 55, 168, 45), QStringLiteral("Data Length Variable:"));
+    dataVarEdit = LineEdit(this, "LineEdit_3", QRect(178, 13, 167, 30), 30);
+    lengthVarEdit = LineEdit(this, "LineEdit_4", QRect(178, 63, 167, 30), 30);
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(5, 5, 5, 5);
@@ -35,12 +36,7 @@ PixmapGenerateData::PixmapGenerateData(QWidget* parent, const char* name) : QDia
     auto* grid = new QGridLayout;
     grid->setSpacing(5);
     top->addLayout(grid, 3);
-    for (int column = 0; column < 2; ++column) {
-        grid->setColumnMinimumWidth(column, 5);
-        grid->setColumnStretch(column, 1);
-    }
-    for (int row = 0; row < 4; ++row)
-        grid->setRowStretch(row, 1);
+    SetGridStretch(grid, {1, 1}, 4);
     QWidget* const cells[4][2] = {
         {label3, dataVarEdit}, {label4, lengthVarEdit}, {label1, sourceFileEdit}, {label2, headerFileEdit}};
     for (int row = 0; row < 4; ++row)

@@ -1,6 +1,6 @@
 #include "pixmap/pixmapoptiondata.h"
 
-#include "pixmap/pixmapformparts.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace PixmapFormParts;
+using namespace FormParts;
 
 PixmapOptionData::PixmapOptionData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -17,25 +17,26 @@ PixmapOptionData::PixmapOptionData(QWidget* parent, const char* name) : QDialog(
         setObjectName(QString::fromLatin1(name));
     setModal(true);
 
-    QGroupBox* background = Group(this, "GroupBox_2", QStringLiteral("Background"), QRect(167, 5, 121, 139));
-    QGroupBox* size = Group(this, "GroupBox_1", QStringLiteral("Size"), QRect(5, 5, 157, 139));
+    QGroupBox* background =
+        GroupBox(this, "GroupBox_2", QRect(167, 5, 121, 139), QStringLiteral("Background"));
+    QGroupBox* size = GroupBox(this, "GroupBox_1", QRect(5, 5, 157, 139), QStringLiteral("Size"));
     size->setMinimumSize(35, 45);
-    QLabel* width = Label(size, "Label_1", QStringLiteral("Width :"), QRect(5, 15, 71, 57));
-    QLabel* height = Label(size, "Label_2", QStringLiteral("Height :"), QRect(5, 77, 71, 57));
+    QLabel* width = Label(size, "Label_1", QRect(5, 15, 71, 57), QStringLiteral("Width :"));
+    QLabel* height = Label(size, "Label_2", QRect(5, 77, 71, 57), QStringLiteral("Height :"));
     // Room for every size an image can have (2147483647 has ten digits): a
     // field that cut a larger image's size would crop it on an untouched OK.
     constexpr int SizeFieldLength = 10;
-    LineEdit_1 = Edit(size, "LineEdit_1", QRect(81, 29, 71, 30));
+    LineEdit_1 = LineEdit(size, "LineEdit_1", QRect(81, 29, 71, 30), 30);
     LineEdit_1->setMaxLength(SizeFieldLength);
-    LineEdit_2 = Edit(size, "LineEdit_2", QRect(81, 91, 71, 30));
+    LineEdit_2 = LineEdit(size, "LineEdit_2", QRect(81, 91, 71, 30), 30);
     LineEdit_2->setMaxLength(SizeFieldLength);
-    QLabel* colour = Label(background, "Label_3", QStringLiteral("Color :"), QRect(5, 15, 53, 119));
-    PushButton_1 = Button(background, "PushButton_1", QString(), QRect(63, 15, 53, 119));
-    PushButton_1->setMaximumHeight(32767);
+    QLabel* colour = Label(background, "Label_3", QRect(5, 15, 53, 119), QStringLiteral("Color :"));
+    PushButton_1 = PushButton(background, "PushButton_1", QRect(63, 15, 53, 119), QString());
     connect(PushButton_1, &QPushButton::clicked, this, &PixmapOptionData::ChooseNewColor);
-    QPushButton* ok = Button(this, "PushButton_2", QStringLiteral("OK"), QRect(5, 150, 93, 30));
+    QPushButton* ok = PushButton(this, "PushButton_2", QRect(5, 150, 93, 30), QStringLiteral("OK"), 30);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = Button(this, "PushButton_3", QStringLiteral("Cancel"), QRect(195, 150, 93, 30));
+    QPushButton* cancel =
+        PushButton(this, "PushButton_3", QRect(195, 150, 93, 30), QStringLiteral("Cancel"), 30);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QVBoxLayout(this);
@@ -61,11 +62,7 @@ PixmapOptionData::PixmapOptionData(QWidget* parent, const char* name) : QDialog(
     auto* grid = new QGridLayout;
     grid->setSpacing(5);
     sizeBox->addLayout(grid, 1);
-    for (int i = 0; i < 2; ++i) {
-        grid->setColumnMinimumWidth(i, 5);
-        grid->setColumnStretch(i, 1);
-        grid->setRowStretch(i, 1);
-    }
+    SetGridStretch(grid, {1, 1}, 2);
     grid->addWidget(width, 0, 0, Qt::AlignCenter);
     grid->addWidget(LineEdit_1, 0, 1, Qt::AlignCenter);
     grid->addWidget(height, 1, 0, Qt::AlignCenter);

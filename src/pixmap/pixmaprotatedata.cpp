@@ -1,6 +1,6 @@
 #include "pixmap/pixmaprotatedata.h"
 
-#include "pixmap/pixmapformparts.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace PixmapFormParts;
+using namespace FormParts;
 
 PixmapRotateData::PixmapRotateData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -17,16 +17,20 @@ PixmapRotateData::PixmapRotateData(QWidget* parent, const char* name) : QDialog(
         setObjectName(QString::fromLatin1(name));
     setModal(true);
 
-    QGroupBox* flip = Group(this, "GroupBox_2", QStringLiteral("Flip"), QRect(5, 132, 300, 92));
-    QGroupBox* rotate = Group(this, "GroupBox_1", QStringLiteral("Rotate"), QRect(5, 5, 300, 122));
+    QGroupBox* flip = GroupBox(this, "GroupBox_2", QRect(5, 132, 300, 92), QStringLiteral("Flip"));
+    QGroupBox* rotate = GroupBox(this, "GroupBox_1", QRect(5, 5, 300, 122), QStringLiteral("Rotate"));
     rotate->setMinimumSize(35, 30);
-    QLabel* angle = Label(rotate, "Label_1", QStringLiteral("Angle :"), QRect(5, 15, 71, 102));
-    LineEdit_1 = Edit(rotate, "LineEdit_1", QRect(81, 51, 72, 30));
-    CheckBox_1 = Check(flip, "CheckBox_1", QStringLiteral("Vertical"), QRect(5, 15, 143, 72));
-    CheckBox_2 = Check(flip, "CheckBox_2", QStringLiteral("Horizontal"), QRect(153, 15, 142, 72));
-    QPushButton* ok = Button(this, "PushButton_1", QStringLiteral("OK"), QRect(5, 237, 98, 30));
+    QLabel* angle = Label(rotate, "Label_1", QRect(5, 15, 71, 102), QStringLiteral("Angle :"));
+    LineEdit_1 = LineEdit(rotate, "LineEdit_1", QRect(81, 51, 72, 30), 30);
+    CheckBox_1 = CheckBox(flip, "CheckBox_1", QRect(5, 15, 143, 72), QStringLiteral("Vertical"));
+    CheckBox_2 = CheckBox(flip, "CheckBox_2", QRect(153, 15, 142, 72), QStringLiteral("Horizontal"));
+    // A click focuses them, as Qt's own check boxes take the focus.
+    for (QCheckBox* check : {CheckBox_1, CheckBox_2})
+        check->setFocusPolicy(Qt::StrongFocus);
+    QPushButton* ok = PushButton(this, "PushButton_1", QRect(5, 237, 98, 30), QStringLiteral("OK"), 30);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = Button(this, "PushButton_2", QStringLiteral("Cancel"), QRect(207, 237, 98, 30));
+    QPushButton* cancel =
+        PushButton(this, "PushButton_2", QRect(207, 237, 98, 30), QStringLiteral("Cancel"), 30);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Group boxes fill their cells, as boxes without a preferred size did.

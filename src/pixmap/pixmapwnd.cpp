@@ -53,7 +53,7 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
     if (name)
         setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Paneforge"));
-    setWindowIcon(icon(22));
+    setWindowIcon(icon(Icon::Application));
     setWindowIconText(windowTitle());
 
     auto* outer = new QSplitter(Qt::Horizontal, this);
@@ -64,12 +64,50 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
         connect(canvas, &PixmapDraw::Changed, owner, &Pixmap::PixmapChanged);
     }
 
+    BuildMenus();
+    connect(canvas, &PixmapDraw::MouseTracking, this, &PixmapWnd::MouseTracking);
+    connect(canvas, &PixmapDraw::CPAvailable, this, &PixmapWnd::CPAvailable);
+    BuildToolBars();
+
+    canvas->setMinimumSize(400, 300);
+
+    auto* inner = new QSplitter(Qt::Vertical, outer);
+    colorFrame = new ColorFrame(inner);
+    colorFrame->setMinimumSize(200, 200);
+    colorFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    connect(colorFrame, &ColorFrame::ColorChanged, this, &PixmapWnd::ColorChanged);
+    previewer = new Previewer(inner);
+    previewer->setMinimumSize(200, 100);
+    previewer->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    canvas->SetPreviewer(previewer);
+
+    setCentralWidget(outer);
+    BuildStatusLine();
+
+    ModeChange(DrawPoint);
+    CheckOnly(pixelSizeMenu, 1);
+    canvas->SetPenSize(1);
+    CheckOnly(lineStyleMenu, 1);
+    canvas->SetPenStyle(1);
+
+    canvas->SetPixmapSize(QSize(32, 32));
+
+    canvas->SetLeftColor(Qt::black);
+    colorFrame->SetLeftColor(Qt::black);
+    canvas->SetRightColor(Qt::white);
+    colorFrame->SetRightColor(Qt::white);
+
+    resize(400, 300);
+}
+
+void PixmapWnd::BuildMenus()
+{
     auto* pixmapMenu = new QMenu(QStringLiteral("Pixmap"), this);
     if (owner) {
         pixmapMenu->addAction(QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), owner,
                               &Pixmap::Save);
         pixmapMenu->addAction(QStringLiteral("Generate Files"), QKeySequence(Qt::CTRL | Qt::Key_G), owner,
-                              [owner] { owner->Generate(); });
+                              [document = owner] { document->Generate(); });
     }
     pixmapMenu->addSeparator();
     pixmapMenu->addAction(QStringLiteral("Import..."), this, &PixmapWnd::Import);
@@ -114,9 +152,10 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
         menuBar()->addMenu(menu);
 
     connect(drawMenu, &QMenu::triggered, this, [this](QAction* a) { ModeChange(a->data().toInt()); });
-    connect(canvas, &PixmapDraw::MouseTracking, this, &PixmapWnd::MouseTracking);
-    connect(canvas, &PixmapDraw::CPAvailable, this, &PixmapWnd::CPAvailable);
+}
 
+void PixmapWnd::BuildToolBars()
+{
     auto* tools = new QToolBar(QStringLiteral("Toolbar"), this);
     tools->setObjectName(QStringLiteral("Toolbar"));
     addToolBar(Qt::TopToolBarArea, tools);
@@ -129,11 +168,11 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
         const char* help;
         int id;
     };
-    const Tool toolButtons[] = {{33, "Draw Pixel", "Draw single pixels", 1},
-                                {34, "Draw Line", "Draw a line", 2},
-                                {35, "Draw Rectangle", "Draw a rectangle", 4},
-                                {36, "Draw Circle", "Draw a circle", 3},
-                                {37, "Fill", "Fill area", 5}};
+    const Tool toolButtons[] = {{Icon::DrawPixels, "Draw Pixel", "Draw single pixels", 1},
+                                {Icon::DrawLine, "Draw Line", "Draw a line", 2},
+                                {Icon::DrawRectangle, "Draw Rectangle", "Draw a rectangle", 4},
+                                {Icon::DrawCircle, "Draw Circle", "Draw a circle", 3},
+                                {Icon::Fill, "Fill", "Fill area", 5}};
     for (const Tool& tool : toolButtons) {
         auto* button = new QToolButton(tools);
         button->setIcon(icon(tool.icon));
@@ -156,26 +195,15 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
         connect(button, &QToolButton::clicked, canvas, slot);
         zoom->addWidget(button);
     };
-    zoomButton(31, "Zoom in", "Zoom into Pixmap", &PixmapDraw::ZoomIn);
-    zoomButton(32, "Zoom out", "Zoom out of Pixmap", &PixmapDraw::ZoomOut);
+    zoomButton(Icon::ZoomIn, "Zoom in", "Zoom into Pixmap", &PixmapDraw::ZoomIn);
+    zoomButton(Icon::ZoomOut, "Zoom out", "Zoom out of Pixmap", &PixmapDraw::ZoomOut);
 
     connect(canvas, &PixmapDraw::ZoomChanged, this, &PixmapWnd::ZoomChanged);
     connect(toolGroup, &QButtonGroup::idClicked, this, &PixmapWnd::ModeChange);
+}
 
-    canvas->setMinimumSize(400, 300);
-
-    auto* inner = new QSplitter(Qt::Vertical, outer);
-    colorFrame = new ColorFrame(inner);
-    colorFrame->setMinimumSize(200, 200);
-    colorFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    connect(colorFrame, &ColorFrame::ColorChanged, this, &PixmapWnd::ColorChanged);
-    previewer = new Previewer(inner);
-    previewer->setMinimumSize(200, 100);
-    previewer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    canvas->SetPreviewer(previewer);
-
-    setCentralWidget(outer);
-
+void PixmapWnd::BuildStatusLine()
+{
     const auto statusLabel = [this](const char* labelName) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(labelName));
@@ -195,21 +223,6 @@ PixmapWnd::PixmapWnd(Pixmap* owner, ProjectWnd* projectWindow, const char* name)
     statusBar()->addPermanentWidget(sizeLabel, 1);
     statusBar()->addPermanentWidget(positionLabel, 1);
     statusBar()->addPermanentWidget(dragLabel, 1);
-
-    ModeChange(DrawPoint);
-    CheckOnly(pixelSizeMenu, 1);
-    canvas->SetPenSize(1);
-    CheckOnly(lineStyleMenu, 1);
-    canvas->SetPenStyle(1);
-
-    canvas->SetPixmapSize(QSize(32, 32));
-
-    canvas->SetLeftColor(Qt::black);
-    colorFrame->SetLeftColor(Qt::black);
-    canvas->SetRightColor(Qt::white);
-    colorFrame->SetRightColor(Qt::white);
-
-    resize(400, 300);
 }
 
 PixmapWnd::~PixmapWnd() = default;
@@ -252,10 +265,14 @@ void PixmapWnd::Import()
     const QString name = Prompt::getOpenFileName(nullptr, QString(), QString(), QString());
     if (name.isEmpty())
         return;
-    if (!canvas->LoadPixmap(name)) {
+    QImage image;
+    QString reason;
+    const bool read = Pixmap::ReadImage(name, &image, &reason);
+    if (!read || !canvas->SetImage(image)) {
+        if (read)
+            reason = QStringLiteral("the image is too large");
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Failed to load pixmap ") + name + QStringLiteral(": ") +
-                             canvas->GetErrorString());
+                         QStringLiteral("Failed to load pixmap ") + name + QStringLiteral(": ") + reason);
         return;
     }
     if (owner)
@@ -267,10 +284,10 @@ void PixmapWnd::Export()
     const QString name = Prompt::getSaveFileName(nullptr, QString(), QString(), QString());
     if (name.isEmpty())
         return;
-    if (!canvas->SavePixmap(name, QStringLiteral("BMP")))
+    QString reason;
+    if (!Pixmap::WriteImage(name, canvas->GetImage(), QStringLiteral("BMP"), &reason))
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't write ") + name + QStringLiteral(": ") +
-                             canvas->GetErrorString());
+                         QStringLiteral("Couldn't write ") + name + QStringLiteral(": ") + reason);
 }
 
 void PixmapWnd::Close()

@@ -63,6 +63,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts of the window, built in this order.
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildStatusLine();
     // Checks the item with the id and unchecks every other one.
     static void CheckOnly(QMenu* menu, int id);
 

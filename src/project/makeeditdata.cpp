@@ -1,13 +1,12 @@
 #include "project/makeeditdata.h"
 
-#include "project/projectforms.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace ProjectForms;
+using namespace FormParts;
 
 MakeEditData::MakeEditData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -30,12 +29,12 @@ MakeEditData::MakeEditData(QWidget* parent, const char* name) : QDialog(parent)
     editor->setTabStopDistance(8 * editor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     editor->setPlainText(QString());
 
-    QPushButton* ok = Button(this, "PushButton_1", QRect(20, 310, 100, 30), QStringLiteral("OK"), true);
+    QPushButton* ok = PushButton(this, "PushButton_1", QRect(20, 310, 100, 30), QStringLiteral("OK"));
+    ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &MakeEditData::SaveMakefile);
     QPushButton* cancel =
-        Button(this, "PushButton_2", QRect(160, 310, 100, 30), QStringLiteral("Cancel"), false);
+        PushButton(this, "PushButton_2", QRect(160, 310, 100, 30), QStringLiteral("Cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Finish(this, 420, 350);
-    FormFitter::FitToFont(this);
 }

@@ -1,14 +1,13 @@
 #include "project/projectdialogdata.h"
 
-#include "project/projectforms.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace ProjectForms;
+using namespace FormParts;
 
 ProjectDialogData::ProjectDialogData(QWidget* parent, const char* name) : QDialog(parent)
 {
@@ -16,11 +15,10 @@ ProjectDialogData::ProjectDialogData(QWidget* parent, const char* name) : QDialo
     setModal(true);
 
     GroupBox(this, "GroupBox_1", QRect(10, 10, 220, 40), QString());
-    okButton = Button(this, "PushButton_1", QRect(10, 60, 100, 20), QStringLiteral("OK"), false);
-    cancelButton = Button(this, "PushButton_2", QRect(130, 60, 100, 20), QStringLiteral("Cancel"), false);
+    okButton = PushButton(this, "PushButton_1", QRect(10, 60, 100, 20), QStringLiteral("OK"));
+    cancelButton = PushButton(this, "PushButton_2", QRect(130, 60, 100, 20), QStringLiteral("Cancel"));
     Label(this, "Label_1", QRect(15, 15, 60, 30), QStringLiteral("Name:"));
-    nameEdit = LineEdit(this, "LineEdit_1", QRect(80, 20, 100, 20), QString());
+    nameEdit = LineEdit(this, "LineEdit_1", QRect(80, 20, 100, 20));
 
     Finish(this, 245, 95);
-    FormFitter::FitToFont(this);
 }

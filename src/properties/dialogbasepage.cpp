@@ -2,7 +2,7 @@
 
 #include "documents/cppnames.h"
 #include "documents/dialog.h"
-#include "properties/dialogpageform.h"
+#include "documents/propertyforms.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -66,7 +66,7 @@ QWidget* DialogBasePage::CheckInput(QString& message) const
         message = CppNames::UnusableNameMessage(QStringLiteral("The custom class"), className, true);
         return itsCustomClass;
     }
-    if (!DialogPageForm::IsQuotedIncludeName(itsCustomHeader->text())) {
+    if (!IsStorableIncludeName(itsCustomHeader->text())) {
         message = QStringLiteral("The custom class header must not contain quotes, angle brackets, \"}\", "
                                  "line ends or other control characters: it is included between double "
                                  "quotes.");

@@ -1,7 +1,6 @@
 #include "properties/dialogbasepagedata.h"
 
-#include "properties/dialogpageform.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using namespace DialogPageForm;
+using namespace FormParts;
 
 DialogBasePageData::DialogBasePageData(QWidget* parent, const char* name) : QWidget(parent)
 {
@@ -67,11 +66,9 @@ DialogBasePageData::DialogBasePageData(QWidget* parent, const char* name) : QWid
     customGrid->addWidget(itsCustomHeader, 1, 1);
     SetGridStretch(customGrid, {1, 1}, 2);
 
-    resize(400, 260);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this, {itsDialogRadio, itsTabDialogRadio, itsWidgetRadio, itsFrameRadio,
-                                 itsCustomRadio, itsModalCheck, classLabel, headerLabel});
+    Finish(this, 400, 260,
+           {itsDialogRadio, itsTabDialogRadio, itsWidgetRadio, itsFrameRadio, itsCustomRadio, itsModalCheck,
+            classLabel, headerLabel});
 }
 
 void DialogBasePageData::UseCustom(bool) {}

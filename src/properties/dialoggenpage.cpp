@@ -2,7 +2,7 @@
 
 #include "documents/cppnames.h"
 #include "documents/dialog.h"
-#include "properties/dialogpageform.h"
+#include "documents/propertyforms.h"
 
 #include <QLineEdit>
 
@@ -115,7 +115,7 @@ QWidget* DialogGenPage::CheckInput(QString& message) const
                  {itsDataHeader, "The data class header filename", true},
                  {itsDataSource, "The data class source filename", false}};
     for (const auto& f : files) {
-        if (!DialogPageForm::IsStorableLine(f.edit->text())) {
+        if (!IsStorableValue(f.edit->text(), LineEnds)) {
             message = QString::fromLatin1(f.what) +
                       QStringLiteral(" must not contain \"}\" or line ends: the dialog file could not "
                                      "read it back.");

@@ -1,7 +1,6 @@
 #include "properties/dialoggenpagedata.h"
 
-#include "properties/dialogpageform.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,21 +35,17 @@ DialogGenPageData::DialogGenPageData(QWidget* parent, const char* name) : QWidge
     QList<QWidget*> labels;
     int row = 0;
     for (const Row& r : rows) {
-        QLabel* label =
-            DialogPageForm::Label(this, r.label, {5, r.y, 167, r.height}, QString::fromLatin1(r.text));
+        QLabel* label = FormParts::Label(this, r.label, {5, r.y, 167, r.height}, QString::fromLatin1(r.text));
         if (r.indented)
             label->setIndent(20);
-        QLineEdit* edit = DialogPageForm::LineEdit(this, r.edit, {177, r.y, 248, r.height});
+        QLineEdit* edit = FormParts::LineEdit(this, r.edit, {177, r.y, 248, r.height});
         this->*r.member = edit;
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         labels << label;
         ++row;
     }
-    DialogPageForm::SetGridStretch(grid, {2, 3}, 6);
+    FormParts::SetGridStretch(grid, {2, 3}, 6);
 
-    resize(430, 260);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this, labels);
+    FormParts::Finish(this, 430, 260, labels);
 }

@@ -2,7 +2,7 @@
 
 #include "documents/dialog.h"
 #include "editor/widgetlayout.h"
-#include "properties/commonpageform.h"
+#include "properties/pageform.h"
 
 #include <QIntValidator>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ QWidget* DialogGeometryPage::CheckInput(QString& message) const
                         NumberOf(minHeightEdit, shownMinimum.height()));
     const QSize maximum(NumberOf(maxWidthEdit, shownMaximum.width()),
                         NumberOf(maxHeightEdit, shownMaximum.height()));
-    return CommonPageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message);
+    return PageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message);
 }
 
 void DialogGeometryPage::Apply(Dialog* dialog)

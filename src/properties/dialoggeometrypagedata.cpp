@@ -1,7 +1,6 @@
 #include "properties/dialoggeometrypagedata.h"
 
-#include "properties/dialogpageform.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace DialogPageForm;
+using namespace FormParts;
 
 DialogGeometryPageData::DialogGeometryPageData(QWidget* parent, const char* name) : QWidget(parent)
 {
@@ -74,11 +73,9 @@ DialogGeometryPageData::DialogGeometryPageData(QWidget* parent, const char* name
     grid->addWidget(maxHeightEdit, 4, 3);
     grid->addWidget(variableSizeButton, 4, 4);
 
-    resize(370, 270);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this, {positionLabel, heightLabel, widthLabel, sizeLabel, minLabel, maxLabel,
-                                 variableSizeButton, fixedSizeButton});
+    Finish(this, 370, 270,
+           {positionLabel, heightLabel, widthLabel, sizeLabel, minLabel, maxLabel, variableSizeButton,
+            fixedSizeButton});
 }
 
 void DialogGeometryPageData::SetVariableSize() {}

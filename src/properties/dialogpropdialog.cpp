@@ -6,10 +6,10 @@ DialogPropDialog::DialogPropDialog(Dialog* dialog, QWidget* parent, const char* 
       geometryPage(dialog, this, "GeometryPage"), dialog(dialog)
 {
     setWindowTitle(QStringLiteral("Window Properties"));
-    addTab(&basePage, QStringLiteral("Base class"));
-    addTab(&genPage, QStringLiteral("File Generation"));
-    addTab(&windowPage, QStringLiteral("Window"));
-    addTab(&geometryPage, QStringLiteral("Geometry"));
+    AddTab(&basePage, QStringLiteral("Base class"));
+    AddTab(&genPage, QStringLiteral("File Generation"));
+    AddTab(&windowPage, QStringLiteral("Window"));
+    AddTab(&geometryPage, QStringLiteral("Geometry"));
     setCancelButton(QStringLiteral("Cancel"));
     connect(this, &TabDialog::applyButtonPressed, this, &DialogPropDialog::Apply);
     // Large enough for every text of every page.

@@ -1,7 +1,8 @@
 #include "properties/dialogwindowpage.h"
 
 #include "documents/dialog.h"
-#include "properties/dialogpageform.h"
+#include "documents/propertyforms.h"
+#include "properties/pageform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,9 +30,9 @@ DialogWindowPage::DialogWindowPage(Dialog* dialog, QWidget* parent, const char* 
 {
     captionEdit->setText(dialog->WindowCaption);
     const unsigned f = unsigned(dialog->WindowFlags);
-    DialogPageForm::SetRadio(borderGroup, normalRadio, f & NormalBorder);
-    DialogPageForm::SetRadio(borderGroup, dialogRadio, f & DialogBorder);
-    DialogPageForm::SetRadio(borderGroup, noneRadio, (f & Customize) && !(f & (NormalBorder | DialogBorder)));
+    PageForm::SetRadio(borderGroup, normalRadio, f & NormalBorder);
+    PageForm::SetRadio(borderGroup, dialogRadio, f & DialogBorder);
+    PageForm::SetRadio(borderGroup, noneRadio, (f & Customize) && !(f & (NormalBorder | DialogBorder)));
     titleBarCheck->setChecked(f & TitleBar);
     systemMenuCheck->setChecked(f & SystemMenu);
     minimizeCheck->setChecked(f & MinimizeButton);
@@ -61,7 +62,7 @@ void DialogWindowPage::Apply(Dialog* dialog)
 
 QWidget* DialogWindowPage::CheckInput(QString& message) const
 {
-    if (DialogPageForm::IsStorableLine(captionEdit->text()))
+    if (IsStorableValue(captionEdit->text(), LineEnds))
         return nullptr;
     message = QStringLiteral("The window caption must not contain \"}\" or line ends: the dialog file could "
                              "not read it back.");

@@ -1,7 +1,6 @@
 #include "properties/dialogwindowpagedata.h"
 
-#include "properties/dialogpageform.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using namespace DialogPageForm;
+using namespace FormParts;
 
 DialogWindowPageData::DialogWindowPageData(QWidget* parent, const char* name) : QWidget(parent)
 {
@@ -76,9 +75,7 @@ DialogWindowPageData::DialogWindowPageData(QWidget* parent, const char* name) : 
     checks->addWidget(toolWindowCheck, 2, 0);
     SetGridStretch(checks, {1, 1}, 3);
 
-    resize(380, 290);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this, {captionLabel, normalRadio, dialogRadio, noneRadio, titleBarCheck,
-                                 systemMenuCheck, toolWindowCheck, minimizeCheck, maximizeCheck});
+    Finish(this, 380, 290,
+           {captionLabel, normalRadio, dialogRadio, noneRadio, titleBarCheck, systemMenuCheck,
+            toolWindowCheck, minimizeCheck, maximizeCheck});
 }

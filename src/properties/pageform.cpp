@@ -1,23 +1,25 @@
 #include "properties/pageform.h"
 
-#include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
 #include "shell/formfitter.h"
+#include "shell/formparts.h"
 #include "shell/prompt.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -28,59 +30,33 @@ namespace {
 const QSize unbounded(32767, 32767);
 const QSize fieldHeight(32767, 30);
 
+// The control, named; the layouts place it.
 QWidget* create(const Control& c, QWidget* parent)
 {
+    using FormParts::ByLayout;
+    const QString text = QString::fromUtf8(c.text);
     switch (c.kind) {
-    case Label: {
-        auto* label = new QLabel(QString::fromUtf8(c.text), parent);
-        const int alignment = c.alignment ? c.alignment : 289;
-        label->setAlignment(AlignmentToQt(alignment));
-        label->setWordWrap(AlignmentWordWrap(alignment));
-        label->setFocusPolicy(Qt::NoFocus);
-        return label;
-    }
-    case LineEdit: {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(32767);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        return edit;
-    }
-    case CheckBox: {
-        auto* box = new QCheckBox(QString::fromUtf8(c.text), parent);
-        box->setFocusPolicy(Qt::TabFocus);
-        return box;
-    }
-    case RadioButton: {
+    case Label:
+        return FormParts::Label(parent, c.name, ByLayout, text, c.alignment ? c.alignment : 0x121);
+    case LineEdit:
+        return FormParts::LineEdit(parent, c.name, ByLayout);
+    case CheckBox:
+        return FormParts::CheckBox(parent, c.name, ByLayout, text);
+    case RadioButton:
         // Radio buttons of one group exclude each other, as in a button group.
-        auto* button = new QRadioButton(QString::fromUtf8(c.text), parent);
-        button->setFocusPolicy(Qt::TabFocus);
-        return button;
-    }
-    case PushButton: {
-        auto* button = new QPushButton(QString::fromUtf8(c.text), parent);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setAutoDefault(false);
-        return button;
-    }
+        return FormParts::RadioButton(parent, c.name, ByLayout, text);
+    case PushButton:
+        return FormParts::PushButton(parent, c.name, ByLayout, text);
     case ButtonGroup:
-    case GroupBox: {
-        auto* box = new QGroupBox(QString::fromUtf8(c.text), parent);
-        box->setAlignment(Qt::AlignLeft);
-        return box;
-    }
-    case ComboBox: {
-        auto* box = new QComboBox(parent);
-        box->setEditable(false);
-        box->setMaxVisibleItems(10);
-        box->setFocusPolicy(Qt::StrongFocus);
-        const QString entries = QString::fromUtf8(c.text);
-        if (!entries.isEmpty())
-            box->addItems(entries.split('\n'));
-        return box;
-    }
+    case GroupBox:
+        return FormParts::GroupBox(parent, c.name, ByLayout, text);
+    case ComboBox:
+        return FormParts::ComboBox(parent, c.name, ByLayout,
+                                   text.isEmpty() ? QStringList() : text.split('\n'));
     case ListBox: {
         auto* list = new QListWidget(parent);
         list->setFocusPolicy(Qt::StrongFocus);
+        FormParts::Place(list, c.name, ByLayout);
         return list;
     }
     case MultiLineEdit: {
@@ -88,6 +64,7 @@ QWidget* create(const Control& c, QWidget* parent)
         edit->setFocusPolicy(Qt::StrongFocus);
         // Tab goes on to the next field, as in every other field of a page.
         edit->setTabChangesFocus(true);
+        FormParts::Place(edit, c.name, ByLayout);
         return edit;
     }
     case ListView: {
@@ -95,6 +72,7 @@ QWidget* create(const Control& c, QWidget* parent)
         view->setFocusPolicy(Qt::TabFocus);
         view->setRootIsDecorated(false);
         view->setSortingEnabled(false);
+        FormParts::Place(view, c.name, ByLayout);
         return view;
     }
     }
@@ -257,7 +235,6 @@ void Build(QWidget* page, std::initializer_list<Control> controls, const Item& t
     for (const Control& c : controls) {
         QWidget* parent = c.parent ? FindChild(page, c.parent) : page;
         QWidget* w = create(c, parent ? parent : page);
-        w->setObjectName(QString::fromLatin1(c.name));
         const bool field = c.kind == LineEdit || c.kind == ComboBox;
         w->setMinimumSize(c.minimum.isValid() ? c.minimum : QSize(0, 0));
         w->setMaximumSize(c.maximum.isValid() ? c.maximum : field ? fieldHeight : unbounded);
@@ -292,9 +269,7 @@ void Build(QWidget* page, std::initializer_list<Control> controls, const Item& t
         fillBox(page, box, group);
     }
 
-    page->resize(size);
-    page->setMinimumSize(0, 0);
-    page->setMaximumSize(unbounded);
+    FormParts::SetDesignSize(page, size.width(), size.height());
     // Place every child now, the groups' own children too, so that the texts
     // are measured where the layouts put them.
     page->layout()->activate();
@@ -364,6 +339,59 @@ QWidget* RefuseNumber(QWidget* field, const QString& text, const QString& fieldN
         return nullptr;
     message = QString("%1: \"%2\" is not a whole number.").arg(fieldName, text);
     return field;
+}
+
+void AcceptIdentifiers(QLineEdit* edit)
+{
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")), edit));
+}
+
+void AcceptNumbers(QLineEdit* edit)
+{
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,6}")), edit));
+}
+
+int NumberOr(const QLineEdit* edit, int old)
+{
+    bool ok = false;
+    const int value = edit->text().trimmed().toInt(&ok);
+    return ok ? value : old;
+}
+
+QWidget* RefuseCrossedLimits(const QSize& minimum, const QSize& maximum, QLineEdit* minWidth,
+                             QLineEdit* minHeight, QString& message)
+{
+    const struct
+    {
+        int minimum;
+        int maximum;
+        const char* what;
+        QLineEdit* edit;
+    } limits[] = {{minimum.width(), maximum.width(), "width", minWidth},
+                  {minimum.height(), maximum.height(), "height", minHeight}};
+    for (const auto& l : limits)
+        if (l.minimum > l.maximum) {
+            message = QStringLiteral("The minimum %1 %2 is larger than the maximum %1 %3.")
+                          .arg(QLatin1String(l.what))
+                          .arg(l.minimum)
+                          .arg(l.maximum);
+            return l.edit;
+        }
+    return nullptr;
+}
+
+void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on)
+{
+    if (on || !button->isChecked()) {
+        button->setChecked(on);
+        return;
+    }
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    button->setChecked(false);
+    group->setExclusive(exclusive);
 }
 
 QStringList Items(const QListWidget* list)

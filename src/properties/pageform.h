@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
+class QButtonGroup;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -101,6 +103,23 @@ bool ReadNumber(QWidget* parent, const QString& text, const QString& fieldName, 
 // text cannot be taken, with the reason in message; null when it can.
 QWidget* RefuseText(QWidget* field, const QString& text, const QString& what, QString& message);
 QWidget* RefuseNumber(QWidget* field, const QString& text, const QString& fieldName, QString& message);
+
+// Lets only C++ identifiers be typed into an edit.
+void AcceptIdentifiers(QLineEdit* edit);
+// Lets only (optionally negative) whole numbers be typed into an edit.
+void AcceptNumbers(QLineEdit* edit);
+// A typed number, or `old` when the text is none.
+int NumberOr(const QLineEdit* edit, int old);
+
+// The two Geometry pages refuse size limits that cross, which neither a
+// dialog file nor a window keeps as given: the edit of the first minimum
+// above its maximum, with the reason in message; null when none is.
+QWidget* RefuseCrossedLimits(const QSize& minimum, const QSize& maximum, QLineEdit* minWidth,
+                             QLineEdit* minHeight, QString& message);
+
+// Sets a radio button of an exclusive group on or off; off is possible also
+// for the one that is on, which an exclusive group alone refuses.
+void SetRadio(QButtonGroup* group, QAbstractButton* button, bool on);
 
 // The item lists that pages edit on a list box of their own.
 QStringList Items(const QListWidget* list);

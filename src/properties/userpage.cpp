@@ -1,6 +1,7 @@
 #include "properties/userpage.h"
 
 #include "documents/cppnames.h"
+#include "documents/propertyforms.h"
 #include "shell/prompt.h"
 #include "widgets/dlguser.h"
 
@@ -14,11 +15,6 @@ UserPage::UserPage(DlgWidget* w, QWidget* parent, const char* name) : UserPageDa
     }
 }
 
-bool UserPage::IsHeaderName(const QString& name)
-{
-    return CppNames::IsIncludeName(name) && !name.contains(QLatin1Char('}'));
-}
-
 QWidget* UserPage::CheckInput(QString& message) const
 {
     const QString className = itsUserClassName->text();
@@ -30,7 +26,7 @@ QWidget* UserPage::CheckInput(QString& message) const
         message = "\"" + className + "\" is not a C++ class name.";
         return itsUserClassName;
     }
-    if (!IsHeaderName(itsUserClassHeader->text())) {
+    if (!IsStorableIncludeName(itsUserClassHeader->text())) {
         message = "The header file name \"" + itsUserClassHeader->text() +
                   "\" may hold no quotes, angle brackets or control characters.";
         return itsUserClassHeader;
@@ -55,7 +51,7 @@ void UserPage::Apply(DlgWidget* w)
     else
         user->SetUserClassName(className);
     const QString header = itsUserClassHeader->text();
-    if (IsHeaderName(header))
+    if (IsStorableIncludeName(header))
         user->SetUserClassHeader(header);
     else
         Prompt::warning(window(), "Warning",

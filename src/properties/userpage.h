@@ -16,8 +16,6 @@ class UserPage : public UserPageData, public PageCheck
 public:
     UserPage(DlgWidget* w, QWidget* parent, const char* name);
 
-    static bool IsHeaderName(const QString& name);
-
     QWidget* CheckInput(QString& message) const override;
 
 public slots:

@@ -1,8 +1,10 @@
 #include "properties/widgetbitmappage.h"
 
 #include "documents/dlgvalues.h"
-#include "properties/commonpageform.h"
+#include "documents/propertyforms.h"
+#include "properties/pageform.h"
 #include "shell/prompt.h"
+#include "shell/safefile.h"
 #include "widgets/dlgwidget.h"
 
 #include <QAbstractButton>
@@ -39,8 +41,8 @@ WidgetBitmapPage::WidgetBitmapPage(DlgWidget* widget, QWidget* parent, const cha
     : WidgetBitmapPageData(parent, name)
 {
     // The data names become identifiers in generated code.
-    CommonPageForm::AcceptIdentifiers(LineEdit_2);
-    CommonPageForm::AcceptIdentifiers(LineEdit_3);
+    PageForm::AcceptIdentifiers(LineEdit_2);
+    PageForm::AcceptIdentifiers(LineEdit_3);
 
     bool use = false, adjust = false, addToProject = false, fromData = false;
     QString dataVarName, dataLenName, file;
@@ -88,8 +90,7 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
     const QString file = LineEdit_1->text();
     const QString unchanged = QStringLiteral("\nThe bitmap is not changed.");
     *control = LineEdit_1;
-    // The dialog file cannot hold a "}" inside a value.
-    if (file.contains(QLatin1Char('}')))
+    if (!IsStorableValue(file))
         return QStringLiteral("A bitmap file name cannot contain \"}\":\n%1").arg(file) + unchanged;
     // Generated code declares both data names and loads the bitmap from them.
     if (CheckBox_4->isChecked()) {
@@ -104,7 +105,9 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
     // user, who chose nothing, is not asked.
     if (usedBefore && file == fileBefore)
         return QString();
-    if (QImage(file).isNull())
+    QImage image;
+    QString reason;
+    if (!SafeFile::ReadImage(file, &image, &reason))
         return QStringLiteral("The bitmap file \"%1\" cannot be read.").arg(file) + unchanged;
     return QString();
 }
@@ -132,7 +135,10 @@ void WidgetBitmapPage::Apply(DlgWidget* widget)
     widget->GetBitmapSettings(wasUsed, ignoredFlag, ignoredFlag, ignoredFlag, ignored, ignored, ignored);
     QPixmap pixmap;
     if (use) {
-        pixmap = QPixmap::fromImage(QImage(file));
+        QImage image;
+        QString reason;
+        if (SafeFile::ReadImage(file, &image, &reason))
+            pixmap = QPixmap::fromImage(image);
         if (pixmap.isNull()) {
             // The widget's own unreadable bitmap: the other settings are stored.
             widget->SetBitmapSettings(use, CheckBox_3->isChecked(), CheckBox_2->isChecked(),

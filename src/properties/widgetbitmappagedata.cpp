@@ -1,6 +1,6 @@
 #include "properties/widgetbitmappagedata.h"
 
-#include "properties/commonpageform.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -10,32 +10,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace CommonPageForm;
+using namespace FormParts;
 
 WidgetBitmapPageData::WidgetBitmapPageData(QWidget* parent, const char* name) : QWidget(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    GroupBox_1 = new QGroupBox(this);
-    GroupBox_1->setObjectName(QStringLiteral("GroupBox_1"));
-    GroupBox_1->setFocusPolicy(Qt::NoFocus);
-    LineEdit_1 = Edit(GroupBox_1, "LineEdit_1");
-    PushButton_1 = Button(GroupBox_1, "PushButton_1", QStringLiteral("Browse..."));
-    Label_1 = Label(GroupBox_1, "Label_1", QStringLiteral("Background Bitmap:"));
+    GroupBox_1 = GroupBox(this, "GroupBox_1", ByLayout, QString());
+    LineEdit_1 = LineEdit(GroupBox_1, "LineEdit_1", ByLayout);
+    PushButton_1 = PushButton(GroupBox_1, "PushButton_1", ByLayout, QStringLiteral("Browse..."));
+    Label_1 = Label(GroupBox_1, "Label_1", ByLayout, QStringLiteral("Background Bitmap:"));
     // 120 pixels wide, or wider when the font needs it.
     Label_1->setFixedWidth(qMax(120, Label_1->sizeHint().width()));
-    CheckBox_1 = Check(this, "CheckBox_1", QStringLiteral("Use Background Bitmap"));
-    CheckBox_2 = Check(GroupBox_1, "CheckBox_2", QStringLiteral("Add Bitmap to current Projekt"));
+    CheckBox_1 = CheckBox(this, "CheckBox_1", ByLayout, QStringLiteral("Use Background Bitmap"));
+    CheckBox_2 =
+        CheckBox(GroupBox_1, "CheckBox_2", ByLayout, QStringLiteral("Add Bitmap to current Projekt"));
     CheckBox_2->setChecked(true);
-    CheckBox_3 = Check(GroupBox_1, "CheckBox_3", QStringLiteral("Adjust widget size to bitmap size"));
+    CheckBox_3 =
+        CheckBox(GroupBox_1, "CheckBox_3", ByLayout, QStringLiteral("Adjust widget size to bitmap size"));
     CheckBox_3->setChecked(true);
-    CheckBox_4 = Check(GroupBox_1, "CheckBox_4", QStringLiteral("Load from data"));
+    CheckBox_4 = CheckBox(GroupBox_1, "CheckBox_4", ByLayout, QStringLiteral("Load from data"));
     CheckBox_4->setChecked(true);
-    LineEdit_2 = Edit(GroupBox_1, "LineEdit_2");
-    Label_2 = Label(GroupBox_1, "Label_2", QStringLiteral("Data variable name:"));
-    Label_4 = Label(GroupBox_1, "Label_4", QStringLiteral("Data length name:"));
-    LineEdit_3 = Edit(GroupBox_1, "LineEdit_3");
+    LineEdit_2 = LineEdit(GroupBox_1, "LineEdit_2", ByLayout);
+    Label_2 = Label(GroupBox_1, "Label_2", ByLayout, QStringLiteral("Data variable name:"));
+    Label_4 = Label(GroupBox_1, "Label_4", ByLayout, QStringLiteral("Data length name:"));
+    LineEdit_3 = LineEdit(GroupBox_1, "LineEdit_3", ByLayout);
 
     connect(PushButton_1, &QPushButton::clicked, this, &WidgetBitmapPageData::BrowseBitmap);
     connect(CheckBox_1, &QCheckBox::toggled, this, &WidgetBitmapPageData::UseBitmap);
@@ -72,9 +72,7 @@ WidgetBitmapPageData::WidgetBitmapPageData(QWidget* parent, const char* name) : 
     CheckBox_1->resize(CheckBox_1->sizeHint());
     CheckBox_1->raise();
 
-    resize(460, 305);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 460, 305);
 }
 
 WidgetBitmapPageData::~WidgetBitmapPageData() = default;

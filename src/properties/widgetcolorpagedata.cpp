@@ -1,7 +1,7 @@
 #include "properties/widgetcolorpagedata.h"
 
 #include "documents/dlgvalues.h"
-#include "properties/commonpageform.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -10,14 +10,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace CommonPageForm;
+using namespace FormParts;
 
 namespace {
 
 QLabel* attributeLabel(QWidget* parent, const char* name, const char* text, bool italic, bool underline,
                        bool strikeOut)
 {
-    QLabel* label = Label(parent, name, QString::fromLatin1(text));
+    QLabel* label = Label(parent, name, ByLayout, QString::fromLatin1(text));
     DlgFont font(QStringLiteral("helvetica"), 12, DlgFont::Normal, italic);
     font.underline = underline;
     font.strikeOut = strikeOut;
@@ -40,40 +40,37 @@ WidgetColorPageData::WidgetColorPageData(QWidget* parent, const char* name) : QW
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    auto* GroupBox_1 = new QGroupBox(QStringLiteral("Font:"), this);
-    GroupBox_1->setObjectName(QStringLiteral("GroupBox_1"));
+    QGroupBox* GroupBox_1 = GroupBox(this, "GroupBox_1", ByLayout, QStringLiteral("Font:"));
     GroupBox_1->setMinimumSize(80, 60);
-    auto* ButtonGroup_1 = new QGroupBox(this);
-    ButtonGroup_1->setObjectName(QStringLiteral("ButtonGroup_1"));
-    ComboBox_1 =
-        Combo(this, "ComboBox_1", {"Normal Color Group", "Disabled Color Group", "Active Color Group"});
+    QGroupBox* ButtonGroup_1 = GroupBox(this, "ButtonGroup_1", ByLayout, QString());
+    ComboBox_1 = ComboBox(this, "ComboBox_1", ByLayout,
+                          {"Normal Color Group", "Disabled Color Group", "Active Color Group"});
     QLabel* colorLabel[ColorButtonCount];
-    colorLabel[0] = Label(ButtonGroup_1, "Label_2", QStringLiteral("Foreground:"));
-    colorLabel[2] = Label(ButtonGroup_1, "Label_4", QStringLiteral("Light:"));
-    colorLabel[3] = Label(ButtonGroup_1, "Label_5", QStringLiteral("Dark:"));
-    colorLabel[4] = Label(ButtonGroup_1, "Label_6", QStringLiteral("Medium:"));
-    colorLabel[5] = Label(ButtonGroup_1, "Label_7", QStringLiteral("Text:"));
-    colorLabel[6] = Label(ButtonGroup_1, "Label_8", QStringLiteral("Base:"));
+    colorLabel[0] = Label(ButtonGroup_1, "Label_2", ByLayout, QStringLiteral("Foreground:"));
+    colorLabel[2] = Label(ButtonGroup_1, "Label_4", ByLayout, QStringLiteral("Light:"));
+    colorLabel[3] = Label(ButtonGroup_1, "Label_5", ByLayout, QStringLiteral("Dark:"));
+    colorLabel[4] = Label(ButtonGroup_1, "Label_6", ByLayout, QStringLiteral("Medium:"));
+    colorLabel[5] = Label(ButtonGroup_1, "Label_7", ByLayout, QStringLiteral("Text:"));
+    colorLabel[6] = Label(ButtonGroup_1, "Label_8", ByLayout, QStringLiteral("Base:"));
     for (int i = 0; i < ColorButtonCount; ++i) {
         const QByteArray buttonName = "PushButton_" + QByteArray::number(i + 1);
-        colorButton[i] = Button(ButtonGroup_1, buttonName.constData(), QString());
+        colorButton[i] = PushButton(ButtonGroup_1, buttonName.constData(), ByLayout, QString());
     }
-    colorLabel[1] = Label(ButtonGroup_1, "Label_3", QStringLiteral("Background:"));
-    QLabel* familyTitle = Label(GroupBox_1, "Label_11", QStringLiteral("Family:"));
-    Label_12 = Label(GroupBox_1, "Label_12", QString());
-    QLabel* sizeTitle = Label(GroupBox_1, "Label_13", QStringLiteral("Size:"));
-    Label_14 = Label(GroupBox_1, "Label_14", QString());
-    QLabel* weightTitle = Label(GroupBox_1, "Label_15", QStringLiteral("Weight:"));
-    Label_16 = Label(GroupBox_1, "Label_16", QString());
+    colorLabel[1] = Label(ButtonGroup_1, "Label_3", ByLayout, QStringLiteral("Background:"));
+    QLabel* familyTitle = Label(GroupBox_1, "Label_11", ByLayout, QStringLiteral("Family:"));
+    Label_12 = Label(GroupBox_1, "Label_12", ByLayout, QString());
+    QLabel* sizeTitle = Label(GroupBox_1, "Label_13", ByLayout, QStringLiteral("Size:"));
+    Label_14 = Label(GroupBox_1, "Label_14", ByLayout, QString());
+    QLabel* weightTitle = Label(GroupBox_1, "Label_15", ByLayout, QStringLiteral("Weight:"));
+    Label_16 = Label(GroupBox_1, "Label_16", ByLayout, QString());
     Label_17 = attributeLabel(GroupBox_1, "Label_17", "Italic", true, false, false);
     Label_18 = attributeLabel(GroupBox_1, "Label_18", "Underline", false, true, false);
     Label_19 = attributeLabel(GroupBox_1, "Label_19", "Strikeout", false, false, true);
-    PushButton_8 = Button(GroupBox_1, "PushButton_8", QStringLiteral("Choose..."));
-    PushButton_8->setMaximumHeight(30);
-    QLabel* hintTitle = Label(GroupBox_1, "Label_20", QStringLiteral("Style hint:"));
-    Label_21 = Label(GroupBox_1, "Label_21", QString());
+    PushButton_8 = PushButton(GroupBox_1, "PushButton_8", ByLayout, QStringLiteral("Choose..."), 30);
+    QLabel* hintTitle = Label(GroupBox_1, "Label_20", ByLayout, QStringLiteral("Style hint:"));
+    Label_21 = Label(GroupBox_1, "Label_21", ByLayout, QString());
     QPushButton* setPaletteButton =
-        Button(ButtonGroup_1, "setPaletteButton", QStringLiteral("Set Entire Palette..."));
+        PushButton(ButtonGroup_1, "setPaletteButton", ByLayout, QStringLiteral("Set Entire Palette..."));
     setPaletteButton->setMaximumHeight(30);
     connect(setPaletteButton, &QPushButton::clicked, this, &WidgetColorPageData::SetPaletteClicked);
 
@@ -120,9 +117,7 @@ WidgetColorPageData::WidgetColorPageData(QWidget* parent, const char* name) : QW
     ComboBox_1->resize(ComboBox_1->sizeHint());
     ComboBox_1->raise();
 
-    resize(490, 330);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 490, 330);
 }
 
 WidgetColorPageData::~WidgetColorPageData() = default;

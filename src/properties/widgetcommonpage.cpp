@@ -1,7 +1,7 @@
 #include "properties/widgetcommonpage.h"
 
 #include "documents/cppnames.h"
-#include "properties/commonpageform.h"
+#include "properties/pageform.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 
@@ -39,7 +39,7 @@ WidgetCommonPage::WidgetCommonPage(DlgWidget* widget, QWidget* parent, const cha
     : WidgetCommonPageData(parent, name)
 {
     // The name becomes a C++ identifier in generated code.
-    CommonPageForm::AcceptIdentifiers(nameEdit);
+    PageForm::AcceptIdentifiers(nameEdit);
     nameEdit->setText(widget->GetName());
     shownName = widget->GetName();
     captionEdit->setText(Caption(widget));

@@ -1,37 +1,39 @@
 #include "properties/widgetcommonpagedata.h"
 
-#include "properties/commonpageform.h"
+#include "shell/formparts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace CommonPageForm;
+using namespace FormParts;
 
 WidgetCommonPageData::WidgetCommonPageData(QWidget* parent, const char* name) : QWidget(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    QLabel* captionLabel = Label(this, "Label_2", QStringLiteral("Caption:"));
-    QLabel* nameLabel = Label(this, "Label_1", QStringLiteral("Name:"));
-    nameEdit = Edit(this, "LineEdit_1");
-    nameEdit->setMaximumHeight(30);
-    captionEdit = Edit(this, "LineEdit_2");
-    captionEdit->setMaximumHeight(30);
-    QLabel* focusLabel = Label(this, "Label_4", QStringLiteral("Focus Policy:"));
-    focusCombo = Combo(this, "ComboBox_1", {"Tab Focus", "Click Focus", "Strong Focus", "No Focus"});
-    QLabel* backgroundLabel = Label(this, "backgroundModeLabel", QStringLiteral("Background Mode:"));
-    backgroundCombo = Combo(this, "backgroundMode",
-                            {"Palette Foreground", "Palette Background", "Palette Light", "Palette Midlight",
-                             "Palette Dark", "Palette Mid", "Palette Text", "Palette Base", "No Background",
-                             "Fixed Pixmap", "Fixed Color"});
-    QLabel* fontLabel = Label(this, "fontPropagationLabel", QStringLiteral("Font Propagation:"));
-    QLabel* paletteLabel = Label(this, "palettePropagationLabel", QStringLiteral("Palette Propagation:"));
-    fontPropagationCombo = Combo(this, "fontPropagation", {"No Children", "Same Font", "All Children"});
+    QLabel* captionLabel = Label(this, "Label_2", ByLayout, QStringLiteral("Caption:"));
+    QLabel* nameLabel = Label(this, "Label_1", ByLayout, QStringLiteral("Name:"));
+    nameEdit = LineEdit(this, "LineEdit_1", ByLayout, 30);
+    captionEdit = LineEdit(this, "LineEdit_2", ByLayout, 30);
+    QLabel* focusLabel = Label(this, "Label_4", ByLayout, QStringLiteral("Focus Policy:"));
+    focusCombo =
+        ComboBox(this, "ComboBox_1", ByLayout, {"Tab Focus", "Click Focus", "Strong Focus", "No Focus"});
+    QLabel* backgroundLabel =
+        Label(this, "backgroundModeLabel", ByLayout, QStringLiteral("Background Mode:"));
+    backgroundCombo = ComboBox(this, "backgroundMode", ByLayout,
+                               {"Palette Foreground", "Palette Background", "Palette Light",
+                                "Palette Midlight", "Palette Dark", "Palette Mid", "Palette Text",
+                                "Palette Base", "No Background", "Fixed Pixmap", "Fixed Color"});
+    QLabel* fontLabel = Label(this, "fontPropagationLabel", ByLayout, QStringLiteral("Font Propagation:"));
+    QLabel* paletteLabel =
+        Label(this, "palettePropagationLabel", ByLayout, QStringLiteral("Palette Propagation:"));
+    fontPropagationCombo =
+        ComboBox(this, "fontPropagation", ByLayout, {"No Children", "Same Font", "All Children"});
     palettePropagationCombo =
-        Combo(this, "palettePropagation", {"No Children", "Same Palette", "All Children"});
+        ComboBox(this, "palettePropagation", ByLayout, {"No Children", "Same Palette", "All Children"});
     for (QComboBox* combo : {focusCombo, backgroundCombo, fontPropagationCombo, palettePropagationCombo})
         combo->setMaximumHeight(30);
 
@@ -50,9 +52,7 @@ WidgetCommonPageData::WidgetCommonPageData(QWidget* parent, const char* name) : 
         grid->addWidget(rows[row].second, row, 1);
     }
 
-    resize(380, 230);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 380, 230);
 }
 
 WidgetCommonPageData::~WidgetCommonPageData() = default;

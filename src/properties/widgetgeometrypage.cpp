@@ -1,14 +1,14 @@
 #include "properties/widgetgeometrypage.h"
 
 #include "documents/dlgvalues.h"
-#include "properties/commonpageform.h"
+#include "properties/pageform.h"
 #include "widgets/dlgwidget.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
 
-using CommonPageForm::NumberOr;
+using PageForm::NumberOr;
 
 namespace {
 
@@ -49,7 +49,7 @@ WidgetGeometryPage::WidgetGeometryPage(DlgWidget* widget, QWidget* parent, const
     QLineEdit* edits[] = {xEdit,        yEdit,         widthEdit,    heightEdit,
                           minWidthEdit, minHeightEdit, maxWidthEdit, maxHeightEdit};
     for (int i = 0; i < 8; ++i) {
-        CommonPageForm::AcceptNumbers(edits[i]);
+        PageForm::AcceptNumbers(edits[i]);
         edits[i]->setText(QString::number(values[i]));
     }
     shownMinimum = g.minimum;
@@ -80,8 +80,7 @@ QWidget* WidgetGeometryPage::CheckInput(QString& message) const
                         extent(NumberOr(minHeightEdit, shownMinimum.height())));
     const QSize maximum(extent(NumberOr(maxWidthEdit, shownMaximum.width())),
                         extent(NumberOr(maxHeightEdit, shownMaximum.height())));
-    if (QWidget* edit =
-            CommonPageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message))
+    if (QWidget* edit = PageForm::RefuseCrossedLimits(minimum, maximum, minWidthEdit, minHeightEdit, message))
         return edit;
     // A widget is at least 1 x 1: a smaller maximum reads back as 1.
     if (maximum.width() < 1 || maximum.height() < 1) {

@@ -1,6 +1,6 @@
 #include "properties/widgetgeometrypagedata.h"
 
-#include "properties/commonpageform.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -9,25 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace CommonPageForm;
+using namespace FormParts;
 
 namespace {
 
-QFrame* line(QWidget* parent, const char* name)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFrameStyle(QFrame::HLine | QFrame::Raised);
-    frame->setLineWidth(1);
-    frame->setMaximumHeight(10);
-    frame->setFocusPolicy(Qt::NoFocus);
-    return frame;
-}
-
 QLineEdit* numberEdit(QWidget* parent, const char* name)
 {
-    QLineEdit* edit = Edit(parent, name);
-    edit->setMaximumHeight(30);
+    QLineEdit* edit = LineEdit(parent, name, ByLayout, 30);
     return edit;
 }
 
@@ -38,32 +26,30 @@ WidgetGeometryPageData::WidgetGeometryPageData(QWidget* parent, const char* name
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    QLabel* positionLabel = Label(this, "Label_10", QStringLiteral("Position (X,Y):"));
-    QFrame* Frame_1 = line(this, "Frame_1");
+    QLabel* positionLabel = Label(this, "Label_10", ByLayout, QStringLiteral("Position (X,Y):"));
+    QFrame* Frame_1 = HorizontalLine(this, "Frame_1", ByLayout, 10);
     xEdit = numberEdit(this, "LineEdit_3");
     yEdit = numberEdit(this, "LineEdit_4");
-    QLabel* widthLabel = Label(this, "Label_5", QStringLiteral("Width"));
+    QLabel* widthLabel = Label(this, "Label_5", ByLayout, QStringLiteral("Width"));
     widthLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     widthEdit = numberEdit(this, "LineEdit_5");
     heightEdit = numberEdit(this, "LineEdit_6");
-    QLabel* sizeLabel = Label(this, "Label_7", QStringLiteral("Size:"));
+    QLabel* sizeLabel = Label(this, "Label_7", ByLayout, QStringLiteral("Size:"));
     minWidthEdit = numberEdit(this, "LineEdit_7");
-    QLabel* minLabel = Label(this, "Label_8", QStringLiteral("Minimum Size:"));
+    QLabel* minLabel = Label(this, "Label_8", ByLayout, QStringLiteral("Minimum Size:"));
     minHeightEdit = numberEdit(this, "LineEdit_8");
-    QLabel* maxLabel = Label(this, "Label_9", QStringLiteral("Maximum Size:"));
+    QLabel* maxLabel = Label(this, "Label_9", ByLayout, QStringLiteral("Maximum Size:"));
     maxWidthEdit = numberEdit(this, "LineEdit_9");
     maxHeightEdit = numberEdit(this, "LineEdit_10");
-    QLabel* heightLabel = Label(this, "Label_6", QStringLiteral("Height"));
+    QLabel* heightLabel = Label(this, "Label_6", ByLayout, QStringLiteral("Height"));
     heightLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QFrame* Frame_2 = line(this, "Frame_2");
-    fixedSizeButton = Button(this, "PushButton_1", QStringLiteral("Set Fixed Size"));
-    fixedSizeButton->setMaximumHeight(30);
-    QLabel* comma = Label(this, "Label_12", QStringLiteral(","));
+    QFrame* Frame_2 = HorizontalLine(this, "Frame_2", ByLayout, 10);
+    fixedSizeButton = PushButton(this, "PushButton_1", ByLayout, QStringLiteral("Set Fixed Size"), 30);
+    QLabel* comma = Label(this, "Label_12", ByLayout, QStringLiteral(","));
     comma->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     comma->setMinimumSize(10, 0);
     comma->setMaximumSize(10, 32767);
-    variableSizeButton = Button(this, "PushButton_2", QStringLiteral("Variable Size"));
-    variableSizeButton->setMaximumHeight(30);
+    variableSizeButton = PushButton(this, "PushButton_2", ByLayout, QStringLiteral("Variable Size"), 30);
 
     connect(fixedSizeButton, &QPushButton::clicked, this, &WidgetGeometryPageData::SetFixedSize);
     connect(variableSizeButton, &QPushButton::clicked, this, &WidgetGeometryPageData::SetVariableSize);
@@ -100,9 +86,7 @@ WidgetGeometryPageData::WidgetGeometryPageData(QWidget* parent, const char* name
     grid->addWidget(maxHeightEdit, 4, 3, Qt::AlignVCenter);
     grid->addWidget(variableSizeButton, 4, 4, Qt::AlignVCenter);
 
-    resize(420, 260);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 420, 260);
 }
 
 WidgetGeometryPageData::~WidgetGeometryPageData() = default;

@@ -35,17 +35,17 @@ WidgetPropDialog::WidgetPropDialog(DlgWidget* widget, QWidget* parent, const cha
     geometryPage = new WidgetGeometryPage(widget, this, "Geometry");
     widgetPage = new WidgetCommonPage(widget, this, "Widget");
     colorPage = new WidgetColorPage(widget, this, "Color");
-    addTab(mappingPage, tabTitle(QStringLiteral("Mapping")));
-    addTab(geometryPage, tabTitle(QStringLiteral("Geometry")));
-    addTab(widgetPage, tabTitle(QStringLiteral("Widget")));
-    addTab(colorPage, tabTitle(QStringLiteral("Colors & Font")));
+    AddTab(mappingPage, tabTitle(QStringLiteral("Mapping")));
+    AddTab(geometryPage, tabTitle(QStringLiteral("Geometry")));
+    AddTab(widgetPage, tabTitle(QStringLiteral("Widget")));
+    AddTab(colorPage, tabTitle(QStringLiteral("Colors & Font")));
 
     QList<QWidget*> pages;
     QStringList titles;
     widget->AddPropertyPages(this, pages, titles);
     for (int i = 0; i < pages.size(); ++i) {
         QWidget* page = pages[i];
-        addTab(page, tabTitle(i < titles.size() ? titles[i] : QString()));
+        AddTab(page, tabTitle(i < titles.size() ? titles[i] : QString()));
         // A page without the slot is shown but never applied.
         if (page->metaObject()->indexOfSlot("Apply(DlgWidget*)") >= 0)
             connect(this, SIGNAL(Apply(DlgWidget*)), page, SLOT(Apply(DlgWidget*)));

@@ -1,7 +1,7 @@
 #include "properties/widgetvarmappage.h"
 
 #include "documents/cppnames.h"
-#include "properties/commonpageform.h"
+#include "properties/pageform.h"
 #include "selectors/signalselectdialog.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
@@ -19,7 +19,7 @@ WidgetVarMapPage::WidgetVarMapPage(DlgWidget* widget, QWidget* parent, const cha
     widget->FillSignalList(signalList);
     connect(CheckBox_1, &QCheckBox::clicked, this, &WidgetVarMapPage::Update);
     // Generated code declares the variable as a member: only identifiers.
-    CommonPageForm::AcceptIdentifiers(LineEdit_1);
+    PageForm::AcceptIdentifiers(LineEdit_1);
     LineEdit_1->setText(widget->GetVariable());
     CheckBox_1->setChecked(!widget->GetVariable().isEmpty());
     for (const SignalConnection* connection : widget->GetConnections())

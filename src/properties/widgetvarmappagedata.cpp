@@ -1,6 +1,6 @@
 #include "properties/widgetvarmappagedata.h"
 
-#include "properties/commonpageform.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -10,21 +10,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace CommonPageForm;
+using namespace FormParts;
 
 WidgetVarMapPageData::WidgetVarMapPageData(QWidget* parent, const char* name) : QWidget(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    ButtonGroup_1 = new QGroupBox(this);
-    ButtonGroup_1->setObjectName(QStringLiteral("ButtonGroup_1"));
-    ButtonGroup_1->setFocusPolicy(Qt::NoFocus);
-    CheckBox_1 = Check(this, "CheckBox_1", QStringLiteral("Map Variable:"));
+    ButtonGroup_1 = GroupBox(this, "ButtonGroup_1", ByLayout, QString());
+    CheckBox_1 = CheckBox(this, "CheckBox_1", ByLayout, QStringLiteral("Map Variable:"));
     CheckBox_1->setChecked(false);
-    Label_1 = Label(ButtonGroup_1, "Label_1", QStringLiteral("Variable Name:"));
-    LineEdit_1 = Edit(ButtonGroup_1, "LineEdit_1");
-    QLabel* Label_2 = Label(this, "Label_2", QStringLiteral("Connected signals:"));
+    Label_1 = Label(ButtonGroup_1, "Label_1", ByLayout, QStringLiteral("Variable Name:"));
+    LineEdit_1 = LineEdit(ButtonGroup_1, "LineEdit_1", ByLayout);
+    QLabel* Label_2 = Label(this, "Label_2", ByLayout, QStringLiteral("Connected signals:"));
     Label_2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     ListBox_1 = new QListWidget(this);
     ListBox_1->setObjectName(QStringLiteral("ListBox_1"));
@@ -32,9 +30,9 @@ WidgetVarMapPageData::WidgetVarMapPageData(QWidget* parent, const char* name) : 
     ListBox_1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox_1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     ListBox_1->setLineWidth(2);
-    PushButton_1 = Button(this, "PushButton_1", QStringLiteral("Add ..."));
-    PushButton_2 = Button(this, "PushButton_2", QStringLiteral("Modify ..."));
-    PushButton_3 = Button(this, "PushButton_3", QStringLiteral("Delete"));
+    PushButton_1 = PushButton(this, "PushButton_1", ByLayout, QStringLiteral("Add ..."));
+    PushButton_2 = PushButton(this, "PushButton_2", ByLayout, QStringLiteral("Modify ..."));
+    PushButton_3 = PushButton(this, "PushButton_3", ByLayout, QStringLiteral("Delete"));
 
     auto* top = Box(true);
     top->setContentsMargins(5, 5, 5, 5);
@@ -65,9 +63,7 @@ WidgetVarMapPageData::WidgetVarMapPageData(QWidget* parent, const char* name) : 
     CheckBox_1->resize(CheckBox_1->sizeHint());
     CheckBox_1->raise();
 
-    resize(380, 330);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 380, 330);
 }
 
 WidgetVarMapPageData::~WidgetVarMapPageData() = default;

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <iterator>
+
 namespace {
 
 const QColor Black(0, 0, 0);
@@ -205,34 +207,34 @@ void magnifier(Pen& pen, bool plus)
 void alignIcon(Pen& pen, int index)
 {
     switch (index) {
-    case 42: // align top
+    case Icon::AlignTop:
         pen.line(1, 2, 18, 2, Red);
         pen.filledBox(3, 3, 6, 12, Dark, LightBlue);
         pen.filledBox(11, 3, 6, 7, Dark, LightBlue);
         break;
-    case 43: // align bottom
+    case Icon::AlignBottom:
         pen.line(1, 17, 18, 17, Red);
         pen.filledBox(3, 5, 6, 12, Dark, LightBlue);
         pen.filledBox(11, 10, 6, 7, Dark, LightBlue);
         break;
-    case 44: // align left
+    case Icon::AlignLeft:
         pen.line(2, 1, 2, 18, Red);
         pen.filledBox(3, 3, 12, 6, Dark, LightBlue);
         pen.filledBox(3, 11, 7, 6, Dark, LightBlue);
         break;
-    case 45: // align right
+    case Icon::AlignRight:
         pen.line(17, 1, 17, 18, Red);
         pen.filledBox(5, 3, 12, 6, Dark, LightBlue);
         pen.filledBox(10, 11, 7, 6, Dark, LightBlue);
         break;
-    case 46: // same width
+    case Icon::SameWidth:
         pen.filledBox(3, 2, 14, 5, Dark, LightBlue);
         pen.filledBox(3, 9, 14, 5, Dark, LightBlue);
         pen.line(2, 17, 17, 17, Red);
         pen.triangle(1, 14, 6, Left, Red);
         pen.triangle(13, 14, 6, Right, Red);
         break;
-    case 47: // same height
+    case Icon::SameHeight:
         pen.filledBox(2, 3, 5, 14, Dark, LightBlue);
         pen.filledBox(9, 3, 5, 14, Dark, LightBlue);
         pen.line(17, 2, 17, 17, Red);
@@ -253,19 +255,19 @@ void alignIcon(Pen& pen, int index)
 void layoutIcon(Pen& pen, int index)
 {
     switch (index) {
-    case 49: // box layout: widgets stacked in a box
+    case Icon::BoxLayout: // widgets stacked in a box
         pen.box(1, 1, 18, 18, Blue);
         pen.filledBox(4, 4, 12, 4, Dark, Face);
         pen.filledBox(4, 12, 12, 4, Dark, Face);
         break;
-    case 50: // box spacing: a fixed gap between two widgets
+    case Icon::BoxSpacing: // a fixed gap between two widgets
         pen.filledBox(2, 1, 16, 5, Dark, Face);
         pen.filledBox(2, 14, 16, 5, Dark, Face);
         pen.line(10, 7, 10, 12, Red);
         pen.line(7, 7, 13, 7, Red);
         pen.line(7, 12, 13, 12, Red);
         break;
-    case 51: // box stretch: a spring
+    case Icon::BoxStretch: // a spring
         pen.filledBox(2, 1, 16, 4, Dark, Face);
         pen.filledBox(2, 15, 16, 4, Dark, Face);
         for (int i = 0; i < 3; ++i) {
@@ -273,13 +275,13 @@ void layoutIcon(Pen& pen, int index)
             pen.line(14, 7 + 3 * i, 6, 9 + 3 * i, Red);
         }
         break;
-    case 52: // grid layout
+    case Icon::GridLayout:
         pen.box(1, 1, 18, 18, Blue);
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
                 pen.filledBox(3 + 8 * c, 3 + 8 * r, 6, 6, Dark, Face);
         break;
-    case 53: // grid row
+    case Icon::GridRow:
         pen.box(1, 1, 18, 18, Grey);
         pen.fill(2, 7, 16, 6, LightBlue);
         for (int c = 0; c < 3; ++c)
@@ -324,188 +326,252 @@ void arrowIcon(Pen& pen, Direction d)
     pen.polygon(shape, Blue, LightBlue);
 }
 
-void drawWidget(Pen& pen, int index)
+// A plain raised button, pressed look on its lower right
+void buttonIcon(Pen& pen)
 {
-    switch (index) {
-    case 0: // Button: a plain raised button, pressed look on its lower right
-        pen.bevel(1, 4, 18, 12, true);
-        pen.box(0, 3, 20, 14, Black);
-        pen.line(2, 14, 17, 14, Grey);
-        pen.line(17, 5, 17, 14, Grey);
-        pen.filledBox(6, 8, 8, 4, Grey, White);
-        break;
-    case 1: // ButtonGroup: a titled frame holding two radio buttons
-        pen.box(1, 4, 18, 15, Grey);
-        pen.box(2, 5, 16, 13, White);
-        pen.fill(3, 3, 7, 3, QColor(IconDrawing::TransparentKey));
-        writing(pen, 4, 4, 5);
-        pen.ellipse(4, 8, 4, 4, Dark, White);
-        pen.ellipse(4, 13, 4, 4, Dark, White);
-        pen.dot(5, 9, Black), pen.dot(6, 9, Black), pen.dot(5, 10, Black), pen.dot(6, 10, Black);
-        writing(pen, 10, 10, 6);
-        writing(pen, 10, 15, 6);
-        break;
-    case 2: // CheckBox
-        pen.field(1, 5, 10, 10);
-        pen.line(3, 9, 5, 11, Black);
-        pen.line(3, 10, 5, 12, Black);
-        pen.line(5, 11, 9, 7, Black);
-        pen.line(5, 12, 9, 8, Black);
-        writing(pen, 13, 9, 6);
-        writing(pen, 13, 11, 4);
-        break;
-    case 3: // ComboBox
-        pen.field(0, 5, 20, 10);
-        writing(pen, 3, 10, 7);
-        pen.bevel(12, 7, 6, 6, true);
-        pen.triangle(12, 8, 6, Down, Black);
-        break;
-    case 4: // Frame: an empty sunken outline
-        pen.box(1, 2, 18, 16, Grey);
-        pen.box(2, 3, 16, 14, White);
-        pen.line(2, 3, 17, 3, Grey);
-        pen.line(2, 3, 2, 16, Grey);
-        pen.box(4, 5, 12, 10, Dark);
-        break;
-    case 5: // GroupBox: a frame with a title
-        pen.box(1, 5, 18, 14, Grey);
-        pen.box(2, 6, 16, 12, White);
-        pen.fill(3, 3, 9, 5, QColor(IconDrawing::TransparentKey));
-        writing(pen, 4, 5, 7, Black);
-        writing(pen, 5, 10, 10, Grey);
-        writing(pen, 5, 13, 8, Grey);
-        break;
-    case 6: // LCDNumber: a seven-segment figure
-        pen.filledBox(1, 3, 18, 14, Dark, Black);
-        for (int d = 0; d < 2; ++d) {
-            const int x = 4 + 7 * d;
-            pen.line(x + 1, 5, x + 4, 5, LightGreen);
-            pen.line(x + 1, 10, x + 4, 10, LightGreen);
-            pen.line(x + 1, 15 - 1, x + 4, 14, LightGreen);
-            pen.line(x, 6, x, 9, LightGreen);
-            pen.line(x + 5, 6, x + 5, 9, LightGreen);
-            pen.line(x, 11, x, 13, LightGreen);
-            pen.line(x + 5, 11, x + 5, 13, LightGreen);
-        }
-        break;
-    case 7: // Label
-        pen.text(0, 0, 20, 20, QStringLiteral("A"), Black, 17);
-        break;
-    case 8: // LineEdit: a field with a text cursor
-        pen.field(0, 5, 20, 10);
-        writing(pen, 3, 10, 6);
-        pen.line(11, 7, 11, 12, Black);
-        pen.line(10, 7, 12, 7, Black);
-        pen.line(10, 12, 12, 12, Black);
-        break;
-    case 9: // ListBox: rows with one selected
-        pen.field(1, 1, 18, 18);
-        writing(pen, 4, 5, 11);
-        pen.fill(3, 8, 14, 4, Blue);
-        writing(pen, 4, 10, 9, White);
-        writing(pen, 4, 14, 10);
-        break;
-    case 10: // ListView: a tree
-        pen.field(1, 1, 18, 18);
-        pen.filledBox(3, 4, 3, 3, Dark, Dark);
-        writing(pen, 8, 5, 8);
-        pen.line(4, 7, 4, 14, Grey);
-        pen.line(4, 10, 7, 10, Grey);
-        pen.line(4, 14, 7, 14, Grey);
-        writing(pen, 9, 10, 7, Blue);
-        writing(pen, 9, 14, 6, Blue);
-        break;
-    case 11: // MultiLineEdit: several lines of text
-        pen.field(1, 1, 18, 18);
-        writing(pen, 4, 5, 11);
-        writing(pen, 4, 8, 12);
-        writing(pen, 4, 11, 9);
-        writing(pen, 4, 14, 11);
-        pen.line(14, 12, 14, 16, Black);
-        break;
-    case 12: // MenuBar: a bar with a dropped menu
-        pen.bevel(0, 1, 20, 6, true);
-        writing(pen, 2, 4, 4);
-        writing(pen, 8, 4, 4);
-        pen.fill(7, 2, 6, 4, Blue);
-        writing(pen, 8, 4, 4, White);
-        pen.filledBox(7, 7, 10, 11, Dark, White);
-        writing(pen, 9, 10, 6);
-        writing(pen, 9, 13, 5);
-        writing(pen, 9, 16, 6);
-        break;
-    case 13: // ProgressBar
-        pen.field(0, 6, 20, 8);
-        pen.fill(2, 8, 10, 4, Blue);
-        break;
-    case 14: // PushButton with a caption
-        pen.bevel(0, 4, 20, 12, true);
-        pen.line(1, 14, 18, 14, Grey);
-        pen.line(18, 5, 18, 14, Grey);
-        pen.text(1, 4, 18, 11, QStringLiteral("OK"), Black, 9);
-        break;
-    case 15: // RadioButton
-        pen.ellipse(1, 5, 10, 10, Dark, White);
-        pen.ellipse(4, 8, 4, 4, Black, Black);
-        writing(pen, 13, 9, 6);
-        writing(pen, 13, 11, 4);
-        break;
-    case 16: // ScrollBar: arrows and a thumb
-        pen.fill(0, 6, 20, 8, QColor(224, 224, 224));
-        pen.bevel(0, 6, 6, 8, true);
-        pen.triangle(0, 7, 6, Left, Black);
-        pen.bevel(14, 6, 6, 8, true);
-        pen.triangle(14, 7, 6, Right, Black);
-        pen.bevel(7, 6, 5, 8, true);
-        break;
-    case 17: // ScrollView: a view with two scroll bars
-        pen.field(0, 0, 20, 20);
-        pen.fill(2, 2, 11, 11, Sky);
-        pen.ellipse(5, 5, 5, 5, Blue, LightBlue);
-        pen.bevel(14, 2, 4, 11, true, QColor(224, 224, 224));
-        pen.bevel(14, 4, 4, 4, true);
-        pen.bevel(2, 14, 11, 4, true, QColor(224, 224, 224));
-        pen.bevel(4, 14, 4, 4, true);
-        break;
-    case 18: // Slider: groove, handle and ticks
-        pen.line(1, 8, 18, 8, Grey);
-        pen.line(1, 9, 18, 9, White);
-        for (int x = 1; x < 20; x += 4)
-            pen.line(x, 15, x, 17, Black);
-        pen.polygon(QPolygon({QPoint(7, 3), QPoint(12, 3), QPoint(12, 10), QPoint(9, 13), QPoint(7, 10)}),
-                    Dark, Face);
-        pen.line(8, 4, 11, 4, White);
-        break;
-    case 19: // SpinBox: a field with up and down buttons (five colours only)
-        pen.fill(0, 4, 20, 12, White);
-        pen.box(0, 4, 20, 12, Dark);
-        pen.line(3, 10, 8, 10, Black);
-        pen.fill(12, 5, 7, 10, Face);
-        pen.line(12, 5, 12, 14, Dark);
-        pen.line(12, 9, 18, 9, Dark);
-        pen.triangle(13, 4, 5, Up, Black);
-        pen.triangle(13, 10, 5, Down, Black);
-        break;
-    case 20: // TabBar: three tabs, the middle one current
-        pen.line(0, 16, 19, 16, White);
-        pen.filledBox(0, 7, 7, 10, Dark, Face);
-        pen.filledBox(13, 7, 7, 10, Dark, Face);
-        pen.filledBox(6, 4, 8, 13, Dark, Face);
-        pen.line(7, 16, 12, 16, Face);
-        pen.line(7, 5, 12, 5, White);
-        writing(pen, 8, 9, 4);
-        break;
-    default: // 21, a user's widget: a dashed box with a question mark
-        for (int i = 1; i < 19; i += 3) {
-            pen.line(i, 1, i + 1, 1, Dark);
-            pen.line(i, 18, i + 1, 18, Dark);
-            pen.line(1, i, 1, i + 1, Dark);
-            pen.line(18, i, 18, i + 1, Dark);
-        }
-        pen.text(2, 2, 16, 16, QStringLiteral("?"), Blue, 14);
-        break;
+    pen.bevel(1, 4, 18, 12, true);
+    pen.box(0, 3, 20, 14, Black);
+    pen.line(2, 14, 17, 14, Grey);
+    pen.line(17, 5, 17, 14, Grey);
+    pen.filledBox(6, 8, 8, 4, Grey, White);
+}
+
+// A titled frame holding two radio buttons
+void buttonGroupIcon(Pen& pen)
+{
+    pen.box(1, 4, 18, 15, Grey);
+    pen.box(2, 5, 16, 13, White);
+    pen.fill(3, 3, 7, 3, QColor(IconDrawing::TransparentKey));
+    writing(pen, 4, 4, 5);
+    pen.ellipse(4, 8, 4, 4, Dark, White);
+    pen.ellipse(4, 13, 4, 4, Dark, White);
+    pen.dot(5, 9, Black), pen.dot(6, 9, Black), pen.dot(5, 10, Black), pen.dot(6, 10, Black);
+    writing(pen, 10, 10, 6);
+    writing(pen, 10, 15, 6);
+}
+
+void checkBoxIcon(Pen& pen)
+{
+    pen.field(1, 5, 10, 10);
+    pen.line(3, 9, 5, 11, Black);
+    pen.line(3, 10, 5, 12, Black);
+    pen.line(5, 11, 9, 7, Black);
+    pen.line(5, 12, 9, 8, Black);
+    writing(pen, 13, 9, 6);
+    writing(pen, 13, 11, 4);
+}
+
+void comboBoxIcon(Pen& pen)
+{
+    pen.field(0, 5, 20, 10);
+    writing(pen, 3, 10, 7);
+    pen.bevel(12, 7, 6, 6, true);
+    pen.triangle(12, 8, 6, Down, Black);
+}
+
+// An empty sunken outline
+void frameIcon(Pen& pen)
+{
+    pen.box(1, 2, 18, 16, Grey);
+    pen.box(2, 3, 16, 14, White);
+    pen.line(2, 3, 17, 3, Grey);
+    pen.line(2, 3, 2, 16, Grey);
+    pen.box(4, 5, 12, 10, Dark);
+}
+
+// A frame with a title
+void groupBoxIcon(Pen& pen)
+{
+    pen.box(1, 5, 18, 14, Grey);
+    pen.box(2, 6, 16, 12, White);
+    pen.fill(3, 3, 9, 5, QColor(IconDrawing::TransparentKey));
+    writing(pen, 4, 5, 7, Black);
+    writing(pen, 5, 10, 10, Grey);
+    writing(pen, 5, 13, 8, Grey);
+}
+
+// A seven-segment figure
+void lcdNumberIcon(Pen& pen)
+{
+    pen.filledBox(1, 3, 18, 14, Dark, Black);
+    for (int d = 0; d < 2; ++d) {
+        const int x = 4 + 7 * d;
+        pen.line(x + 1, 5, x + 4, 5, LightGreen);
+        pen.line(x + 1, 10, x + 4, 10, LightGreen);
+        pen.line(x + 1, 15 - 1, x + 4, 14, LightGreen);
+        pen.line(x, 6, x, 9, LightGreen);
+        pen.line(x + 5, 6, x + 5, 9, LightGreen);
+        pen.line(x, 11, x, 13, LightGreen);
+        pen.line(x + 5, 11, x + 5, 13, LightGreen);
     }
 }
+
+void labelIcon(Pen& pen)
+{
+    pen.text(0, 0, 20, 20, QStringLiteral("A"), Black, 17);
+}
+
+// A field with a text cursor
+void lineEditIcon(Pen& pen)
+{
+    pen.field(0, 5, 20, 10);
+    writing(pen, 3, 10, 6);
+    pen.line(11, 7, 11, 12, Black);
+    pen.line(10, 7, 12, 7, Black);
+    pen.line(10, 12, 12, 12, Black);
+}
+
+// Rows with one selected
+void listBoxIcon(Pen& pen)
+{
+    pen.field(1, 1, 18, 18);
+    writing(pen, 4, 5, 11);
+    pen.fill(3, 8, 14, 4, Blue);
+    writing(pen, 4, 10, 9, White);
+    writing(pen, 4, 14, 10);
+}
+
+// A tree
+void listViewIcon(Pen& pen)
+{
+    pen.field(1, 1, 18, 18);
+    pen.filledBox(3, 4, 3, 3, Dark, Dark);
+    writing(pen, 8, 5, 8);
+    pen.line(4, 7, 4, 14, Grey);
+    pen.line(4, 10, 7, 10, Grey);
+    pen.line(4, 14, 7, 14, Grey);
+    writing(pen, 9, 10, 7, Blue);
+    writing(pen, 9, 14, 6, Blue);
+}
+
+// Several lines of text
+void multiLineEditIcon(Pen& pen)
+{
+    pen.field(1, 1, 18, 18);
+    writing(pen, 4, 5, 11);
+    writing(pen, 4, 8, 12);
+    writing(pen, 4, 11, 9);
+    writing(pen, 4, 14, 11);
+    pen.line(14, 12, 14, 16, Black);
+}
+
+// A bar with a dropped menu
+void menuBarIcon(Pen& pen)
+{
+    pen.bevel(0, 1, 20, 6, true);
+    writing(pen, 2, 4, 4);
+    writing(pen, 8, 4, 4);
+    pen.fill(7, 2, 6, 4, Blue);
+    writing(pen, 8, 4, 4, White);
+    pen.filledBox(7, 7, 10, 11, Dark, White);
+    writing(pen, 9, 10, 6);
+    writing(pen, 9, 13, 5);
+    writing(pen, 9, 16, 6);
+}
+
+void progressBarIcon(Pen& pen)
+{
+    pen.field(0, 6, 20, 8);
+    pen.fill(2, 8, 10, 4, Blue);
+}
+
+// A button with a caption
+void pushButtonIcon(Pen& pen)
+{
+    pen.bevel(0, 4, 20, 12, true);
+    pen.line(1, 14, 18, 14, Grey);
+    pen.line(18, 5, 18, 14, Grey);
+    pen.text(1, 4, 18, 11, QStringLiteral("OK"), Black, 9);
+}
+
+void radioButtonIcon(Pen& pen)
+{
+    pen.ellipse(1, 5, 10, 10, Dark, White);
+    pen.ellipse(4, 8, 4, 4, Black, Black);
+    writing(pen, 13, 9, 6);
+    writing(pen, 13, 11, 4);
+}
+
+// Arrows and a thumb
+void scrollBarIcon(Pen& pen)
+{
+    pen.fill(0, 6, 20, 8, QColor(224, 224, 224));
+    pen.bevel(0, 6, 6, 8, true);
+    pen.triangle(0, 7, 6, Left, Black);
+    pen.bevel(14, 6, 6, 8, true);
+    pen.triangle(14, 7, 6, Right, Black);
+    pen.bevel(7, 6, 5, 8, true);
+}
+
+// A view with two scroll bars
+void scrollViewIcon(Pen& pen)
+{
+    pen.field(0, 0, 20, 20);
+    pen.fill(2, 2, 11, 11, Sky);
+    pen.ellipse(5, 5, 5, 5, Blue, LightBlue);
+    pen.bevel(14, 2, 4, 11, true, QColor(224, 224, 224));
+    pen.bevel(14, 4, 4, 4, true);
+    pen.bevel(2, 14, 11, 4, true, QColor(224, 224, 224));
+    pen.bevel(4, 14, 4, 4, true);
+}
+
+// Groove, handle and ticks
+void sliderIcon(Pen& pen)
+{
+    pen.line(1, 8, 18, 8, Grey);
+    pen.line(1, 9, 18, 9, White);
+    for (int x = 1; x < 20; x += 4)
+        pen.line(x, 15, x, 17, Black);
+    pen.polygon(QPolygon({QPoint(7, 3), QPoint(12, 3), QPoint(12, 10), QPoint(9, 13), QPoint(7, 10)}), Dark,
+                Face);
+    pen.line(8, 4, 11, 4, White);
+}
+
+// A field with up and down buttons (five colours only)
+void spinBoxIcon(Pen& pen)
+{
+    pen.fill(0, 4, 20, 12, White);
+    pen.box(0, 4, 20, 12, Dark);
+    pen.line(3, 10, 8, 10, Black);
+    pen.fill(12, 5, 7, 10, Face);
+    pen.line(12, 5, 12, 14, Dark);
+    pen.line(12, 9, 18, 9, Dark);
+    pen.triangle(13, 4, 5, Up, Black);
+    pen.triangle(13, 10, 5, Down, Black);
+}
+
+// Three tabs, the middle one current
+void tabBarIcon(Pen& pen)
+{
+    pen.line(0, 16, 19, 16, White);
+    pen.filledBox(0, 7, 7, 10, Dark, Face);
+    pen.filledBox(13, 7, 7, 10, Dark, Face);
+    pen.filledBox(6, 4, 8, 13, Dark, Face);
+    pen.line(7, 16, 12, 16, Face);
+    pen.line(7, 5, 12, 5, White);
+    writing(pen, 8, 9, 4);
+}
+
+// A dashed box with a question mark
+void userIcon(Pen& pen)
+{
+    for (int i = 1; i < 19; i += 3) {
+        pen.line(i, 1, i + 1, 1, Dark);
+        pen.line(i, 18, i + 1, 18, Dark);
+        pen.line(1, i, 1, i + 1, Dark);
+        pen.line(18, i, 18, i + 1, Dark);
+    }
+    pen.text(2, 2, 16, 16, QStringLiteral("?"), Blue, 14);
+}
+
+// The widget types' icons, by icon number.
+using Drawing = void (*)(Pen&);
+const Drawing widgetIcons[] = {
+    buttonIcon,    buttonGroupIcon, checkBoxIcon,   comboBoxIcon,    frameIcon,     groupBoxIcon,
+    lcdNumberIcon, labelIcon,       lineEditIcon,   listBoxIcon,     listViewIcon,  multiLineEditIcon,
+    menuBarIcon,   progressBarIcon, pushButtonIcon, radioButtonIcon, scrollBarIcon, scrollViewIcon,
+    sliderIcon,    spinBoxIcon,     tabBarIcon,     userIcon};
+static_assert(std::size(widgetIcons) == Icon::User + 1);
 
 void drawApplication(Pen& pen)
 {
@@ -534,69 +600,69 @@ void drawApplication(Pen& pen)
 void drawToolIcon(Pen& pen, int index)
 {
     switch (index) {
-    case 24:
+    case Icon::NewPixmap:
         pictureGlyph(pen, 1, 6, 15, 12);
         star(pen, 15, 4);
         break;
-    case 25:
+    case Icon::NewDialog:
         windowGlyph(pen, 1, 6, 15, 12);
         star(pen, 15, 4);
         break;
-    case 26:
+    case Icon::NewProject:
         folderGlyph(pen, 1, 6, 15, 12, false);
         star(pen, 15, 4);
         break;
-    case 27:
+    case Icon::OpenPixmap:
         pictureGlyph(pen, 1, 6, 14, 12);
         openArrow(pen, 13, 0);
         break;
-    case 28:
+    case Icon::OpenDialog:
         windowGlyph(pen, 1, 6, 14, 12);
         openArrow(pen, 13, 0);
         break;
-    case 29:
+    case Icon::OpenProject:
         folderGlyph(pen, 1, 6, 15, 12, true);
         openArrow(pen, 13, 0);
         break;
-    case 30: // save: a floppy disk
+    case Icon::Save: // a floppy disk
         pen.filledBox(2, 2, 16, 16, Black, Blue);
         pen.fill(5, 3, 10, 6, White);
         writing(pen, 6, 5, 7, Grey);
         pen.fill(6, 12, 8, 6, Face);
         pen.fill(11, 13, 2, 4, Blue);
         break;
-    case 31:
+    case Icon::ZoomIn:
         magnifier(pen, true);
         break;
-    case 32:
+    case Icon::ZoomOut:
         magnifier(pen, false);
         break;
-    case 33: // draw pixels: a pencil and dots
+    case Icon::DrawPixels: // a pencil and dots
         for (int i = 0; i < 3; ++i)
             pen.fill(2 + 3 * i, 15, 2, 2, Black);
         pen.polygon(QPolygon({QPoint(16, 1), QPoint(19, 4), QPoint(9, 14), QPoint(6, 15), QPoint(7, 11)}),
                     Black, Yellow);
         pen.line(7, 11, 10, 14, Black);
         break;
-    case 34:
+    case Icon::DrawLine:
         pen.line(2, 17, 17, 2, Black);
         pen.line(3, 17, 17, 3, Black);
         break;
-    case 35:
+    case Icon::DrawRectangle:
         pen.box(2, 4, 16, 12, Black);
         pen.box(3, 5, 14, 10, Black);
         break;
-    case 36:
+    case Icon::DrawCircle:
         pen.ellipse(1, 3, 18, 14, Black, QColor());
         pen.ellipse(2, 4, 16, 12, Black, QColor());
         break;
-    case 37: // fill: a tipped paint can with a drop
+    case Icon::Fill: // a tipped paint can with a drop
         pen.polygon(QPolygon({QPoint(3, 8), QPoint(9, 2), QPoint(16, 9), QPoint(10, 15)}), Black, Face);
         pen.line(5, 8, 10, 3, White);
         pen.fill(15, 11, 3, 6, Blue);
         pen.fill(16, 17, 1, 2, Blue);
         break;
-    case 38: // generate: a page struck by a bolt
+    case Icon::Generate: // a page struck by a bolt
         sheet(pen, 2, 1, 13, 18);
         writing(pen, 4, 6, 6, Grey);
         writing(pen, 4, 9, 7, Grey);
@@ -605,16 +671,16 @@ void drawToolIcon(Pen& pen, int index)
                               QPoint(13, 11), QPoint(10, 11)}),
                     Brown, Yellow);
         break;
-    case 39: // not used by any window
+    case Icon::Unused: // not used by any window
         pen.ellipse(7, 7, 6, 6, Grey, Face);
         break;
-    case 55: // copy: two pages
+    case Icon::Copy: // two pages
         sheet(pen, 1, 1, 11, 13);
         sheet(pen, 8, 6, 11, 13);
         writing(pen, 10, 11, 6, Grey);
         writing(pen, 10, 14, 5, Grey);
         break;
-    case 56: // cut: scissors
+    case Icon::Cut: // scissors
         pen.line(5, 1, 12, 12, Black);
         pen.line(14, 1, 7, 12, Black);
         pen.ellipse(2, 11, 7, 7, Red, QColor());
@@ -622,7 +688,7 @@ void drawToolIcon(Pen& pen, int index)
         pen.ellipse(3, 12, 5, 5, Red, QColor());
         pen.ellipse(12, 12, 5, 5, Red, QColor());
         break;
-    case 57: // paste: a clipboard with a page
+    case Icon::Paste: // a clipboard with a page
         pen.filledBox(2, 3, 13, 16, Black, Brown);
         pen.filledBox(5, 1, 7, 4, Black, Face);
         sheet(pen, 8, 7, 11, 12);
@@ -637,18 +703,18 @@ void drawToolIcon(Pen& pen, int index)
 void drawListIcon(Pen& pen, int index)
 {
     switch (index) {
-    case 23: // changed mark: a red pencil
+    case Icon::Changed: // changed mark: a red pencil
         pen.polygon(QPolygon({QPoint(12, 1), QPoint(15, 4), QPoint(6, 13), QPoint(2, 14), QPoint(3, 10)}),
                     Black, Red);
         pen.line(3, 10, 6, 13, Black);
         pen.dot(2, 14, Black);
         break;
-    case 40: // folded project: closed folder with a plus
+    case Icon::FoldedProject: // closed folder with a plus
         folderGlyph(pen, 0, 2, 15, 12, false);
         pen.line(5, 9, 9, 9, Black);
         pen.line(7, 7, 7, 11, Black);
         break;
-    default: // 41, unfolded project: open folder with a minus
+    default: // unfolded project: open folder with a minus
         folderGlyph(pen, 0, 2, 14, 12, true);
         pen.line(6, 10, 10, 10, Black);
         break;
@@ -698,26 +764,26 @@ void drawCursor(QImage& image, bool mask)
 IconFormat IconDrawing::Format(int index)
 {
     switch (index) {
-    case 10:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
+    case Icon::ListView:
+    case Icon::MoveUp:
+    case Icon::MoveDown:
+    case Icon::MoveLeft:
+    case Icon::MoveRight:
         return {20, 24, false, 0};
-    case 17:
-    case 20:
-    case 54:
+    case Icon::ScrollView:
+    case Icon::TabBar:
+    case Icon::GridSpacer:
         return {20, 8, false, 0};
-    case 19:
+    case Icon::SpinBox:
         return {20, 4, false, 5};
-    case 22:
+    case Icon::Application:
         return {48, 8, true, 0};
-    case 23:
-    case 40:
-    case 41:
+    case Icon::Changed:
+    case Icon::FoldedProject:
+    case Icon::UnfoldedProject:
         return {16, 8, true, 0};
-    case 58:
-    case 59:
+    case Icon::DragCursor:
+    case Icon::DragCursorMask:
         return {32, 1, false, 2};
     default:
         return {20, 8, true, 0};
@@ -729,23 +795,23 @@ QImage IconDrawing::Draw(int index)
     const IconFormat format = Format(index);
     QImage image(format.size, format.size, QImage::Format_RGB32);
     image.fill(TransparentKey);
-    if (index == 58 || index == 59) {
-        drawCursor(image, index == 59);
+    if (index == Icon::DragCursor || index == Icon::DragCursorMask) {
+        drawCursor(image, index == Icon::DragCursorMask);
         return image;
     }
     Pen pen(image);
-    if (index <= 21)
-        drawWidget(pen, index);
-    else if (index == 22)
+    if (index <= Icon::User)
+        widgetIcons[index](pen);
+    else if (index == Icon::Application)
         drawApplication(pen);
-    else if (index == 23 || index == 40 || index == 41)
+    else if (index == Icon::Changed || index == Icon::FoldedProject || index == Icon::UnfoldedProject)
         drawListIcon(pen, index);
-    else if (index >= 42 && index <= 48)
+    else if (index >= Icon::AlignTop && index <= Icon::SameSize)
         alignIcon(pen, index);
-    else if (index >= 49 && index <= 54)
+    else if (index >= Icon::BoxLayout && index <= Icon::GridSpacer)
         layoutIcon(pen, index);
-    else if (index >= 60)
-        arrowIcon(pen, Direction(index - 60));
+    else if (index >= Icon::MoveUp)
+        arrowIcon(pen, Direction(index - Icon::MoveUp));
     else
         drawToolIcon(pen, index);
     return image;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/icontable.h"
+
 #include <QImage>
 
 // Pictures of the icon table, drawn in code. Each icon has a fixed size and
@@ -14,7 +16,7 @@ struct IconFormat
 
 namespace IconDrawing {
 
-constexpr int Count = 64;
+constexpr int Count = Icon::Count;
 constexpr QRgb TransparentKey = 0xffff00ff;
 
 IconFormat Format(int index);

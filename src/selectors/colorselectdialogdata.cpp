@@ -1,5 +1,7 @@
 #include "selectors/colorselectdialogdata.h"
 
+#include "shell/formparts.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFrame>
@@ -20,41 +22,20 @@ const struct
 } buttonCells[] = {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {0, 0}, {0, 1}, {0, 2}, {0, 3},
                    {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFocusPolicy(Qt::NoFocus);
-    return widget;
-}
+using namespace FormParts;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text)
-{
-    auto* label = named(new QLabel(QString::fromLatin1(text), parent), name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
+// A colour component: at most three digits.
 QLineEdit* makeField(QWidget* parent, const char* name)
 {
-    auto* field = named(new QLineEdit(parent), name);
-    field->setFocusPolicy(Qt::StrongFocus);
+    QLineEdit* field = LineEdit(parent, name, ByLayout);
     field->setMaxLength(3);
-    field->setFrame(true);
     return field;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = named(new QPushButton(text, parent), name);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 QSlider* makeSlider(QWidget* parent, const char* name)
 {
-    auto* slider = named(new QSlider(Qt::Horizontal, parent), name);
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    Place(slider, name, ByLayout);
     slider->setFocusPolicy(Qt::TabFocus);
     slider->setRange(0, 255);
     slider->setSingleStep(1);
@@ -66,10 +47,9 @@ QSlider* makeSlider(QWidget* parent, const char* name)
     return slider;
 }
 
-QBoxLayout* box(QBoxLayout::Direction direction, int spacing)
+QBoxLayout* box(bool vertical, int spacing)
 {
-    auto* layout = new QBoxLayout(direction);
-    layout->setSpacing(spacing);
+    QBoxLayout* layout = Box(vertical, spacing);
     layout->addStrut(0);
     return layout;
 }
@@ -82,33 +62,33 @@ ColorSelectDialogData::ColorSelectDialogData(QWidget* parent, const char* name) 
         setObjectName(QString::fromLatin1(name));
     setModal(true);
 
-    ButtonGroup_1 = named(new QGroupBox(QStringLiteral("Predefined colors:"), this), "ButtonGroup_1");
-    ButtonGroup_1->setAlignment(Qt::AlignLeft);
+    ButtonGroup_1 = GroupBox(this, "ButtonGroup_1", ByLayout, QStringLiteral("Predefined colors:"));
     colorButtons = new QButtonGroup(this);
     colorButtons->setExclusive(false);
     for (int i = 0; i < ColorButtonCount; ++i) {
         const QByteArray buttonName = "PushButton_" + QByteArray::number(i + 1);
-        PushButton[i] = makeButton(ButtonGroup_1, buttonName.constData(), QString());
+        PushButton[i] = FormParts::PushButton(ButtonGroup_1, buttonName.constData(), ByLayout, QString());
         // Old buttons filled their cells; Qt 6 push buttons keep one height.
         PushButton[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     for (QPushButton* button : PushButton)
         colorButtons->addButton(button);
 
-    QLabel* Label_1 = makeLabel(this, "Label_1", "Selected color:");
-    QLabel* Label_2 = makeLabel(this, "Label_2", "Red:");
-    QLabel* Label_3 = makeLabel(this, "Label_3", "Green:");
-    QLabel* Label_4 = makeLabel(this, "Label_4", "Blue:");
+    QLabel* Label_1 = Label(this, "Label_1", ByLayout, QStringLiteral("Selected color:"));
+    QLabel* Label_2 = Label(this, "Label_2", ByLayout, QStringLiteral("Red:"));
+    QLabel* Label_3 = Label(this, "Label_3", ByLayout, QStringLiteral("Green:"));
+    QLabel* Label_4 = Label(this, "Label_4", ByLayout, QStringLiteral("Blue:"));
     LineEdit_1 = makeField(this, "LineEdit_1");
     LineEdit_2 = makeField(this, "LineEdit_2");
     LineEdit_3 = makeField(this, "LineEdit_3");
-    PushButton_19 = makeButton(this, "PushButton_19", QStringLiteral("Cancel"));
+    PushButton_19 = FormParts::PushButton(this, "PushButton_19", ByLayout, QStringLiteral("Cancel"));
     PushButton_19->setMinimumSize(0, 30);
     PushButton_19->setMaximumSize(32767, 30);
-    PushButton_20 = makeButton(this, "PushButton_20", QStringLiteral("Ok"));
+    PushButton_20 = FormParts::PushButton(this, "PushButton_20", ByLayout, QStringLiteral("Ok"));
     PushButton_20->setMinimumSize(0, 30);
     PushButton_20->setMaximumSize(32767, 30);
-    Frame_1 = named(new QFrame(this), "Frame_1");
+    Frame_1 = new QFrame(this);
+    Place(Frame_1, "Frame_1", ByLayout);
     Frame_1->setFrameStyle(QFrame::Box | QFrame::Raised);
     Frame_1->setLineWidth(1);
     Frame_1->setMidLineWidth(0);
@@ -118,30 +98,23 @@ ColorSelectDialogData::ColorSelectDialogData(QWidget* parent, const char* name) 
 
     // Qt 6 shrinks a widget to its size hint when it is given an alignment,
     // so the widgets fill their cells as the old layouts made them do.
-    auto* top = box(QBoxLayout::TopToBottom, 5);
+    auto* top = box(true, 5);
     top->setContentsMargins(5, 5, 5, 5);
     setLayout(top);
     top->addWidget(ButtonGroup_1, 3);
 
-    auto* groupLayout = box(QBoxLayout::TopToBottom, 20);
+    auto* groupLayout = box(true, 20);
     groupLayout->setContentsMargins(5, 5, 5, 5);
     ButtonGroup_1->setLayout(groupLayout);
     groupLayout->addSpacing(10);
     auto* cells = new QGridLayout;
     cells->setSpacing(0);
     groupLayout->addLayout(cells, 1);
-    for (int column = 0; column < 6; ++column) {
-        cells->setColumnMinimumWidth(column, 5);
-        cells->setColumnStretch(column, 1);
-    }
-    for (int row = 0; row < 3; ++row) {
-        cells->setRowMinimumHeight(row, 0);
-        cells->setRowStretch(row, 1);
-    }
+    SetGridStretch(cells, {1, 1, 1, 1, 1, 1}, 3);
     for (int i = 0; i < ColorButtonCount; ++i)
         cells->addWidget(PushButton[i], buttonCells[i].row, buttonCells[i].column);
 
-    auto* previewRow = box(QBoxLayout::LeftToRight, 5);
+    auto* previewRow = box(false, 5);
     top->addLayout(previewRow, 1);
     previewRow->addWidget(Label_1, 1);
     previewRow->addWidget(Frame_1, 1);
@@ -149,15 +122,7 @@ ColorSelectDialogData::ColorSelectDialogData(QWidget* parent, const char* name) 
     auto* sliders = new QGridLayout;
     sliders->setSpacing(5);
     top->addLayout(sliders, 1);
-    const int columnStretch[] = {1, 2, 1};
-    for (int column = 0; column < 3; ++column) {
-        sliders->setColumnMinimumWidth(column, 5);
-        sliders->setColumnStretch(column, columnStretch[column]);
-    }
-    for (int row = 0; row < 3; ++row) {
-        sliders->setRowMinimumHeight(row, 0);
-        sliders->setRowStretch(row, 1);
-    }
+    SetGridStretch(sliders, {1, 2, 1}, 3);
     sliders->addWidget(Label_2, 0, 0);
     sliders->addWidget(itsRedSlide, 0, 1);
     sliders->addWidget(LineEdit_1, 0, 2);
@@ -168,15 +133,13 @@ ColorSelectDialogData::ColorSelectDialogData(QWidget* parent, const char* name) 
     sliders->addWidget(itsBlueSlide, 2, 1);
     sliders->addWidget(LineEdit_3, 2, 2);
 
-    auto* buttonRow = box(QBoxLayout::LeftToRight, 5);
+    auto* buttonRow = box(false, 5);
     top->addLayout(buttonRow, 0);
     buttonRow->addStretch(1);
     buttonRow->addWidget(PushButton_20, 1);
     buttonRow->addWidget(PushButton_19, 1);
 
-    resize(400, 400);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 400, 400);
 }
 
 ColorSelectDialogData::~ColorSelectDialogData() = default;

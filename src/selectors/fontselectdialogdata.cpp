@@ -1,6 +1,7 @@
 #include "selectors/fontselectdialogdata.h"
 
 #include "documents/dlgvalues.h"
+#include "shell/formparts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,44 +10,24 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <climits>
-
 namespace {
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFocusPolicy(Qt::NoFocus);
-    return widget;
-}
+using namespace FormParts;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* text)
 {
-    auto* button = named(new QPushButton(QString::fromLatin1(text), parent), name);
-    button->setFocusPolicy(Qt::TabFocus);
+    QPushButton* button = PushButton(parent, name, ByLayout, QString::fromLatin1(text));
     button->setMinimumSize(10, 30);
     button->setMaximumSize(32767, 30);
-    button->setCheckable(false);
-    button->setDefault(false);
-    button->setAutoDefault(false);
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text)
-{
-    auto* label = named(new QLabel(QString::fromLatin1(text), parent), name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
+// Items are added at the bottom, and an editable one completes nothing.
 QComboBox* makeCombo(QWidget* parent, const char* name, bool editable, const QStringList& items)
 {
-    auto* combo = named(new QComboBox(parent), name);
+    QComboBox* combo = ComboBox(parent, name, ByLayout, {});
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
-    combo->setFocusPolicy(Qt::StrongFocus);
-    combo->setMaxVisibleItems(10);
-    combo->setMaxCount(INT_MAX);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     if (editable)
         combo->setCompleter(nullptr);
@@ -57,9 +38,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, bool editable, const QSt
 
 QCheckBox* makeCheck(QWidget* parent, const char* name, const char* text, const DlgFont& font)
 {
-    auto* box = named(new QCheckBox(QString::fromLatin1(text), parent), name);
-    box->setFocusPolicy(Qt::TabFocus);
-    box->setChecked(false);
+    QCheckBox* box = CheckBox(parent, name, ByLayout, QString::fromLatin1(text));
     box->setFont(font.toQFont());
     return box;
 }
@@ -83,13 +62,6 @@ QStringList charSetNames()
     return names;
 }
 
-QBoxLayout* box(QBoxLayout::Direction direction)
-{
-    auto* layout = new QBoxLayout(direction);
-    layout->setSpacing(5);
-    return layout;
-}
-
 } // namespace
 
 FontSelectDialogData::FontSelectDialogData(QWidget* parent, const char* name) : QDialog(parent)
@@ -100,15 +72,15 @@ FontSelectDialogData::FontSelectDialogData(QWidget* parent, const char* name) : 
 
     cancelButton = makeButton(this, "PushButton_28", "Cancel");
     okButton = makeButton(this, "PushButton_29", "Ok");
-    QLabel* familyLabel = makeLabel(this, "Label_24", "Family:");
+    QLabel* familyLabel = Label(this, "Label_24", ByLayout, QStringLiteral("Family:"));
     familyCombo = makeCombo(this, "ComboBox_2", true,
                             {"Arial", "Charter", "Clean", "Courier", "Fixed", "Gothic", "Helvetica", "Lucida",
                              "LucidaBright", "LucidaTypewriter", "Mincho", "New Century Schoolbook", "Symbol",
                              "Terminal", "Times", "Utopia"});
-    QLabel* sizeLabel = makeLabel(this, "Label_26", "Point size:");
+    QLabel* sizeLabel = Label(this, "Label_26", ByLayout, QStringLiteral("Point size:"));
     pointSizeCombo =
         makeCombo(this, "ComboBox_4", true, {"8", "10", "12", "14", "18", "24", "36", "48", "72", "96"});
-    QLabel* weightLabel = makeLabel(this, "Label_27", "Weight:");
+    QLabel* weightLabel = Label(this, "Label_27", ByLayout, QStringLiteral("Weight:"));
     weightCombo = makeCombo(this, "ComboBox_5", true,
                             {"Light (25)", "Normal (50)", "DemiBold (63)", "Bold (75)", "Black (87)"});
     italicBox = makeCheck(this, "CheckBox_1", "Italic", checkFont(true, false, false));
@@ -118,68 +90,62 @@ FontSelectDialogData::FontSelectDialogData(QWidget* parent, const char* name) : 
     fixed.fixedPitch = true;
     fixed.styleHint = DlgFont::Courier;
     fixedPitchBox = makeCheck(this, "CheckBox_4", "Fixed pitch", fixed);
-    QLabel* hintLabel = makeLabel(this, "Label_28", "Style hint:");
+    QLabel* hintLabel = Label(this, "Label_28", ByLayout, QStringLiteral("Style hint:"));
     styleHintCombo = makeCombo(this, "ComboBox_6", false,
                                {"Helvetica", "Times", "Courier", "Old English", "System", "Any Style",
                                 "Sans Serif", "Serif", "Type Writer", "Decorative"});
-    QLabel* charSetLabel = makeLabel(this, "Label_29", "Character Set:");
+    QLabel* charSetLabel = Label(this, "Label_29", ByLayout, QStringLiteral("Character Set:"));
     charSetCombo = makeCombo(this, "ComboBox_7", false, charSetNames());
-    sampleLabel = makeLabel(this, "Label_20",
-                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 !@#$%^&*()");
+    sampleLabel =
+        Label(this, "Label_20", ByLayout,
+              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 !@#$%^&*()"));
     sampleLabel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     sampleLabel->setLineWidth(2);
     sampleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sampleLabel->setWordWrap(true);
-    QLabel* sampleTitle = makeLabel(this, "Label_21", "Font sample:");
+    QLabel* sampleTitle = Label(this, "Label_21", ByLayout, QStringLiteral("Font sample:"));
     sampleTitle->setMinimumSize(10, 30);
     sampleTitle->setMaximumSize(32767, 30);
     sampleTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    auto* top = box(QBoxLayout::TopToBottom);
+    QBoxLayout* top = Box(true);
     top->setContentsMargins(5, 5, 5, 5);
     setLayout(top);
 
-    auto* settingsRow = box(QBoxLayout::LeftToRight);
+    QBoxLayout* settingsRow = Box(false);
     top->addLayout(settingsRow, 1);
     auto* grid = new QGridLayout;
     grid->setSpacing(5);
     settingsRow->addLayout(grid, 2);
-    grid->setColumnMinimumWidth(0, 5);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnMinimumWidth(1, 5);
-    grid->setColumnStretch(1, 2);
     const QList<QPair<QLabel*, QComboBox*>> rows = {{familyLabel, familyCombo},
                                                     {sizeLabel, pointSizeCombo},
                                                     {weightLabel, weightCombo},
                                                     {hintLabel, styleHintCombo},
                                                     {charSetLabel, charSetCombo}};
+    SetGridStretch(grid, {1, 2}, int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
-        grid->setRowMinimumHeight(row, 0);
-        grid->setRowStretch(row, 1);
         grid->addWidget(rows[row].first, row, 0);
         grid->addWidget(rows[row].second, row, 1);
     }
-    auto* checks = box(QBoxLayout::TopToBottom);
+    QBoxLayout* checks = Box(true);
     settingsRow->addLayout(checks, 1);
     checks->addStretch(1);
     for (QCheckBox* check : {italicBox, underlinedBox, strikeoutBox, fixedPitchBox})
         checks->addWidget(check, 1);
     checks->addStretch(1);
 
-    auto* sampleColumn = box(QBoxLayout::TopToBottom);
+    QBoxLayout* sampleColumn = Box(true);
     top->addLayout(sampleColumn, 1);
     sampleColumn->addWidget(sampleTitle, 0);
     sampleColumn->addWidget(sampleLabel, 1);
 
-    auto* buttonRow = box(QBoxLayout::LeftToRight);
+    QBoxLayout* buttonRow = Box(false);
     top->addLayout(buttonRow, 0);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton, 1);
     buttonRow->addWidget(cancelButton, 1);
 
-    resize(380, 430);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
+    SetDesignSize(this, 380, 430);
 }
 
 FontSelectDialogData::~FontSelectDialogData() = default;

@@ -1,5 +1,5 @@
 #include "shell/gridprefpagedata.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,24 +10,11 @@ GridPrefPageData::GridPrefPageData(QWidget* parent, const char* name) : QDialog(
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Label_1"));
-    label->setGeometry(5, 5, 55, 120);
+    QLabel* label = FormParts::Label(this, "Label_1", QRect(5, 5, 55, 120), QStringLiteral("Grid size:"));
     label->setMinimumSize(55, 0);
     label->setMaximumSize(55, 32767);
-    label->setText(QStringLiteral("Grid size:"));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::NoFrame);
-    label->setFocusPolicy(Qt::NoFocus);
-
-    LineEdit_1 = new QLineEdit(this);
-    LineEdit_1->setObjectName(QStringLiteral("LineEdit_1"));
-    LineEdit_1->setGeometry(65, 50, 50, 30);
+    LineEdit_1 = FormParts::LineEdit(this, "LineEdit_1", QRect(65, 50, 50, 30));
     LineEdit_1->setFixedSize(50, 30);
-    LineEdit_1->setFrame(true);
-    LineEdit_1->setText(QString());
-    LineEdit_1->setMaxLength(32767);
-    LineEdit_1->setFocusPolicy(Qt::StrongFocus);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
@@ -36,8 +23,5 @@ GridPrefPageData::GridPrefPageData(QWidget* parent, const char* name) : QDialog(
     layout->addWidget(LineEdit_1, 1, Qt::AlignCenter);
     layout->addStretch(1);
 
-    resize(130, 130);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this);
+    FormParts::Finish(this, 130, 130);
 }

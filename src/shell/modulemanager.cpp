@@ -40,21 +40,21 @@ QString loaderError()
 
 } // namespace
 
-ModuleManager::ModuleManager(AppConfig* config) : m_config(config) {}
+ModuleManager::ModuleManager(AppConfig* config) : configStore(config) {}
 
 ModuleManager::~ModuleManager()
 {
     UnloadModules();
 }
 
-AppConfig& ModuleManager::config() const
+AppConfig& ModuleManager::Store() const
 {
-    return m_config ? *m_config : globalConfig;
+    return configStore ? *configStore : globalConfig;
 }
 
 void ModuleManager::ReadModuleList(QStringList& list)
 {
-    AppConfig& store = config();
+    AppConfig& store = Store();
     store.SetPath(QStringLiteral("WidgetModules"));
     std::unique_ptr<ConfigEnumerator> names(store.EnumEntries());
     for (int i = 0; i < names->Count(); ++i)
@@ -157,7 +157,7 @@ void ModuleManager::UnloadModules()
 
 QApplication* ModuleManager::GetQApplication(int& argc, char** argv)
 {
-    const long index = config().ReadEntry(QStringLiteral("QAppModule"), -1L);
+    const long index = Store().ReadEntry(QStringLiteral("QAppModule"), -1L);
     if (index <= -1)
         return nullptr;
     if (index >= handles.size()) {

@@ -42,14 +42,14 @@ public:
     WidgetModule* GetModule(const QString& name) const { return byName.value(name); }
 
 private:
-    AppConfig& config() const;
+    AppConfig& Store() const;
     void ReadModuleList(QStringList& list);
     bool LoadModule(const QString& file, void*& handle);
     WidgetModule* GetWidgetModule(void* handle);
     void* LoadFunction(void* handle, const char* name);
     void UnloadModule(void* handle);
 
-    AppConfig* m_config;
+    AppConfig* configStore;
     QList<void*> handles;
     QList<WidgetModule*> modules;
     QHash<QString, WidgetModule*> byName;

@@ -1,5 +1,5 @@
 #include "shell/modulesprefpagedata.h"
-#include "shell/formfitter.h"
+#include "shell/formparts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,16 +12,10 @@ namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    // Of the limits only the height is fixed; the width keeps Qt's.
+    QPushButton* button = FormParts::PushButton(parent, name, FormParts::ByLayout, text);
     button->setGeometry(geometry);
     button->setFixedHeight(30);
-    button->setText(text);
-    button->setAutoRepeat(false);
-    button->setCheckable(false);
-    button->setDefault(false);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -43,22 +37,17 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     removeModuleButton = makeButton(this, "removeModule", QStringLiteral("Remove"), QRect(268, 230, 127, 30));
     connect(removeModuleButton, &QPushButton::clicked, this, &ModulesPrefPageData::removeModule);
 
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Label_1"));
+    // Like the buttons, only its height is fixed.
+    QLabel* label = FormParts::Label(
+        this, "Label_1", FormParts::ByLayout,
+        QStringLiteral(
+            "Check the item to supply the QApplication. Restart Paneforge for changes to take effect."),
+        0x521);
     label->setGeometry(5, 265, 390, 30);
     label->setFixedHeight(30);
-    label->setText(QStringLiteral(
-        "Check the item to supply the QApplication. Restart Paneforge for changes to take effect."));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    label->setFrameStyle(QFrame::NoFrame);
-    label->setFocusPolicy(Qt::NoFocus);
 
     moduleList = new QTreeWidget(this);
-    moduleList->setObjectName(QStringLiteral("moduleList"));
-    moduleList->setGeometry(5, 5, 390, 220);
-    moduleList->setMinimumSize(0, 0);
-    moduleList->setMaximumSize(32767, 32767);
+    FormParts::Place(moduleList, "moduleList", QRect(5, 5, 390, 220));
     moduleList->setColumnCount(1);
     moduleList->setHeaderLabels({QStringLiteral("Modules")});
     moduleList->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -85,10 +74,7 @@ ModulesPrefPageData::ModulesPrefPageData(QWidget* parent, const char* name) : QD
     buttons->addWidget(removeModuleButton, 1);
     layout->addWidget(label, 0);
 
-    resize(400, 300);
-    setMinimumSize(0, 0);
-    setMaximumSize(32767, 32767);
-    FormFitter::FitToFont(this);
+    FormParts::Finish(this, 400, 300);
 }
 
 void ModulesPrefPageData::updateModule() {}

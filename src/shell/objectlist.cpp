@@ -20,17 +20,17 @@ namespace {
 // The three pixmaps every entry shares: changed mark, folded and unfolded project.
 const QPixmap& changedPixmap()
 {
-    return *GetPixmap(23);
+    return *GetPixmap(Icon::Changed);
 }
 
 const QPixmap& foldedPixmap()
 {
-    return *GetPixmap(40);
+    return *GetPixmap(Icon::FoldedProject);
 }
 
 const QPixmap& unfoldedPixmap()
 {
-    return *GetPixmap(41);
+    return *GetPixmap(Icon::UnfoldedProject);
 }
 
 QBitmap iconBitmap(int index)
@@ -108,7 +108,7 @@ ObjectList::ObjectList(QWidget* parent, const char* name) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ObjectListDelegate(this));
     setUniformItemSizes(true);
-    dragCursor = new QCursor(iconBitmap(58), iconBitmap(59), 7, 7);
+    dragCursor = new QCursor(iconBitmap(Icon::DragCursor), iconBitmap(Icon::DragCursorMask), 7, 7);
 }
 
 ObjectList::~ObjectList()

@@ -21,7 +21,7 @@ QString ObjectListItem::DisplayName() const
 
 int ObjectListItem::EntryHeight()
 {
-    return GetPixmap(23)->height() + 2;
+    return GetPixmap(Icon::Changed)->height() + 2;
 }
 
 QVariant ObjectListItem::data(int role) const

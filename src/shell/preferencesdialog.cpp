@@ -20,8 +20,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : TabDialog(parent, QStrin
     // dialog grows with them.
     const QSize pages = modules->size().expandedTo(grid->size());
     const qreal scale = qMax(1.0, qMax(pages.width() / 400.0, pages.height() / 300.0));
-    addTab(modules, QStringLiteral("Widget Modules"));
-    addTab(grid, QStringLiteral("Grid"));
+    AddTab(modules, QStringLiteral("Widget Modules"));
+    AddTab(grid, QStringLiteral("Grid"));
 
     connect(this, &TabDialog::applyButtonPressed, this, qOverload<>(&PreferencesDialog::apply));
     resize(qRound(400 * scale), qRound(300 * scale));

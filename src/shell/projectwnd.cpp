@@ -40,7 +40,7 @@ ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWin
     objectList = new ObjectList(this, "dialogList");
 
     setWindowTitle(QStringLiteral("Paneforge"));
-    setWindowIcon(QIcon(*GetPixmap(22)));
+    setWindowIcon(QIcon(*GetPixmap(Icon::Application)));
     setWindowIconText(windowTitle());
 
     QMenu* fileMenu = new QMenu(this);
@@ -85,17 +85,17 @@ ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWin
         toolBar->addWidget(tool);
         return tool;
     };
-    newProjectButton = button(26, QStringLiteral("New Project"), &ProjectWnd::ProjectNew);
-    newDialogButton = button(25, QStringLiteral("New Dialog"), &ProjectWnd::DialogNew);
-    newPixmapButton = button(24, QStringLiteral("New Pixmap"), &ProjectWnd::PixmapNew);
+    newProjectButton = button(Icon::NewProject, QStringLiteral("New Project"), &ProjectWnd::ProjectNew);
+    newDialogButton = button(Icon::NewDialog, QStringLiteral("New Dialog"), &ProjectWnd::DialogNew);
+    newPixmapButton = button(Icon::NewPixmap, QStringLiteral("New Pixmap"), &ProjectWnd::PixmapNew);
     toolBar->addSeparator();
-    button(29, QStringLiteral("Open Project"), &ProjectWnd::ProjectOpen);
-    button(28, QStringLiteral("Open Dialog"), &ProjectWnd::DialogOpen);
-    button(27, QStringLiteral("Open Pixmap"), &ProjectWnd::PixmapOpen);
+    button(Icon::OpenProject, QStringLiteral("Open Project"), &ProjectWnd::ProjectOpen);
+    button(Icon::OpenDialog, QStringLiteral("Open Dialog"), &ProjectWnd::DialogOpen);
+    button(Icon::OpenPixmap, QStringLiteral("Open Pixmap"), &ProjectWnd::PixmapOpen);
     toolBar->addSeparator();
-    saveAllButton = button(30, QStringLiteral("Save All Open Files"), &ProjectWnd::ObjectSave);
+    saveAllButton = button(Icon::Save, QStringLiteral("Save All Open Files"), &ProjectWnd::ObjectSave);
     toolBar->addSeparator();
-    generateAllButton = button(38, QStringLiteral("Generate All"), &ProjectWnd::ObjectGenerate);
+    generateAllButton = button(Icon::Generate, QStringLiteral("Generate All"), &ProjectWnd::ObjectGenerate);
 
     setCentralWidget(objectList);
     objectList->resize(200, 100);

@@ -1,6 +1,8 @@
 #include "shell/safefile.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -72,6 +74,26 @@ bool SafeFile::ReadAll(const QString& path, qint64 limit, QByteArray* contents, 
         return false;
     }
     *contents = data;
+    return true;
+}
+
+bool SafeFile::ReadImage(const QString& path, QImage* image, QString* error)
+{
+    QFile file(path);
+    if (!OpenForReading(file, error))
+        return false;
+    if (file.size() > MaxImageSize) {
+        *error = TooLargeText(MaxImageSize);
+        return false;
+    }
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    if (read.isNull()) {
+        *error = reader.errorString();
+        return false;
+    }
+    *image = read;
     return true;
 }
 

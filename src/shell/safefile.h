@@ -7,12 +7,14 @@
 #include <functional>
 
 class QFile;
+class QImage;
 class QSaveFile;
 class QTextStream;
 
-// Every file the program reads or writes goes through here: only regular
-// files (also behind symbolic links) are read or replaced, a FIFO is never
-// waited on, and a file is replaced only by contents written whole.
+// Every file the program reads or writes goes through here, but the widget
+// module libraries, which the system loads. Only regular files (also behind
+// symbolic links) are read or replaced, a FIFO is never waited on, and a
+// file is replaced only by contents written whole.
 class SafeFile
 {
 public:
@@ -27,6 +29,13 @@ public:
     // The whole file, at most limit bytes; false with the reason in *error
     // when it cannot be read or is larger.
     static bool ReadAll(const QString& path, qint64 limit, QByteArray* contents, QString* error);
+
+    // Image files larger than this are not read.
+    static constexpr qint64 MaxImageSize = 256 * 1024 * 1024;
+    // The picture in the image file path, in any format the toolkit reads
+    // (told by the contents); false with the reason in *error when the file
+    // cannot be read, is larger than MaxImageSize or holds no image.
+    static bool ReadImage(const QString& path, QImage* image, QString* error);
 
     // Replaces path by contents, or leaves the old file as it was; false
     // with the reason in *error.

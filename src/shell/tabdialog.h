@@ -7,7 +7,7 @@ class QTabWidget;
 
 // A dialog of tabbed pages with OK, Apply and Cancel buttons, as the old
 // toolkit's tab dialog offered: OK and Apply both report applyButtonPressed()
-// (OK then accepts), Cancel reports cancelButtonPressed() and rejects. OK is
+// (OK then accepts), Cancel reports CancelButtonPressed() and rejects. OK is
 // always there; Apply and Cancel appear once they are given a text.
 // Pages that can refuse their input (PageCheck) are asked first: while one
 // refuses, neither OK nor Apply applies anything.
@@ -22,15 +22,14 @@ public:
     explicit TabDialog(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
                        Qt::WindowFlags flags = Qt::WindowFlags());
 
-    void addTab(QWidget* page, const QString& label);
-    void setOkButton(const QString& text = QStringLiteral("OK"));
+    void AddTab(QWidget* page, const QString& label);
     void setApplyButton(const QString& text = QStringLiteral("Apply"));
     void setCancelButton(const QString& text = QStringLiteral("Cancel"));
 
-    QTabWidget* tabWidget() const { return m_tabs; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* applyButton() const { return m_apply; }
-    QPushButton* cancelButton() const { return m_cancel; }
+    QTabWidget* GetTabWidget() const { return tabs; }
+    QPushButton* GetOkButton() const { return okButton; }
+    QPushButton* GetApplyButton() const { return applyButton; }
+    QPushButton* GetCancelButton() const { return cancelButton; }
 
     // Asks every page that checks its input, in tab order. A refusal brings
     // its page forward, is shown and focuses its control; false then.
@@ -40,15 +39,15 @@ public:
 
 signals:
     void applyButtonPressed();
-    void cancelButtonPressed();
+    void CancelButtonPressed();
 
 private:
-    void fitToPages();
-    void focusFirstField();
-    void putButtonsLast();
+    void FitToPages();
+    void FocusFirstField();
+    void PutButtonsLast();
 
-    QTabWidget* m_tabs;
-    QPushButton* m_ok;
-    QPushButton* m_apply;
-    QPushButton* m_cancel;
+    QTabWidget* tabs;
+    QPushButton* okButton;
+    QPushButton* applyButton;
+    QPushButton* cancelButton;
 };

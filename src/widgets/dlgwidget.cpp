@@ -7,6 +7,7 @@
 #include "pixmap/writepixmapsource.h"
 #include "properties/propertypages.h"
 #include "shell/icontable.h"
+#include "shell/safefile.h"
 #include "widgets/widgettype.h"
 
 #include <QAbstractButton>
@@ -514,7 +515,17 @@ QPixmap DlgWidget::PixmapInUse() const
 {
     if (!UseBackgroundPixmap || BackgroundPixmap.isEmpty())
         return QPixmap();
-    return QPixmap(BackgroundPixmap);
+    return QPixmap::fromImage(BackgroundImage());
+}
+
+QImage DlgWidget::BackgroundImage() const
+{
+    // Read through SafeFile: a FIFO named as the bitmap is never waited on.
+    QImage image;
+    QString reason;
+    if (!SafeFile::ReadImage(BackgroundPixmap, &image, &reason))
+        return QImage();
+    return image;
 }
 
 void DlgWidget::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
@@ -536,12 +547,12 @@ void DlgWidget::ApplyBackgroundPixmap()
         // Only its size matters to the model; a button shows it as its label
         // and keeps its own size.
         if (!ShowsAsButton()) {
-            const QImage image(BackgroundPixmap);
+            const QImage image = BackgroundImage();
             backgroundPixmapSize = image.isNull() ? QSize() : image.size();
         }
         return;
     }
-    const QPixmap pixmap(BackgroundPixmap);
+    const QPixmap pixmap = QPixmap::fromImage(BackgroundImage());
     QPalette palette = liveWidget->palette();
     palette.setBrush(liveWidget->backgroundRole(), QBrush(pixmap));
     liveWidget->setPalette(palette);
@@ -839,7 +850,7 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
         if (ReadPixmapFromData) {
             if (!addToProject) {
                 s.flush();
-                const QPixmap image(BackgroundPixmap);
+                const QPixmap image = QPixmap::fromImage(BackgroundImage());
                 if (QIODevice* device = s.device()) {
                     WritePixmapSource(image, DataVarName, DataLenName, device);
                 } else {

@@ -176,6 +176,8 @@ protected:
     virtual void ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const;
     // The bitmap in use, read from its file; null when none is in use or readable.
     QPixmap PixmapInUse() const;
+    // The picture in the bitmap file; null when it cannot be read.
+    QImage BackgroundImage() const;
 
     // Sizes a widget measures for its contents (auto-resize) are measured on a
     // widget made for the purpose, which needs a widget application.

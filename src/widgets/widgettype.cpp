@@ -1,5 +1,6 @@
 #include "widgets/widgettype.h"
 
+#include "shell/icontable.h"
 #include "widgets/dlgbutton.h"
 #include "widgets/dlgbuttongroup.h"
 #include "widgets/dlgcheckbox.h"
@@ -43,28 +44,28 @@ template <class T> DlgWidget* make()
 }
 
 const TypeEntry typeTable[WidgetTypeCount] = {
-    {"Button", "Button", 0, make<DlgButton>},
-    {"ButtonGroup", "Button Group", 1, make<DlgButtonGroup>},
-    {"CheckBox", "Check Box", 2, make<DlgCheckBox>},
-    {"ComboBox", "Combo Box", 3, make<DlgComboBox>},
-    {"Frame", "Frame", 4, make<DlgFrame>},
-    {"GroupBox", "Group Box", 5, make<DlgGroupBox>},
-    {"LCDNumber", "LCD Number", 6, make<DlgLCDNumber>},
-    {"Label", "Label", 7, make<DlgLabel>},
-    {"LineEdit", "Line Edit", 8, make<DlgLineEdit>},
-    {"ListBox", "List Box", 9, make<DlgListBox>},
-    {"ListView", "List View", 10, make<DlgListView>},
-    {"MenuBar", "Menu Bar", 12, make<DlgMenuBar>},
-    {"MultiLineEdit", "Multi Line Edit", 11, make<DlgMultiLineEdit>},
-    {"ProgressBar", "Progress Bar", 13, make<DlgProgressBar>},
-    {"PushButton", "Push Button", 14, make<DlgPushButton>},
-    {"RadioButton", "Radio Button", 15, make<DlgRadioButton>},
-    {"ScrollBar", "Scroll Bar", 16, make<DlgScrollBar>},
-    {"ScrollView", "Scroll View", 17, make<DlgScrollView>},
-    {"Slider", "Slider", 18, make<DlgSlider>},
-    {"SpinBox", "Spin Box", 19, make<DlgSpinBox>},
-    {"TabBar", "Tab Bar", 20, make<DlgTabBar>},
-    {"User", "User Widget", 21, make<DlgUser>},
+    {"Button", "Button", Icon::Button, make<DlgButton>},
+    {"ButtonGroup", "Button Group", Icon::ButtonGroup, make<DlgButtonGroup>},
+    {"CheckBox", "Check Box", Icon::CheckBox, make<DlgCheckBox>},
+    {"ComboBox", "Combo Box", Icon::ComboBox, make<DlgComboBox>},
+    {"Frame", "Frame", Icon::Frame, make<DlgFrame>},
+    {"GroupBox", "Group Box", Icon::GroupBox, make<DlgGroupBox>},
+    {"LCDNumber", "LCD Number", Icon::LCDNumber, make<DlgLCDNumber>},
+    {"Label", "Label", Icon::Label, make<DlgLabel>},
+    {"LineEdit", "Line Edit", Icon::LineEdit, make<DlgLineEdit>},
+    {"ListBox", "List Box", Icon::ListBox, make<DlgListBox>},
+    {"ListView", "List View", Icon::ListView, make<DlgListView>},
+    {"MenuBar", "Menu Bar", Icon::MenuBar, make<DlgMenuBar>},
+    {"MultiLineEdit", "Multi Line Edit", Icon::MultiLineEdit, make<DlgMultiLineEdit>},
+    {"ProgressBar", "Progress Bar", Icon::ProgressBar, make<DlgProgressBar>},
+    {"PushButton", "Push Button", Icon::PushButton, make<DlgPushButton>},
+    {"RadioButton", "Radio Button", Icon::RadioButton, make<DlgRadioButton>},
+    {"ScrollBar", "Scroll Bar", Icon::ScrollBar, make<DlgScrollBar>},
+    {"ScrollView", "Scroll View", Icon::ScrollView, make<DlgScrollView>},
+    {"Slider", "Slider", Icon::Slider, make<DlgSlider>},
+    {"SpinBox", "Spin Box", Icon::SpinBox, make<DlgSpinBox>},
+    {"TabBar", "Tab Bar", Icon::TabBar, make<DlgTabBar>},
+    {"User", "User Widget", Icon::User, make<DlgUser>},
 };
 
 int nameCounters[WidgetTypeCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -163,7 +164,7 @@ int TypeCode(const QString& typeName)
 
 int IconIndex(int type)
 {
-    return validType(type) ? typeTable[type].icon : 4;
+    return validType(type) ? typeTable[type].icon : Icon::Frame;
 }
 
 int* NameCounter(int type)

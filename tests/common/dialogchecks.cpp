@@ -101,7 +101,7 @@ QStringList PlacementProblems(QWidget* page)
 
 QStringList TabWalk(TabDialog* dialog, int page)
 {
-    QTabWidget* tabs = dialog->tabWidget();
+    QTabWidget* tabs = dialog->GetTabWidget();
     tabs->setCurrentIndex(page);
     QWidget* current = tabs->widget(page);
     tabs->tabBar()->setFocus(Qt::TabFocusReason);

@@ -84,13 +84,13 @@ private slots:
         QCOMPARE(dialog.objectName(), QString("Preferences"));
         QCOMPARE(dialog.windowTitle(), QString("Paneforge - Preferences"));
         QVERIFY(dialog.isModal());
-        QCOMPARE(dialog.tabWidget()->count(), 2);
-        QCOMPARE(dialog.tabWidget()->tabText(0), QString("Widget Modules"));
-        QCOMPARE(dialog.tabWidget()->tabText(1), QString("Grid"));
-        QCOMPARE(dialog.tabWidget()->widget(0)->metaObject()->className(), "ModulesPrefPage");
-        QCOMPARE(dialog.tabWidget()->widget(1)->metaObject()->className(), "GridPrefPage");
-        QCOMPARE(dialog.applyButton()->text(), QString("Apply"));
-        QCOMPARE(dialog.cancelButton()->text(), QString("Cancel"));
+        QCOMPARE(dialog.GetTabWidget()->count(), 2);
+        QCOMPARE(dialog.GetTabWidget()->tabText(0), QString("Widget Modules"));
+        QCOMPARE(dialog.GetTabWidget()->tabText(1), QString("Grid"));
+        QCOMPARE(dialog.GetTabWidget()->widget(0)->metaObject()->className(), "ModulesPrefPage");
+        QCOMPARE(dialog.GetTabWidget()->widget(1)->metaObject()->className(), "GridPrefPage");
+        QCOMPARE(dialog.GetApplyButton()->text(), QString("Apply"));
+        QCOMPARE(dialog.GetCancelButton()->text(), QString("Cancel"));
         QCOMPARE(button(dialog, "addModule")->text(), QString("Add ..."));
         QCOMPARE(button(dialog, "updateModule")->text(), QString("Update ..."));
         QCOMPARE(button(dialog, "removeModule")->text(), QString("Remove"));
@@ -98,6 +98,40 @@ private slots:
 
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    // The page children's own limits: the module page's buttons and note
+    // have only their height fixed (the grid label's fixed width follows the
+    // font); the labels have no frame at all (frame style 0).
+    void childLimits_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<int>("frameStyle");
+        const int noLimit = QWIDGETSIZE_MAX;
+        QTest::newRow("add") << "addModule" << noLimit << 30 << -1;
+        QTest::newRow("update") << "updateModule" << noLimit << 30 << -1;
+        QTest::newRow("remove") << "removeModule" << noLimit << 30 << -1;
+        QTest::newRow("module note") << "Label_1" << noLimit << 30 << 0;
+        QTest::newRow("module list") << "moduleList" << 32767 << 32767 << -1;
+        QTest::newRow("grid label") << "Grid/Label_1" << -1 << -1 << 0;
+    }
+    void childLimits()
+    {
+        QFETCH(QString, child);
+        QFETCH(int, maxWidth);
+        QFETCH(int, maxHeight);
+        QFETCH(int, frameStyle);
+        configure(QByteArray());
+        PreferencesDialog dialog;
+        QWidget* page = dialog.GetTabWidget()->widget(child.startsWith("Grid/") ? 1 : 0);
+        auto* widget = page->findChild<QWidget*>(child.section('/', -1), Qt::FindDirectChildrenOnly);
+        QVERIFY(widget);
+        if (maxWidth >= 0)
+            QCOMPARE(widget->maximumSize(), QSize(maxWidth, maxHeight));
+        if (frameStyle >= 0)
+            QCOMPARE(qobject_cast<QFrame*>(widget)->frameStyle(), frameStyle);
     }
 
     // Shown, at the default font and at 18 points, every page is usable;
@@ -131,7 +165,7 @@ private slots:
                 const QStringList walk = DialogChecks::TabWalk(&dialog, i);
                 const QStringList buttons = {"OK", "Apply", "Cancel"};
                 QCOMPARE(walk, orders[i] + buttons);
-                QCOMPARE(DialogChecks::PlacementProblems(dialog.tabWidget()->widget(i)), QStringList());
+                QCOMPARE(DialogChecks::PlacementProblems(dialog.GetTabWidget()->widget(i)), QStringList());
             }
         }
         QApplication::setFont(before);
@@ -148,7 +182,7 @@ private slots:
         QVERIFY(button(dialog, "addModule")->isEnabled());
 
         // Applying the defaults writes the grid size and no module entries.
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 10\n"));
     }
 
@@ -163,7 +197,7 @@ private slots:
         QCOMPARE(globalConfig.GetPath(), QString());
 
         // Entries are renumbered by list position; QAppModule is a position.
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()),
                  QByteArray("GridSize = 4\nQAppModule = 1\n[WidgetModules]\n0 = /m/a.so\n1 = /m/b.so\n"));
     }
@@ -217,11 +251,11 @@ private slots:
             if (row >= 0)
                 check(dialog, row);
         gridEdit(dialog)->setText(grid);
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), written);
         // Applying again rewrites the same settings.
         QFile::remove(userFile());
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), written);
         QCOMPARE(globalConfig.GetPath(), QString());
     }
@@ -259,7 +293,7 @@ private slots:
         QVERIFY(!button(dialog, "updateModule")->isEnabled());
         QVERIFY(!button(dialog, "removeModule")->isEnabled());
         QVERIFY(button(dialog, "addModule")->isEnabled());
-        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 3\n"));
     }
 
@@ -271,14 +305,14 @@ private slots:
             PreferencesDialog dialog;
             gridEdit(dialog)->setText("9");
             dialog.show();
-            QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         QCOMPARE(readFile(userFile()), file);
         PreferencesDialog dialog;
         gridEdit(dialog)->setText("9");
         dialog.show();
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetOkButton(), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 9\n"));
         QCOMPARE(globalConfig.ReadEntry("GridSize", 10), 9L);
@@ -291,7 +325,7 @@ private slots:
         {
             PreferencesDialog dialog;
             gridEdit(dialog)->setText("7");
-            QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog.GetApplyButton(), Qt::LeftButton);
         }
         QCOMPARE(readFile(userFile()), QByteArray("GridSize = 7\n"));
         Dialog document(nullptr, QString());
@@ -316,7 +350,7 @@ private slots:
         script.dialogAnswers << [&title](QDialog* dialog) {
             title = dialog->windowTitle();
             dialog->findChild<QLineEdit*>("LineEdit_1")->setText("15");
-            QTest::mouseClick(static_cast<PreferencesDialog*>(dialog)->okButton(), Qt::LeftButton);
+            QTest::mouseClick(static_cast<PreferencesDialog*>(dialog)->GetOkButton(), Qt::LeftButton);
             return dialog->result();
         };
         preferences->trigger();

@@ -304,6 +304,16 @@ private slots:
         QVERIFY(IsStorableValue("plain { text"));
         QVERIFY(IsStorableValue(""));
         QVERIFY(!IsStorableValue("a}b"));
+        // A one-line value refuses line ends as well; other characters still pass.
+        QVERIFY(IsStorableValue("a\tb", LineEnds));
+        QVERIFY(!IsStorableValue("a\nb", LineEnds));
+        QVERIFY(!IsStorableValue("a\rb", LineEnds));
+        QVERIFY(!IsStorableValue("a}b", LineEnds));
+        QVERIFY(!IsStorableValue("a\tb", u"\t"));
+        QVERIFY(IsStorableIncludeName("dir/my header.h"));
+        QVERIFY(!IsStorableIncludeName("a}.h"));
+        QVERIFY(!IsStorableIncludeName("a\".h"));
+        QVERIFY(!IsStorableIncludeName("a\n.h"));
         ScriptedPrompt prompt;
         QVERIFY(CheckStorableValue(nullptr, "fine", "The caption"));
         QVERIFY(prompt.requests.isEmpty());

@@ -1,3 +1,4 @@
+#include "pixmap/pixmap.h"
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/previewer.h"
 
@@ -214,12 +215,17 @@ void TestPixmapDraw::backgroundColourIsOneTableEntry()
 
     // A background colour missing from the table: a warning, nothing changes.
     QTemporaryDir dir;
+    const auto load = [](PixmapDraw& canvas, const QString& file) {
+        QImage image;
+        QString error;
+        return Pixmap::ReadImage(file, &image, &error) && canvas.SetImage(image);
+    };
     QImage indexed(4, 4, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
     indexed.fill(0);
     QVERIFY(indexed.save(dir.path() + "/indexed.bmp"));
     PixmapDraw other;
-    QVERIFY(other.LoadPixmap(dir.path() + "/indexed.bmp"));
+    QVERIFY(load(other, dir.path() + "/indexed.bmp"));
     QTest::ignoreMessage(QtWarningMsg, "Changing background color failed.");
     other.SetBackgroundColor(Qt::cyan);
     QCOMPARE(other.GetBackgroundColor(), QColor(Qt::white));
@@ -230,7 +236,7 @@ void TestPixmapDraw::backgroundColourIsOneTableEntry()
     QImage rgb(4, 4, QImage::Format_RGB32);
     rgb.fill(Qt::white);
     QVERIFY(rgb.save(dir.path() + "/rgb.png"));
-    QVERIFY(truecolour.LoadPixmap(dir.path() + "/rgb.png"));
+    QVERIFY(load(truecolour, dir.path() + "/rgb.png"));
     QTest::ignoreMessage(QtWarningMsg, "Please use fill to change background color in 16 bit images");
     truecolour.SetBackgroundColor(Qt::red);
     QCOMPARE(truecolour.GetBackgroundColor(), QColor(Qt::white));

@@ -68,7 +68,7 @@ inline int run(ScriptedPrompt& prompt, Dialog& document, const std::function<voi
             return int(QDialog::Rejected);
         if (edit)
             edit(dialog);
-        (ok ? dialog->okButton() : dialog->cancelButton())->click();
+        (ok ? dialog->GetOkButton() : dialog->GetCancelButton())->click();
         return dialog->result();
     };
     return document.GetWindow()->EditDialogProperties();

@@ -40,8 +40,8 @@ inline void Choose(QWidget* dialog, const char* page, const char* name, const QS
 inline QStringList TabTitles(TabDialog* dialog)
 {
     QStringList titles;
-    for (int i = 0; i < dialog->tabWidget()->count(); ++i)
-        titles << dialog->tabWidget()->tabText(i).replace(QLatin1String("&&"), QLatin1String("&"));
+    for (int i = 0; i < dialog->GetTabWidget()->count(); ++i)
+        titles << dialog->GetTabWidget()->tabText(i).replace(QLatin1String("&&"), QLatin1String("&"));
     return titles;
 }
 
@@ -55,12 +55,12 @@ inline void Answer(ScriptedPrompt& prompt, Step step, const QString& end = QStri
             return int(QDialog::Rejected);
         step(dialog);
         if (end == QLatin1String("OK")) {
-            dialog->okButton()->click();
+            dialog->GetOkButton()->click();
         } else if (end == QLatin1String("Apply then Cancel")) {
-            dialog->applyButton()->click();
-            dialog->cancelButton()->click();
+            dialog->GetApplyButton()->click();
+            dialog->GetCancelButton()->click();
         } else {
-            dialog->cancelButton()->click();
+            dialog->GetCancelButton()->click();
         }
         return dialog->result();
     });

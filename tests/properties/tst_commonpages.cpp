@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 // The common pages one by one, on widgets of the model: what they read,
 // what their controls do, and what they write.
@@ -573,6 +574,35 @@ private slots:
         QCOMPARE(prompt.requests.size(), 1);
         QVERIFY(prompt.requests[0].text.contains("/no/such/file.bmp"));
         QVERIFY(!widget->UsesBackgroundPixmap());
+        QCOMPARE(widget->GetGeometry(), QRect(1, 2, 80, 20));
+    }
+
+    // A FIFO named as the bitmap is refused at once, never waited on: as a
+    // new name with a message, as the widget's own name silently.
+    void fifoBitmapDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.bmp");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        auto widget = make(7);
+        widget->SetGeometry(QRect(1, 2, 80, 20));
+        {
+            WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
+            child<QCheckBox>(&page, "CheckBox_1")->setChecked(true);
+            child<QLineEdit>(&page, "LineEdit_1")->setText(fifo);
+            QString message;
+            QCOMPARE(page.CheckInput(message), child<QLineEdit>(&page, "LineEdit_1"));
+            QCOMPARE(message, "The bitmap file \"" + fifo + "\" cannot be read.\nThe bitmap is not changed.");
+            ScriptedPrompt prompt;
+            page.Apply(widget.get());
+            QCOMPARE(prompt.messageTexts(), QStringList{message});
+            QVERIFY(!widget->UsesBackgroundPixmap());
+        }
+        widget->SetBitmapSettings(true, true, false, false, QString(), QString(), fifo);
+        WidgetBitmapPage page(widget.get(), nullptr, "Bitmap");
+        ScriptedPrompt prompt;
+        page.Apply(widget.get());
+        QCOMPARE(prompt.requests.size(), 0);
         QCOMPARE(widget->GetGeometry(), QRect(1, 2, 80, 20));
     }
 

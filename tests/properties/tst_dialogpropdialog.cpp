@@ -58,7 +58,7 @@ private slots:
         DialogPropDialog p(&d, nullptr, nullptr);
         QCOMPARE(p.windowTitle(), QStringLiteral("Window Properties"));
         QVERIFY(p.isModal());
-        QTabWidget* tabs = p.tabWidget();
+        QTabWidget* tabs = p.GetTabWidget();
         QCOMPARE(tabs->count(), 4);
         const char* const names[] = {"BasePage", "GenPage", "WindowPage", "GeometryPage"};
         const QStringList titles = {"Base class", "File Generation", "Window", "Geometry"};
@@ -67,9 +67,9 @@ private slots:
             QCOMPARE(tabs->tabText(i), titles.at(i));
         }
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(p.cancelButton()->text(), QStringLiteral("Cancel"));
-        QVERIFY(!p.cancelButton()->isHidden());
-        QVERIFY(p.applyButton()->isHidden());
+        QCOMPARE(p.GetCancelButton()->text(), QStringLiteral("Cancel"));
+        QVERIFY(!p.GetCancelButton()->isHidden());
+        QVERIFY(p.GetApplyButton()->isHidden());
         QVERIFY(button(&p, "BasePage", "RadioButton_6")->isChecked());
         QCOMPARE(edit(&p, "GenPage", "LineEdit_5")->text(), QStringLiteral("formdata.h"));
         QCOMPARE(edit(&p, "WindowPage", "LineEdit_2")->text(), QStringLiteral("Options"));
@@ -90,7 +90,7 @@ private slots:
             auto* p = qobject_cast<DialogPropDialog*>(shown);
             if (!p)
                 return int(QDialog::Rejected);
-            p->okButton()->click();
+            p->GetOkButton()->click();
             result = p->result();
             return result;
         };
@@ -306,10 +306,10 @@ private slots:
                 QLineEdit* e = edit(p, page.toLatin1(), field.toLatin1());
                 const QString old = e->text();
                 e->setText(text);
-                p->tabWidget()->setCurrentIndex(tab == 3 ? 0 : 3);
-                p->okButton()->click();
+                p->GetTabWidget()->setCurrentIndex(tab == 3 ? 0 : 3);
+                p->GetOkButton()->click();
                 stayedOpen = p->result() == 0 && settings(d) == before;
-                shownTab = p->tabWidget()->currentIndex();
+                shownTab = p->GetTabWidget()->currentIndex();
                 e->setText(old);
             },
             true);

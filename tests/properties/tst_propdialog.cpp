@@ -69,7 +69,7 @@ private slots:
             titles = TabTitles(d);
             caption = d->windowTitle();
             SetText(d, "Widget", "LineEdit_1", "Renamed");
-            d->applyButton()->click();
+            d->GetApplyButton()->click();
             QCOMPARE(d->windowTitle(), caption);
             QCOMPARE(d->objectName(), QStringLiteral("Properties"));
             QVERIFY(d->isModal());
@@ -251,7 +251,7 @@ private slots:
             prompt,
             [&](TabDialog* d) {
                 SetText(d, "Widget", "LineEdit_1", first->objectName());
-                d->applyButton()->click();
+                d->GetApplyButton()->click();
                 QCOMPARE(second->objectName(), secondName);
                 SetText(d, "Widget", "LineEdit_1", "Fresh");
             },
@@ -295,7 +295,7 @@ private slots:
                 titles = TabTitles(d);
                 On<QCheckBox>(d, "Bitmap", "CheckBox_1")->setChecked(true);
                 SetText(d, "Bitmap", "LineEdit_1", bitmap);
-                d->applyButton()->click();
+                d->GetApplyButton()->click();
                 On<QCheckBox>(d, "Bitmap", "CheckBox_1")->setChecked(false);
             });
             editor.set->SelectedWidgetProperties();
@@ -415,10 +415,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(d));
             SetText(d, "Geometry", "LineEdit_3", "70");
             typeIn(d, edits);
-            d->tabWidget()->setCurrentIndex(0);
-            (button == "OK" ? d->okButton() : d->applyButton())->click();
+            d->GetTabWidget()->setCurrentIndex(0);
+            (button == "OK" ? d->GetOkButton() : d->GetApplyButton())->click();
             stayedOpen = d->isVisible() && d->result() == 0;
-            shownPage = d->tabWidget()->currentWidget()->objectName();
+            shownPage = d->GetTabWidget()->currentWidget()->objectName();
             focused = QApplication::focusWidget();
             refused = On<QWidget>(d, field.section('/', 0, 0).toLatin1(), field.section('/', 1).toLatin1());
             afterRefusal = WidgetTest::Block(widget);

@@ -33,13 +33,13 @@ class TestPropDialogFit : public QObject
     {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        for (int i = 0; i < dialog->tabWidget()->count(); ++i) {
-            dialog->tabWidget()->setCurrentIndex(i);
-            QWidget* page = dialog->tabWidget()->widget(i);
+        for (int i = 0; i < dialog->GetTabWidget()->count(); ++i) {
+            dialog->GetTabWidget()->setCurrentIndex(i);
+            QWidget* page = dialog->GetTabWidget()->widget(i);
             QCoreApplication::sendPostedEvents();
             const QStringList problems = DialogChecks::PlacementProblems(page);
             QVERIFY2(problems.isEmpty(),
-                     qPrintable(dialog->tabWidget()->tabText(i) + ": " + problems.join("; ")));
+                     qPrintable(dialog->GetTabWidget()->tabText(i) + ": " + problems.join("; ")));
         }
     }
 

@@ -109,7 +109,7 @@ class TestPropDialogKeys : public QObject
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTabWidget* tabs = dialog->tabWidget();
+        QTabWidget* tabs = dialog->GetTabWidget();
         QCOMPARE(tabs->currentIndex(), 0);
         const QStringList first =
             DialogChecks::TakingTab(tabs->widget(0), orders.value(tabs->widget(0)->objectName()));

@@ -32,7 +32,7 @@ void TestTabDialog::everyTabShown()
     TabDialog dialog(nullptr, QStringLiteral("Properties"), true);
     dialog.resize(400, 350);
     for (const QString& tab : tabs)
-        dialog.addTab(new QLabel(tab), tab);
+        dialog.AddTab(new QLabel(tab), tab);
     dialog.setApplyButton();
     dialog.setCancelButton();
     dialog.show();
@@ -40,7 +40,7 @@ void TestTabDialog::everyTabShown()
 
     QCOMPARE(dialog.height(), 350);
     QVERIFY(dialog.width() >= 400);
-    QTabBar* bar = dialog.tabWidget()->tabBar();
+    QTabBar* bar = dialog.GetTabWidget()->tabBar();
     for (QToolButton* arrow : bar->findChildren<QToolButton*>())
         QVERIFY(!arrow->isVisible());
     for (int i = 0; i < bar->count(); ++i) {

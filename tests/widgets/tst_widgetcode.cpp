@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace WidgetTest;
 
 namespace {
@@ -75,6 +77,8 @@ private slots:
     void memberAndLocal();
     void paletteAndFont();
     void backgroundPixmap();
+    void fifoBitmapNotWaitedOn_data();
+    void fifoBitmapNotWaitedOn();
     void buttonTextWithBitmap();
     void fixedBackgroundMode();
     void literalsEscaped();
@@ -467,6 +471,46 @@ void TestWidgetCode::backgroundPixmap()
     QVERIFY(Properties(widget.get(), p).contains(head + "\t\tpixmap.load( \"\" );\n" + tail));
     widget->SetBitmapSettings(false, false, false, false, "", "", "");
     QVERIFY(!Properties(widget.get(), p).contains("pixmap"));
+}
+
+// A FIFO named as the bitmap reads as no bitmap at once: restoring, showing
+// and generating the widget, shown or model only, never wait for a writer.
+void TestWidgetCode::fifoBitmapNotWaitedOn_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("setter");
+    QTest::newRow("frame") << int(Frame) << true << "setBackgroundPixmap";
+    QTest::newRow("frame, model only") << int(Frame) << false << "setBackgroundPixmap";
+    QTest::newRow("push button") << int(PushButton) << true << "setPixmap";
+    QTest::newRow("push button, model only") << int(PushButton) << false << "setPixmap";
+    QTest::newRow("label") << int(Label) << true << "setBackgroundPixmap";
+}
+
+void TestWidgetCode::fifoBitmapNotWaitedOn()
+{
+    QFETCH(int, type);
+    QFETCH(bool, shown);
+    QFETCH(QString, setter);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.bmp");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    QWidget frame;
+    std::unique_ptr<DlgWidget> widget(CreateDlgWidget(shown ? &frame : nullptr, type));
+    const QRect geometry = widget->GetGeometry();
+    restore(widget.get(), {{"BackgroundPixmap", fifo},
+                           {"UseBackgroundPixmap", "TRUE"},
+                           {"AdjustSize", "TRUE"},
+                           {"ReadPixmapFromData", "TRUE"},
+                           {"DataVarName", "bg_data"},
+                           {"DataLenName", "bg_len"}});
+    QCOMPARE(widget->GetGeometry(), geometry);
+    QTest::ignoreMessage(QtWarningMsg, "Cannot encode this pixmap as BMP");
+    const QString code = Properties(widget.get(), "\tw->");
+    QVERIFY2(code.contains("\t\tQPixmap pixmap;\n\t\tpixmap.loadFromData( bg_data , bg_len );\n\t\tw->" +
+                           setter + "( pixmap );\n"),
+             qPrintable(code));
 }
 
 void TestWidgetCode::buttonTextWithBitmap()
