@@ -106,7 +106,7 @@ QWidget* WidgetVarMapPage::CheckInput(QString& message) const
     const QString variable = LineEdit_1->text().trimmed();
     if (!CheckBox_1->isChecked() || variable.isEmpty() || CppNames::IsIdentifier(variable))
         return nullptr;
-    message = QStringLiteral("A variable name must be a C++ identifier.");
+    message = CppNames::UnusableNameMessage(QStringLiteral("The variable"), variable);
     return LineEdit_1;
 }
 

@@ -18,7 +18,7 @@ public:
     ~WidgetVarMapPage() override;
 
     void Apply(DlgWidget* widget);
-    // A mapped variable's name must be a C++ identifier.
+    // A mapped variable's name must be a name the generated code can declare.
     QWidget* CheckInput(QString& message) const override;
 
 public slots:

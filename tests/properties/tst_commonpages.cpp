@@ -293,8 +293,26 @@ private slots:
         QCOMPARE(edit, refused.isEmpty() ? nullptr : child<QWidget>(&page, refused.toLatin1()));
     }
 
+    // The message says why the name cannot be declared: a keyword has the
+    // form of an identifier, so "must be an identifier" would not tell.
+    void mappingVariableCheck_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("leading digit")
+            << "2go"
+            << "The variable \"2go\" is no C++ identifier: the generated code could not use it as a name.";
+        QTest::newRow("keyword")
+            << "class"
+            << "The variable \"class\" is a C++ keyword: the generated code could not use it as a name.";
+        QTest::newRow("old toolkit macro") << "slots"
+                                           << "The variable \"slots\" is a macro where the generated code is "
+                                              "compiled: the generated code could not use it as a name.";
+    }
     void mappingVariableCheck()
     {
+        QFETCH(QString, variable);
+        QFETCH(QString, message);
         auto widget = make(14);
         WidgetVarMapPage page(widget.get(), nullptr, "Mapping");
         auto* edit = child<QLineEdit>(&page, "LineEdit_1");
@@ -302,9 +320,9 @@ private slots:
         QVERIFY(!page.CheckInput(reason));
         child<QCheckBox>(&page, "CheckBox_1")->click();
         QVERIFY(!page.CheckInput(reason));
-        edit->setText("2go");
+        edit->setText(variable);
         QCOMPARE(page.CheckInput(reason), edit);
-        QCOMPARE(reason, QStringLiteral("A variable name must be a C++ identifier."));
+        QCOMPARE(reason, message);
         child<QCheckBox>(&page, "CheckBox_1")->click();
         QVERIFY(!page.CheckInput(reason));
     }
