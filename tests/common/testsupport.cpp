@@ -1,7 +1,10 @@
 #include "testsupport.h"
 
+#include "filesizelimit.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 namespace TestSupport {
@@ -37,6 +40,37 @@ bool endsProgram(const std::function<void()>& action)
         timeout.start(300);
     });
     return QCoreApplication::exec() == 0;
+}
+
+BatchRun runBatch(const QString& folder, const QStringList& arguments, const BatchOptions& options)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), options.home.isEmpty() ? folder : options.home);
+    env.insert(QStringLiteral("WENDLET"), options.transferFolder.isEmpty() ? folder : options.transferFolder);
+    env.insert(options.extra);
+    for (const QString& name : options.unset)
+        env.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (options.fileSizeLimit > 0)
+        FileSizeLimit::ForChild(process, rlim_t(options.fileSizeLimit));
+    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
+    BatchRun run;
+    run.finished = process.waitForFinished(options.timeout);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.crashed = run.finished && process.exitStatus() == QProcess::CrashExit;
+    if (run.finished && !run.crashed)
+        run.exitCode = process.exitCode();
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    run.output = process.readAllStandardOutput();
+    return run;
 }
 
 } // namespace TestSupport

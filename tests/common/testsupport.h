@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,5 +22,32 @@ bool writeFile(const QString& path, const QByteArray& data);
 // does; true when it told the loop to exit. The loop is given a while after
 // the action has returned, however long the action took.
 bool endsProgram(const std::function<void()>& action);
+
+// How a batch run's process is set up.
+struct BatchOptions
+{
+    QString home;              // HOME; empty: the folder the run works in
+    QString transferFolder;    // WENDLET; empty: the folder the run works in
+    QProcessEnvironment extra; // set on top of the environment (DISPLAY, QT_QPA_PLATFORM, ...)
+    QStringList unset;         // removed from the environment
+    qint64 fileSizeLimit = 0;  // above 0: the disk is full beyond that many bytes
+    int timeout = 60000;       // milliseconds; then the process is killed
+};
+
+// What a batch run left.
+struct BatchRun
+{
+    bool finished = false; // ended by itself in time
+    bool crashed = false;  // ended by a signal
+    int exitCode = -1;     // -1 unless it exited
+    QString errors;        // standard error, whole
+    QByteArray output;     // standard output
+    QStringList errorLines() const { return errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+// Runs the program with the arguments in folder as a user's shell would
+// run "paneforge -g ...": with no display, no chosen platform and nothing on
+// standard input, so that the program must manage alone.
+BatchRun runBatch(const QString& folder, const QStringList& arguments, const BatchOptions& options = {});
 
 } // namespace TestSupport

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -98,16 +97,8 @@ private slots:
         QVERIFY(reopened.Save());
         QCOMPARE(TestSupport::readFile(file), saved);
 
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("HOME", dir.path());
-        process.setProcessEnvironment(env);
-        process.start(PANEFORGE_BINARY, {"-g", "layouts.dlg"});
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 0);
+        const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "layouts.dlg"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.filePath("layoutsdata.cpp"))),
                  TestSupport::readFile(TestSupport::fixture("layout/layouts_data_source.golden")));
     }

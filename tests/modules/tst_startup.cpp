@@ -1,7 +1,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,23 +53,18 @@ private:
 
     int run(QByteArray* out, QByteArray* err, bool withHome = true, const QStringList& files = {})
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (withHome)
-            env.insert("HOME", home());
-        else
-            env.remove("HOME");
-        env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("WENDLET", m_dir.path());
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(withHome ? m_dir.path() : home());
-        process.start(QStringLiteral(PANEFORGE_BINARY), QStringList{"-g"} + files);
-        if (!process.waitForFinished(30000))
-            return -1;
-        *out = process.readAllStandardOutput();
-        *err = process.readAllStandardError();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        TestSupport::BatchOptions options;
+        options.home = home();
+        if (!withHome)
+            options.unset << QStringLiteral("HOME");
+        options.extra.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
+        options.extra.insert("QT_QPA_PLATFORM", "offscreen");
+        options.transferFolder = m_dir.path();
+        const TestSupport::BatchRun batch =
+            TestSupport::runBatch(withHome ? m_dir.path() : home(), QStringList{"-g"} + files, options);
+        *out = batch.output;
+        *err = batch.errors.toUtf8();
+        return batch.exitCode;
     }
 
 private slots:

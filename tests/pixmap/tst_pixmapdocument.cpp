@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,31 +60,6 @@ namespace {
 QString golden(const QString& name)
 {
     return TestSupport::fixture(QStringLiteral("pixmap/") + name);
-}
-
-struct BatchRun
-{
-    int exitCode = -1;
-    QString errors;
-};
-
-BatchRun paneforge(const QString& dir, const QStringList& files)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("HOME", dir);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PANEFORGE_BINARY), QStringList{"-g"} + files);
-    BatchRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 } // namespace
@@ -627,7 +601,7 @@ void TestPixmapDocument::batchGeneratesBitmap()
 {
     QVERIFY(QFile::copy(golden("logo.bmp"), path("logo.bmp")));
     QVERIFY(QFile::copy(golden("logo.pix"), path("logo.pix")));
-    const BatchRun run = paneforge(dir->path(), {"logo.pix"});
+    const TestSupport::BatchRun run = TestSupport::runBatch(dir->path(), {"-g", "logo.pix"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(CodegenTest::masked(TestSupport::readFile(path("logo.h"))),
              TestSupport::readFile(golden("logo.h.golden")));
@@ -643,19 +617,19 @@ void TestPixmapDocument::batchNeverOpensTheDialog()
     QVERIFY(TestSupport::writeFile(path("broken.bmp"), "garbage"));
     QVERIFY(TestSupport::writeFile(path("broken.pix"),
                                    "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {broken.bmp}\n}\n"));
-    BatchRun run = paneforge(dir->path(), {"noname.pix"});
+    TestSupport::BatchRun run = TestSupport::runBatch(dir->path(), {"-g", "noname.pix"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains("noname.pix: The pixmap has no names"), qPrintable(run.errors));
     QVERIFY(!QFile::exists(path(".cpp")));
     // An image that cannot be read fails the run.
-    run = paneforge(dir->path(), {"broken.pix"});
+    run = TestSupport::runBatch(dir->path(), {"-g", "broken.pix"});
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains("broken.pix: Failed to load pixmap broken.bmp"), qPrintable(run.errors));
     QVERIFY(!QFile::exists(path("broken.cpp")));
     // So does a missing one.
     QVERIFY(TestSupport::writeFile(path("gone.pix"),
                                    "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {gone.bmp}\n}\n"));
-    run = paneforge(dir->path(), {"gone.pix"});
+    run = TestSupport::runBatch(dir->path(), {"-g", "gone.pix"});
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains("gone.pix: Failed to load pixmap gone.bmp"), qPrintable(run.errors));
 }

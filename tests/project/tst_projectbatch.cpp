@@ -60,28 +60,15 @@ void TestProjectBatch::initTestCase()
 int TestProjectBatch::run(const QString& dir, const QStringList& arguments, QString* errors,
                           const QProcessEnvironment& extra, rlim_t fileSizeLimit)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("WENDLET"), wendlet.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(extra);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir);
-    process.setStandardInputFile(QProcess::nullDevice()); // nothing may wait for an answer
-    if (fileSizeLimit > 0)
-        FileSizeLimit::ForChild(process, fileSizeLimit);
-    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    *errors = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    TestSupport::BatchOptions options;
+    options.home = home.path();
+    options.transferFolder = wendlet.path();
+    options.extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    options.extra.insert(extra);
+    options.fileSizeLimit = qint64(fileSizeLimit);
+    const TestSupport::BatchRun batch = TestSupport::runBatch(dir, arguments, options);
+    *errors = batch.errors;
+    return batch.finished ? (batch.crashed ? -2 : batch.exitCode) : -1;
 }
 
 void TestProjectBatch::dialogMemberMakesTheMakefileOnce()
