@@ -3,7 +3,6 @@
 #include "layout/boxlayoutproppage.h"
 #include "layout/livelayout.h"
 #include "layout/nestedlayoutcode.h"
-#include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
@@ -16,11 +15,9 @@ const QString displayName = QStringLiteral("Box Layout");
 const char* const directionNames[] = {"LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop"};
 } // namespace
 
-BoxLayoutItem::BoxLayoutItem(LayoutItem* parent) : LayoutItem(parent, Box_Layout, displayName, GetPixmap(49))
-{
-}
+BoxLayoutItem::BoxLayoutItem(LayoutItem* parent) : LayoutItem(parent, Box_Layout, displayName, 49) {}
 
-BoxLayoutItem::BoxLayoutItem(QTreeWidget* view) : LayoutItem(view, Box_Layout, displayName, GetPixmap(49)) {}
+BoxLayoutItem::BoxLayoutItem(QTreeWidget* view) : LayoutItem(view, Box_Layout, displayName, 49) {}
 
 BoxLayoutItem::~BoxLayoutItem() = default;
 

@@ -2,7 +2,6 @@
 
 #include "layout/boxspacingproppage.h"
 #include "layout/livelayout.h"
-#include "shell/icontable.h"
 
 #include <QTextStream>
 
@@ -10,14 +9,9 @@ namespace {
 const QString displayName = QStringLiteral("Box Spacing");
 }
 
-BoxSpacingItem::BoxSpacingItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Spacing, displayName, GetPixmap(50))
-{
-}
+BoxSpacingItem::BoxSpacingItem(LayoutItem* parent) : LayoutItem(parent, Box_Spacing, displayName, 50) {}
 
-BoxSpacingItem::BoxSpacingItem(QTreeWidget* view) : LayoutItem(view, Box_Spacing, displayName, GetPixmap(50))
-{
-}
+BoxSpacingItem::BoxSpacingItem(QTreeWidget* view) : LayoutItem(view, Box_Spacing, displayName, 50) {}
 
 BoxSpacingItem::~BoxSpacingItem() = default;
 

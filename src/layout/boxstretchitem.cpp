@@ -2,7 +2,6 @@
 
 #include "layout/boxstretchproppage.h"
 #include "layout/livelayout.h"
-#include "shell/icontable.h"
 
 #include <QTextStream>
 
@@ -10,14 +9,9 @@ namespace {
 const QString displayName = QStringLiteral("Box Stretch");
 }
 
-BoxStretchItem::BoxStretchItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Stretch, displayName, GetPixmap(51))
-{
-}
+BoxStretchItem::BoxStretchItem(LayoutItem* parent) : LayoutItem(parent, Box_Stretch, displayName, 51) {}
 
-BoxStretchItem::BoxStretchItem(QTreeWidget* view) : LayoutItem(view, Box_Stretch, displayName, GetPixmap(51))
-{
-}
+BoxStretchItem::BoxStretchItem(QTreeWidget* view) : LayoutItem(view, Box_Stretch, displayName, 51) {}
 
 BoxStretchItem::~BoxStretchItem() = default;
 

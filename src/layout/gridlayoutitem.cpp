@@ -4,7 +4,6 @@
 #include "layout/gridrowitem.h"
 #include "layout/livelayout.h"
 #include "layout/nestedlayoutcode.h"
-#include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
@@ -18,14 +17,9 @@ namespace {
 const QString displayName = QStringLiteral("Grid Layout");
 }
 
-GridLayoutItem::GridLayoutItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Layout, displayName, GetPixmap(52))
-{
-}
+GridLayoutItem::GridLayoutItem(LayoutItem* parent) : LayoutItem(parent, Grid_Layout, displayName, 52) {}
 
-GridLayoutItem::GridLayoutItem(QTreeWidget* view) : LayoutItem(view, Grid_Layout, displayName, GetPixmap(52))
-{
-}
+GridLayoutItem::GridLayoutItem(QTreeWidget* view) : LayoutItem(view, Grid_Layout, displayName, 52) {}
 
 GridLayoutItem::~GridLayoutItem() = default;
 

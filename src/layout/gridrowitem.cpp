@@ -2,7 +2,6 @@
 
 #include "layout/gridrowproppage.h"
 #include "layout/livelayout.h"
-#include "shell/icontable.h"
 
 #include <QTextStream>
 
@@ -10,9 +9,9 @@ namespace {
 const QString displayName = QStringLiteral("Grid Row");
 }
 
-GridRowItem::GridRowItem(LayoutItem* parent) : LayoutItem(parent, Grid_Row, displayName, GetPixmap(53)) {}
+GridRowItem::GridRowItem(LayoutItem* parent) : LayoutItem(parent, Grid_Row, displayName, 53) {}
 
-GridRowItem::GridRowItem(QTreeWidget* view) : LayoutItem(view, Grid_Row, displayName, GetPixmap(53)) {}
+GridRowItem::GridRowItem(QTreeWidget* view) : LayoutItem(view, Grid_Row, displayName, 53) {}
 
 GridRowItem::~GridRowItem() = default;
 

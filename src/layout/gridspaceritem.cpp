@@ -1,7 +1,6 @@
 #include "layout/gridspaceritem.h"
 
 #include "layout/gridspacerproppage.h"
-#include "shell/icontable.h"
 
 #include <QTextStream>
 
@@ -9,14 +8,9 @@ namespace {
 const QString displayName = QStringLiteral("Grid Spacer");
 }
 
-GridSpacerItem::GridSpacerItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Spacer, displayName, GetPixmap(54))
-{
-}
+GridSpacerItem::GridSpacerItem(LayoutItem* parent) : LayoutItem(parent, Grid_Spacer, displayName, 54) {}
 
-GridSpacerItem::GridSpacerItem(QTreeWidget* view) : LayoutItem(view, Grid_Spacer, displayName, GetPixmap(54))
-{
-}
+GridSpacerItem::GridSpacerItem(QTreeWidget* view) : LayoutItem(view, Grid_Spacer, displayName, 54) {}
 
 GridSpacerItem::~GridSpacerItem() = default;
 

@@ -2,8 +2,8 @@
 
 #include "layout/layoutwidgetproppage.h"
 #include "layout/livelayout.h"
-#include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QLayout>
 #include <QTextStream>
@@ -15,15 +15,9 @@ namespace {
 const QString displayName = QStringLiteral("Layout Widget");
 }
 
-LayoutWidgetItem::LayoutWidgetItem(LayoutItem* parent)
-    : LayoutItem(parent, Layout_Widget, displayName, GetPixmap(4))
-{
-}
+LayoutWidgetItem::LayoutWidgetItem(LayoutItem* parent) : LayoutItem(parent, Layout_Widget, displayName, 4) {}
 
-LayoutWidgetItem::LayoutWidgetItem(QTreeWidget* view)
-    : LayoutItem(view, Layout_Widget, displayName, GetPixmap(4))
-{
-}
+LayoutWidgetItem::LayoutWidgetItem(QTreeWidget* view) : LayoutItem(view, Layout_Widget, displayName, 4) {}
 
 LayoutWidgetItem::~LayoutWidgetItem()
 {
@@ -43,10 +37,9 @@ void LayoutWidgetItem::SetWidget(DlgWidget* newWidget, bool quiet)
         return;
     if (widget) {
         widget->EnterLayout(GetParentWidget(true));
-        const QPixmap icon = widget->GetTypePixmap();
-        SetDisplay(widget->GetName(), &icon);
+        SetDisplay(widget->GetName(), WidgetTypes::IconIndex(widget->GetType()));
     } else {
-        SetDisplay(displayName, GetPixmap(4));
+        SetDisplay(displayName, 4);
     }
     if (QTreeWidget* view = treeWidget())
         view->viewport()->update();

@@ -47,6 +47,11 @@ void GetIconData(int index, int* length, const uchar** data)
     *data = reinterpret_cast<const uchar*>(image.constData());
 }
 
+int DecodedPixmapCount()
+{
+    return int(pixmapCache.size());
+}
+
 QPixmap* GetPixmap(int index)
 {
     if (QPixmap* cached = pixmapCache.value(index))

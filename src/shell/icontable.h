@@ -12,3 +12,6 @@ void GetIconData(int index, int* length, const uchar** data);
 // The icon as a pixmap, decoded once and shared by every caller; never null
 // (a null pixmap for a number outside the table). Never freed.
 QPixmap* GetPixmap(int index);
+
+// How many icons have been decoded so far: batch generation decodes none.
+int DecodedPixmapCount();

@@ -1,6 +1,9 @@
 #include "shell/safefile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -17,6 +20,43 @@ namespace {
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A file written under a temporary name, waiting for its commit.
+struct PendingFile
+{
+    QString path;   // as the caller named it
+    QString target; // the file the rename replaces (a link's target)
+    QString temporary;
+    QString owner;
+};
+
+struct PendingCommits
+{
+    bool deferred = false;
+    QList<PendingFile> files;
+    QHash<QString, qsizetype> byTarget;
+};
+
+PendingCommits& pending()
+{
+    static PendingCommits commits;
+    return commits;
+}
+
+QString absoluteTarget(const QString& path)
+{
+    // Replacing a link replaces the file it names, as QSaveFile does.
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty()
+               ? QFileInfo(info.absolutePath()).absoluteFilePath() + QLatin1Char('/') + info.fileName()
+               : canonical;
+}
+
+void removeTemporary(const QString& name)
+{
+    ::unlink(QFile::encodeName(name).constData());
 }
 
 } // namespace
@@ -132,6 +172,140 @@ bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)
         return false;
     }
     return true;
+}
+
+void SafeFile::SetDeferredCommits(bool on)
+{
+    pending().deferred = on;
+}
+
+bool SafeFile::IsPending(const QString& path)
+{
+    return !pending().files.isEmpty() && pending().byTarget.contains(absoluteTarget(path));
+}
+
+bool SafeFile::WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
+                              const QString& owner, QString* error)
+{
+    if (!pending().deferred)
+        return Write(path, write, error);
+    return WriteDeferred(path, write, owner, error);
+}
+
+bool SafeFile::WriteDeferred(const QString& path, const std::function<void(QTextStream&)>& write,
+                             const QString& owner, QString* error)
+{
+    const QString refusal = Refusal(path, true);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QString target = absoluteTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    // The new file takes the old one's permissions, writable by its owner,
+    // as QSaveFile gives them; a new one the user's default.
+    struct stat old;
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && ::access(targetName.constData(), W_OK) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 1000000, 6,
+                                                       10, QLatin1Char('0'));
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    if (exists && ::fchmod(fd, (old.st_mode & 0777) | S_IWUSR) != 0) {
+        *error = errnoText(errno);
+        ::close(fd);
+        removeTemporary(temporary);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(fd);
+        removeTemporary(temporary);
+        return false;
+    }
+    QTextStream stream(&file);
+    errno = 0;
+    write(stream);
+    stream.flush();
+    const bool written =
+        stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
+    const int writeError = errno;
+    const QString fileError = file.errorString();
+    file.close();
+    if (!written) {
+        *error = writeError != 0 ? errnoText(writeError) : fileError;
+        removeTemporary(temporary);
+        return false;
+    }
+    // A file written twice in one run is replaced by its last text.
+    PendingCommits& commits = pending();
+    const auto earlier = commits.byTarget.constFind(target);
+    if (earlier != commits.byTarget.cend()) {
+        PendingFile& replaced = commits.files[*earlier];
+        removeTemporary(replaced.temporary);
+        replaced = {path, target, temporary, owner};
+    } else {
+        commits.byTarget.insert(target, commits.files.size());
+        commits.files.append({path, target, temporary, owner});
+    }
+    return true;
+}
+
+bool SafeFile::CommitPending(QList<CommitFailure>* failures)
+{
+    PendingCommits& commits = pending();
+    const QList<PendingFile> files = commits.files;
+    commits.files.clear();
+    commits.byTarget.clear();
+    if (files.isEmpty())
+        return true;
+    // One sync for each file system the new files lie on, before any
+    // replaces its old file.
+    QHash<dev_t, int> systems;
+    int syncError = 0;
+    for (const PendingFile& file : files) {
+        const int fd = ::open(QFile::encodeName(file.temporary).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            syncError = errno;
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        if (systems.contains(info.st_dev)) {
+            ::close(fd);
+            continue;
+        }
+        systems.insert(info.st_dev, fd);
+    }
+    for (const int fd : std::as_const(systems)) {
+        if (syncError == 0 && ::syncfs(fd) != 0)
+            syncError = errno;
+        ::close(fd);
+    }
+    bool ok = true;
+    for (const PendingFile& file : files) {
+        if (syncError == 0 && ::rename(QFile::encodeName(file.temporary).constData(),
+                                       QFile::encodeName(file.target).constData()) == 0)
+            continue;
+        failures->append({file.path, file.owner, errnoText(syncError != 0 ? syncError : errno)});
+        removeTemporary(file.temporary);
+        ok = false;
+    }
+    return ok;
 }
 
 bool SafeFile::Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error)
