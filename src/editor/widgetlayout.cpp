@@ -126,9 +126,22 @@ QWidget* WidgetLayout::LiveSurface()
 {
     if (frame)
         return frame;
-    if (!hiddenSurface)
-        hiddenSurface = new QWidget;
+    if (!hiddenSurface) {
+        auto* surface = new WidgetFrame(nullptr, "WidgetFrame");
+        surface->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        surface->setFixedSize(dialogSize);
+        hiddenSurface = surface;
+    }
     return hiddenSurface;
+}
+
+void WidgetLayout::LayOutWithoutWindow()
+{
+    if (frame || !layout.HasLayout())
+        return;
+    QWidget* surface = LiveSurface();
+    surface->setFixedSize(dialogSize);
+    layout.LayOutOn(surface);
 }
 
 void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)

@@ -69,6 +69,9 @@ public:
     void SetSize(const QSize& size);
     int GetGrid() const;
     void ApplyRestoredSize();
+    // Without a window: the widgets the layouts place take their geometry
+    // from the live layout the editor would build, on a surface never shown.
+    void LayOutWithoutWindow();
 
     // Objects a layout controls (and the surface) are sized only by fixing their limits.
     void AddLayoutManagedWidget(QWidget* widget);
@@ -151,7 +154,8 @@ private:
     void MoveWidget(QWidget* widget, const QPoint& position);
     void SetWidgetSize(QWidget* widget, const QSize& size);
     // Where live widgets stand: the frame, or without one a hidden surface
-    // made for the widgets that cannot be without a live widget (modules').
+    // made like it for the widgets that cannot be without a live widget
+    // (modules') and for those a layout places.
     QWidget* LiveSurface();
     static void KeepSize(QWidget* widget);
     void WatchTree(QWidget* widget);

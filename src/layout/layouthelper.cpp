@@ -1,6 +1,8 @@
 #include "layout/layouthelper.h"
 
 #include "editor/widgetlayout.h"
+#include "layout/boxlayoutitem.h"
+#include "layout/gridlayoutitem.h"
 #include "layout/layoutitem.h"
 #include "layout/layoutwidgetitem.h"
 #include "widgets/dlgwidget.h"
@@ -81,6 +83,39 @@ void LayoutHelper::UpdateLayout()
     dialogWidget->resize(size);
     TakeLayoutGeometry();
     owner->UpdateAllLayoutStates();
+}
+
+void LayoutHelper::LayOutOn(QWidget* surface)
+{
+    SetDialogWidget(surface);
+    MakeLiveWidgets(GetRootItem(), surface);
+    UpdateLayout();
+}
+
+void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
+{
+    if (!item)
+        return;
+    DlgWidget* widget = nullptr;
+    if (item->GetType() == Layout_Widget)
+        widget = static_cast<LayoutWidgetItem*>(item)->GetWidget();
+    else if (item->GetType() == Box_Layout)
+        widget = static_cast<BoxLayoutItem*>(item)->GetMenu();
+    else if (item->GetType() == Grid_Layout)
+        widget = static_cast<GridLayoutItem*>(item)->GetMenu();
+    if (widget) {
+        widget->CreateLiveView(surface);
+        if (QWidget* live = widget->GetWidget()) {
+            // As a widget read onto the editor's frame: its size kept, shown.
+            if (!live->testAttribute(Qt::WA_Resized))
+                live->resize(live->size());
+            live->show();
+            if (item->GetType() == Layout_Widget)
+                widget->EnterLayout(item->GetParentWidget(true));
+        }
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        MakeLiveWidgets(item->ChildItem(i), surface);
 }
 
 void LayoutHelper::TakeLayoutGeometry()

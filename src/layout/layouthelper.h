@@ -43,6 +43,11 @@ public:
 
     // Rebuilds the live layout from the tree.
     void UpdateLayout();
+    // For a widget set without a window: the widgets the tree places, and
+    // the menu bars its layouts hold, get live widgets on surface, a
+    // container before what it holds, as the editor has them; the live
+    // layout is then built on surface and the model takes its geometry.
+    void LayOutOn(QWidget* surface);
     // The one way from the live layouts into the model: every widget a layout
     // item places takes the geometry (in dialog coordinates) and size limits
     // of its live widget. Layouts waiting to be laid out again (a widget's
@@ -72,6 +77,7 @@ private:
     void CreateLayoutWnd();
     // Replaces the whole tree by a new top item of type and returns it.
     LayoutItem* NewRootItem(int type);
+    static void MakeLiveWidgets(LayoutItem* item, QWidget* surface);
     static void Activate(QLayout* layout);
     static void TakePlacedGeometry(LayoutItem* item);
     void ActivateChildLayouts(LayoutItem* item);

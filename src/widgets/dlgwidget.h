@@ -55,6 +55,13 @@ public:
     // Runs the widget property dialog; 1 accepted, 0 cancelled.
     int EditProperties();
 
+    // Gives a widget read without a live widget one on parent, the one the
+    // editor would have made: a widget of the same type made there takes
+    // this widget's keys, as the editor takes them from the file, and hands
+    // its live widget over. Batch generation makes them for the widgets a
+    // layout places, which take their geometry from the live layout.
+    void CreateLiveView(QWidget* parent);
+
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
     QRect GetRect(QWidget* w) const;

@@ -5,11 +5,16 @@
 
 #include "documents/dialog.h"
 #include "editor/widgetlayout.h"
+#include "layout/layouthelper.h"
+#include "layout/layoutitem.h"
+#include "layout/layoutwnd.h"
 #include "project/project.h"
+#include "shell/icontable.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +26,8 @@ class TestBatchModel : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: no test before it has decoded an icon.
+    void layoutsWithoutLayoutWindow();
     void dialogAsInWindow();
     void projectMembersWithoutWindows();
 
@@ -69,6 +76,30 @@ QByteArray TestBatchModel::generated(const QString& base)
             all += line.contains("Last generated:") ? QByteArray("(masked)\n") : line + '\n';
     }
     return all;
+}
+
+// Nothing that batch mode never shows is built: the layout tree is kept
+// without a layout window, tree view or icons.
+void TestBatchModel::layoutsWithoutLayoutWindow()
+{
+    QCOMPARE(DecodedPixmapCount(), 0);
+    QVERIFY(TestSupport::writeFile("layouts.dlg",
+                                   TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"))));
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    auto* dialog = qobject_cast<Dialog*>(window.OpenObject("layouts.dlg", nullptr));
+    QVERIFY(dialog && !dialog->GetWindow());
+    LayoutHelper& helper = dialog->GetWidgetSet()->GetLayoutHelper();
+    QVERIFY(helper.HasLayout());
+    QVERIFY(!helper.HasLayoutWnd());
+    QVERIFY(!helper.GetRootItem()->treeWidget());
+    QVERIFY(dialog->Generate(true));
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QVERIFY2(!qobject_cast<LayoutWnd*>(widget), "a layout window");
+        QVERIFY2(!qobject_cast<QTreeWidget*>(widget), "a tree view");
+    }
+    QCOMPARE(DecodedPixmapCount(), 0);
+    QCOMPARE(TestSupport::readFile("layoutsdata.cpp").count("addWidget( "), 3);
 }
 
 void TestBatchModel::dialogAsInWindow()
