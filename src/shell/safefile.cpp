@@ -7,11 +7,14 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -272,30 +275,40 @@ bool SafeFile::CommitPending(QList<CommitFailure>* failures)
     commits.byTarget.clear();
     if (files.isEmpty())
         return true;
-    // One sync for each file system the new files lie on, before any
-    // replaces its old file.
-    QHash<dev_t, int> systems;
+    // Every new file reaches the disk before any replaces its old file.
+    // The syncs run side by side, so that the file system commits many of
+    // them at once instead of one after the other.
+    std::vector<int> descriptors;
+    descriptors.reserve(size_t(files.size()));
     int syncError = 0;
     for (const PendingFile& file : files) {
         const int fd = ::open(QFile::encodeName(file.temporary).constData(), O_RDONLY | O_CLOEXEC);
-        struct stat info;
-        if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd < 0) {
             syncError = errno;
-            if (fd >= 0)
-                ::close(fd);
             break;
         }
-        if (systems.contains(info.st_dev)) {
-            ::close(fd);
-            continue;
-        }
-        systems.insert(info.st_dev, fd);
+        descriptors.push_back(fd);
     }
-    for (const int fd : std::as_const(systems)) {
-        if (syncError == 0 && ::syncfs(fd) != 0)
-            syncError = errno;
+    if (syncError == 0) {
+        std::atomic<size_t> next{0};
+        std::atomic<int> failure{0};
+        const auto syncAll = [&] {
+            for (size_t i = next++; i < descriptors.size(); i = next++)
+                if (::fdatasync(descriptors[i]) != 0 && errno != EINVAL && errno != EROFS)
+                    failure = errno;
+        };
+        const size_t helpers = std::min<size_t>(descriptors.size() - 1, 15);
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(syncAll);
+        syncAll();
+        for (std::thread& thread : threads)
+            thread.join();
+        syncError = failure;
+    }
+    for (const int fd : descriptors)
         ::close(fd);
-    }
     bool ok = true;
     for (const PendingFile& file : files) {
         if (syncError == 0 && ::rename(QFile::encodeName(file.temporary).constData(),

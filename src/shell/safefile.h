@@ -42,11 +42,11 @@ public:
 
     // Batch generation writes many files at once. While commits are deferred,
     // WriteGenerated writes each file whole under a temporary name beside
-    // it, checking every write, and CommitPending then syncs the file
-    // systems of all of them once and renames each into place: after a
-    // crash every file is the old one or the whole new one, as with Write,
-    // at the cost of one sync for the run instead of one per file. Without
-    // deferred commits WriteGenerated is Write.
+    // it, checking every write, and CommitPending then syncs all of them
+    // side by side, so that the file system commits them together, and only
+    // then renames each into place: after a crash every file is the old one
+    // or the whole new one, as with Write, without a wait for each file in
+    // turn. Without deferred commits WriteGenerated is Write.
     struct CommitFailure
     {
         QString path;
@@ -58,7 +58,7 @@ public:
                                const QString& owner, QString* error);
     // Whether a file written by WriteGenerated waits for its commit.
     static bool IsPending(const QString& path);
-    // Renames every file waiting for its commit into place after one sync;
+    // Renames every file waiting for its commit into place once all are synced;
     // false with what could not be committed (those files keep their old
     // contents; with a failed sync, all of them do).
     static bool CommitPending(QList<CommitFailure>* failures);
