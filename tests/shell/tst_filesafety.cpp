@@ -126,8 +126,8 @@ private slots:
     }
 
     // While commits are deferred, generated files are written whole beside
-    // their old ones and replace them only at the commit, all after one
-    // sync; the old ones keep their permissions and links.
+    // their old ones and replace them only at the commit, once all of them
+    // are synced; the old ones keep their permissions and links.
     void generatedFilesWaitForTheirCommit()
     {
         const QString kept = path("gen-kept.h");
