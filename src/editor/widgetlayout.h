@@ -2,6 +2,7 @@
 
 #include "editor/selectionrecord.h"
 #include "layout/layouthelper.h"
+#include "widgets/dlgwidget.h"
 
 #include <QHash>
 #include <QList>
@@ -188,6 +189,9 @@ private:
     QList<DlgWidget*> zOrder;         // bottom first
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
+    // Rect pairs still to come in the block being read; -1 until asked.
+    int rectsAhead = -1;
+    DlgWidget::LaterSizeCheck rectFollows;
     bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
     QString stoppedAtType;

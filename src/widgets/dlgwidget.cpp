@@ -600,6 +600,17 @@ void DlgWidget::ApplyBackgroundPixmap()
     backgroundPixmapSize = pixmap.isNull() ? QSize() : pixmap.size();
 }
 
+const DlgWidget::LaterSizeCheck* DlgWidget::laterSizeCheck = nullptr;
+
+void DlgWidget::ResizeToMeasured()
+{
+    // The size goes before anything could see it: a later Rect sets the
+    // whole geometry, and nothing read in between looks at it.
+    if (laterSizeCheck && (*laterSizeCheck)())
+        return;
+    Resize(MeasuredContentSize());
+}
+
 bool DlgWidget::CanMeasure()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
