@@ -62,6 +62,27 @@ void removeTemporary(const QString& name)
     ::unlink(QFile::encodeName(name).constData());
 }
 
+// Runs work(0) ... work(count - 1) on up to 16 threads. Syncs and renames
+// mostly wait for the disk (a replaced file's blocks are freed, and maybe
+// discarded, within the rename): side by side their waits overlap, and the
+// file system commits many of them at once instead of one after the other.
+void sideBySide(size_t count, const std::function<void(size_t)>& work)
+{
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const size_t helpers = count == 0 ? 0 : std::min<size_t>(count - 1, 15);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(run);
+    run();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 QString SafeFile::Refusal(const QString& path, bool mayBeMissing)
@@ -275,9 +296,13 @@ bool SafeFile::CommitPending(QList<CommitFailure>* failures)
     commits.byTarget.clear();
     if (files.isEmpty())
         return true;
-    // Every new file reaches the disk before any replaces its old file.
-    // The syncs run side by side, so that the file system commits many of
-    // them at once instead of one after the other.
+    // Every new file reaches the disk before any replaces its old file, so
+    // that after a crash each is the old file or the whole new one, never a
+    // truncated one. The rename alone would not do: a file system that
+    // allocates blocks late (ext4 for a file that replaces none, XFS) can
+    // commit the rename before the data and leave an empty file. One sync of
+    // the file system instead would also wait for whatever else is pending on
+    // it, other programs' writes included.
     std::vector<int> descriptors;
     descriptors.reserve(size_t(files.size()));
     int syncError = 0;
@@ -290,31 +315,30 @@ bool SafeFile::CommitPending(QList<CommitFailure>* failures)
         descriptors.push_back(fd);
     }
     if (syncError == 0) {
-        std::atomic<size_t> next{0};
         std::atomic<int> failure{0};
-        const auto syncAll = [&] {
-            for (size_t i = next++; i < descriptors.size(); i = next++)
-                if (::fdatasync(descriptors[i]) != 0 && errno != EINVAL && errno != EROFS)
-                    failure = errno;
-        };
-        const size_t helpers = std::min<size_t>(descriptors.size() - 1, 15);
-        std::vector<std::thread> threads;
-        threads.reserve(helpers);
-        for (size_t i = 0; i < helpers; ++i)
-            threads.emplace_back(syncAll);
-        syncAll();
-        for (std::thread& thread : threads)
-            thread.join();
+        sideBySide(descriptors.size(), [&](size_t i) {
+            if (::fdatasync(descriptors[i]) != 0 && errno != EINVAL && errno != EROFS)
+                failure = errno;
+        });
         syncError = failure;
     }
     for (const int fd : descriptors)
         ::close(fd);
+    // Each rename replaces one file whole; their order does not matter.
+    std::vector<int> renameErrors(size_t(files.size()), syncError);
+    if (syncError == 0)
+        sideBySide(renameErrors.size(), [&](size_t i) {
+            const PendingFile& file = files[qsizetype(i)];
+            if (::rename(QFile::encodeName(file.temporary).constData(),
+                         QFile::encodeName(file.target).constData()) != 0)
+                renameErrors[i] = errno;
+        });
     bool ok = true;
-    for (const PendingFile& file : files) {
-        if (syncError == 0 && ::rename(QFile::encodeName(file.temporary).constData(),
-                                       QFile::encodeName(file.target).constData()) == 0)
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (renameErrors[size_t(i)] == 0)
             continue;
-        failures->append({file.path, file.owner, errnoText(syncError != 0 ? syncError : errno)});
+        const PendingFile& file = files[i];
+        failures->append({file.path, file.owner, errnoText(renameErrors[size_t(i)])});
         removeTemporary(file.temporary);
         ok = false;
     }

@@ -174,9 +174,15 @@ private slots:
         QVERIFY(!SafeFile::IsPending(kept));
         QCOMPARE(QDir(dir.path()).entryList({"gen-*"}, QDir::Files | QDir::System).size(), before.size() + 1);
 
-        // A file that cannot take its place is reported with its owner, and its new text goes.
+        // A file that cannot take its place is reported with its owner, and its new text goes;
+        // the files around it take theirs.
         const QString blocked = path("gen-blocked.h");
-        QVERIFY(SafeFile::WriteGenerated(blocked, text("never\n"), "d.dlg", &error));
+        for (int i = 0; i < 40; ++i) {
+            if (i == 25)
+                QVERIFY(SafeFile::WriteGenerated(blocked, text("never\n"), "d.dlg", &error));
+            QVERIFY(SafeFile::WriteGenerated(path(QString("gen-many%1.h").arg(i)),
+                                             text(QByteArray::number(i) + "\n"), "e.dlg", &error));
+        }
         QVERIFY(QDir().mkpath(blocked + "/inside"));
         QVERIFY(!SafeFile::CommitPending(&failures));
         SafeFile::SetDeferredCommits(false);
@@ -187,6 +193,10 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
         QCOMPARE(QDir(dir.path()).entryList({"gen-blocked*"}, QDir::AllEntries | QDir::System),
                  QStringList{"gen-blocked.h"});
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(TestSupport::readFile(path(QString("gen-many%1.h").arg(i))),
+                     QByteArray::number(i) + "\n");
+        QCOMPARE(QDir(dir.path()).entryList({"gen-many*"}, QDir::Files | QDir::System).size(), 40);
         // Without deferred commits the file is in place at once.
         QVERIFY(SafeFile::WriteGenerated(fresh, text("third\n"), "b.dlg", &error));
         QVERIFY(!SafeFile::IsPending(fresh));
