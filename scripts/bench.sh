@@ -104,6 +104,12 @@ paired() {
   echo "$ta $tb $(awk -v k="$ma" 'BEGIN { printf "%.1f", k / 1024 }') $(awk -v k="$mb" 'BEGIN { printf "%.1f", k / 1024 }') $ratio"
 }
 
+# The machine's load averages, printed with every table: the machines are
+# shared, and the ratios are read against them.
+load() {
+  cut -d' ' -f1-3 /proc/loadavg
+}
+
 runs_for() {
   echo "${RUNS:-$([ "$1" -ge 32000 ] && echo 3 || echo 5)}"
 }
@@ -112,7 +118,7 @@ runs_for() {
 uic_table() {
   local title="$1" kind="$2"
   shift 2
-  echo "$title"
+  echo "$title (load: $(load))"
   printf "| %7s | %12s | %9s | %6s | %13s | %8s | %10s |\n" widgets "paneforge -g" uic ratio "paneforge MiB" "uic MiB" "MiB ratio"
   printf "|%s|\n" "--------:|-------------:|----------:|-------:|--------------:|---------:|-----------:"
   for n in "$@"; do
@@ -136,7 +142,7 @@ startup_table() {
   (cd "$dir" && python3 "$forms" twin 1)
   read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-11}" "$paneforge -g bench.dlg" "$qtfloor")
   [ -n "$ratio" ] || exit 1
-  echo "Start-up: paneforge -g on a dialog of one widget against a Qt Widgets program that only starts"
+  echo "Start-up: paneforge -g on a dialog of one widget against a Qt Widgets program that only starts (load: $(load))"
   printf "| %12s | %15s | %6s | %13s | %14s |\n" "paneforge -g" "Qt Widgets floor" ratio "paneforge MiB" "floor MiB"
   printf "|%s|\n" "-------------:|-----------------:|-------:|--------------:|---------------:"
   awk -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
@@ -147,7 +153,7 @@ startup_table() {
 }
 
 files_table() {
-  echo "Many files: dialogs of 10 widgets, as one project (no tmake step) and on the command line"
+  echo "Many files: dialogs of 10 widgets, as one project (no tmake step) and on the command line (load: $(load))"
   printf "| %5s | %12s | %9s | %12s | %9s |\n" files "project" "per file" "command line" "per file"
   printf "|%s|\n" "------:|-------------:|----------:|-------------:|----------:"
   local per_project=() per_line=()
@@ -178,7 +184,7 @@ layouts_table() {
   (cd "$dir" && python3 "$forms" layouts 8000)
   read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-5}" "$paneforge -g layouts.dlg" "$paneforge -g plain.dlg")
   [ -n "$ratio" ] || exit 1
-  echo "Layouts: 8,000 widgets, half of them in nested boxes and grids, against the same widgets without layouts"
+  echo "Layouts: 8,000 widgets, half of them in nested boxes and grids, against the same widgets without layouts (load: $(load))"
   printf "| %9s | %12s | %6s | %11s | %13s | %10s |\n" "layouts" "no layouts" ratio "layouts MiB" "no layouts MiB" "MiB ratio"
   printf "|%s|\n" "----------:|-------------:|-------:|------------:|---------------:|-----------:"
   awk -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
@@ -194,7 +200,7 @@ layout_sweep() {
   local kind="$1" what="$2" bound="$3"
   shift 3
   local runs="${LAYOUT_RUNS:-3}" ratio=""
-  printf "%s\n" "$what"
+  printf "%s (load: %s)\n" "$what" "$(load)"
   printf "%10s %10s %12s %12s %7s %12s\n" count "file MB" "layout s" "widgets s" ratio "layout MB"
   for count in "$@"; do
     local dir="$work/$kind$count"
@@ -227,7 +233,7 @@ layout_sweep() {
   echo
 }
 
-echo "Load average at the start: $(uptime | sed 's/.*load average: //')"
+echo "Load average at the start: $(load)"
 echo
 layout_failures=0
 if [ "$run_tables" = yes ]; then
@@ -245,10 +251,10 @@ if [ "$run_tables" = yes ]; then
   layouts_table
 fi
 if [ "$run_layouts" = yes ]; then
-  echo "Layout sweeps (load average: $(uptime | sed 's/.*load average: //'))"
+  echo "Layout sweeps"
   layout_sweep box "Items in one box" bounded 10000 100000 1000000
   layout_sweep nested "Boxes nested in boxes" bounded 300 1000 3000
   layout_sweep widgets "Items holding widgets in one box (not bounded)" unbounded 10000 30000 100000
   [ "$layout_failures" -eq 0 ] || exit 1
 fi
-echo "Load average at the end: $(uptime | sed 's/.*load average: //')"
+echo "Load average at the end: $(load)"

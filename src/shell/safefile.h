@@ -44,9 +44,10 @@ public:
     // WriteGenerated writes each file whole under a temporary name beside
     // it, checking every write, and CommitPending then syncs all of them
     // side by side, so that the file system commits them together, and only
-    // then renames each into place: after a crash every file is the old one
-    // or the whole new one, as with Write, without a wait for each file in
-    // turn. Without deferred commits WriteGenerated is Write.
+    // then renames them into place, side by side too: after a crash every
+    // file is the old one or the whole new one, never a truncated one, as
+    // with Write, without a wait for each file in turn. Without deferred
+    // commits WriteGenerated is Write.
     struct CommitFailure
     {
         QString path;
