@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Two benchmarks of batch generation; without arguments both run.
+# Benchmarks of batch generation, run side by side on this machine; without
+# arguments all of them run, then the layout sweeps.
 #
-#   scripts/bench.sh [N...]        paneforge against Qt's uic (default sizes:
-#                                  500 2000 8000 32000 64000)
+#   scripts/bench.sh [N...]        the tables below, against uic at the sizes
+#                                  given (default: 1 500 2000 8000 32000)
 #   scripts/bench.sh --layouts     the layout sweeps alone
 #
-# Against uic: for each N it writes a dialog file of N widgets (every widget
-# type, half of them with a member variable, connections on every widget that
-# has signals) and the equivalent .ui form, runs `paneforge -g` and uic on them
-# RUNS times each (alternating; default 5, and 3 from 32000 widgets on, where
-# uic alone takes minutes), and prints the median wall times, their ratio and
-# both peak memories, then how paneforge's time grows from each N to the next.
+# Tables (every figure the median of paired runs, A B A B ..., so that the
+# ratios hold while the machine's speed drifts):
+#  1. Twin forms without connections, the headline: a dialog file of N
+#     widgets (every widget type, half of them with a member variable) and
+#     the equivalent .ui form; `paneforge -g` against Qt's uic, time and peak
+#     memory, with their ratios.
+#  2. The same pair with a connection on every widget that has signals. uic
+#     is quadratic in connections, so its times there measure that corner of
+#     uic rather than generation; sizes up to 8000.
+#  3. Start-up: `paneforge -g` on a dialog of one widget against a trivial
+#     Qt Widgets program that makes its application object and exits (built
+#     from scripts/bench/qtfloor.cpp).
+#  4. Many files: 100 and 2,000 dialogs of 10 widgets, as one project (its
+#     tmake project file present, so that tmake does not run) and named on the
+#     command line; the cost per file and its ratio at 2,000 to that at 100.
+#  5. Layouts: 8,000 widgets, half of them in boxes and grids nested in a
+#     box, against the same widgets without layouts; time and memory.
 #
 # Layout sweeps: layout item blocks must cost no more to read and generate
 # than widget blocks of the same size. Two sweeps, one box holding ever more
@@ -18,9 +30,10 @@
 # each file timed against a file of widget blocks alone of the same size
 # (median of LAYOUT_RUNS runs, default 3). The ratio at the largest size of
 # each sweep must stay within 2, or the script fails. A third sweep, a box of
-# items that each hold a widget, is reported without that bound: a dialog
-# whose layouts hold widgets is read a second time onto live widgets.
+# items that each hold a widget, is reported against the same bound without
+# failing on it: those widgets are laid out by live layouts.
 #
+# RUNS sets the runs per figure (default 5, and 3 from 32000 widgets on).
 # Builds an optimised paneforge in build-release first (PANEFORGE_BENCH_BUILD
 # names another directory).
 set -euo pipefail
@@ -31,137 +44,29 @@ PANEFORGE_EXTRA_PACKAGES="python3 time" bash scripts/setup.sh --packages-only
 
 build="${PANEFORGE_BENCH_BUILD:-build-release}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 8 --target paneforge >/dev/null
+cmake --build "$build" -j 8 --target paneforge qtfloor >/dev/null
 paneforge="$root/$build/paneforge"
+qtfloor="$root/$build/qtfloor"
 uic=/usr/lib/qt6/libexec/uic
-run_uic=yes
+forms="$root/scripts/benchforms.py"
+run_tables=yes
 run_layouts=yes
 if [ "${1:-}" = "--layouts" ]; then
-  run_uic=no
+  run_tables=no
   shift
 elif [ $# -gt 0 ]; then
   run_layouts=no
 fi
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(500 2000 8000 32000 64000)
+[ ${#sizes[@]} -gt 0 ] || sizes=(1 500 2000 8000 32000)
+export QT_QPA_PLATFORM=offscreen
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Writes bench.dlg and bench.ui of N widgets into the current directory; the
-# widget blocks start from the 22-type fixture, with their own names, places
-# and connections.
-write_forms() {
-  python3 - "$1" "$root/tests/fixtures/widgets/alltypes.blocks" <<'EOF'
-import sys
-from xml.sax.saxutils import escape
-
-count = int(sys.argv[1])
-blocks = []
-current = None
-for line in open(sys.argv[2], encoding="utf-8"):
-    line = line.rstrip("\n")
-    if current is None:
-        current = [line.split(" ")[0], []]
-    elif line == "}":
-        blocks.append(current)
-        current = None
-    else:
-        key = line.strip().split(" ")[0]
-        if key in ("Rect", "Name", "Variable", "Signal"):
-            continue
-        if key == "UseBackgroundPixmap":
-            line = "\t\tUseBackgroundPixmap {FALSE}"
-        current[1].append(line)
-
-# Signal, its arguments and the Qt 6 class of the .ui form, per type.
-types = {
-    "Button": ("clicked", "", "QPushButton"),
-    "ButtonGroup": ("clicked", "int", "QGroupBox"),
-    "CheckBox": ("toggled", "bool", "QCheckBox"),
-    "ComboBox": ("activated", "int", "QComboBox"),
-    "Frame": (None, None, "QFrame"),
-    "GroupBox": (None, None, "QGroupBox"),
-    "LCDNumber": ("overflow", "", "QLCDNumber"),
-    "Label": (None, None, "QLabel"),
-    "LineEdit": ("returnPressed", "", "QLineEdit"),
-    "ListBox": ("highlighted", "int", "QListWidget"),
-    "ListView": ("selectionChanged", "", "QTreeWidget"),
-    "MenuBar": ("activated", "int", "QMenuBar"),
-    "MultiLineEdit": ("textChanged", "", "QPlainTextEdit"),
-    "ProgressBar": (None, None, "QProgressBar"),
-    "PushButton": ("clicked", "", "QPushButton"),
-    "RadioButton": ("clicked", "", "QRadioButton"),
-    "ScrollBar": ("valueChanged", "int", "QScrollBar"),
-    "ScrollView": (None, None, "QScrollArea"),
-    "Slider": ("valueChanged", "int", "QSlider"),
-    "SpinBox": ("valueChanged", "int", "QSpinBox"),
-    "TabBar": ("selected", "int", "QTabBar"),
-    "User": (None, None, "QWidget"),
-}
-
-dlg = ["Wendlet:v1.2:Dialog:", "Dialog {", "\tClassHeader {bench.h}", "\tClassSource {bench.cpp}",
-       "\tClassName {Bench}", "\tDataHeader {benchdata.h}", "\tDataSource {benchdata.cpp}",
-       "\tDataName {BenchData}", "\tWindowBaseClass {QDialog}", "\tIsModal {TRUE}",
-       "\tWindowCaption {Bench}", "\tWindowFlags {0}", "}", "WidgetLayout {", "InitialPos {-1 -1}",
-       "Size {10000 20000}", "MinSize {0 0}", "MaxSize {32767 32767}", "Grid {10}", ""]
-ui = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', " <class>Bench</class>",
-      ' <widget class="QDialog" name="Bench">',
-      '  <property name="geometry"><rect><x>0</x><y>0</y><width>10000</width><height>20000</height></rect></property>',
-      '  <property name="windowTitle"><string>Bench</string></property>']
-connections = []
-slots = []
-for i in range(count):
-    kind, lines = blocks[i % len(blocks)]
-    signal, args, qtclass = types[kind]
-    name = "%s_%d" % (kind, i + 1)
-    x, y = 10 + (i % 100) * 100, 10 + (i // 100) * 30
-    w, h = 90, 25
-    block = [kind + " {"] + lines
-    common = next(k for k, l in enumerate(block) if l.startswith("\t\tMinimumSize {"))
-    extra = ["\t\tRect {%d %d %d %d}" % (x, y, w, h), "\t\tName {%s}" % name]
-    if i % 2 == 0:
-        extra.append("\t\tVariable {member%d}" % i)
-    if signal:
-        slot = "On%d" % i
-        extra.append("\t\tSignal {[Protected]  %s --> %s  (%s)}" % (signal, slot, args))
-        connections.append("  <connection><sender>%s</sender><signal>%s(%s)</signal>"
-                           "<receiver>Bench</receiver><slot>%s(%s)</slot></connection>"
-                           % (name, signal, args, slot, args))
-        slots.append("  <slot>%s(%s)</slot>" % (slot, args))
-    dlg += block[:common] + extra + block[common:] + ["}"]
-    text = next((l.split("{", 1)[1][:-1] for l in lines if l.strip().startswith(("Text {", "Title {"))), None)
-    ui.append('  <widget class="%s" name="%s">' % (qtclass, name))
-    ui.append('   <property name="geometry"><rect><x>%d</x><y>%d</y><width>%d</width><height>%d</height></rect></property>' % (x, y, w, h))
-    ui.append('   <property name="minimumSize"><size><width>0</width><height>0</height></size></property>')
-    ui.append('   <property name="maximumSize"><size><width>32767</width><height>32767</height></size></property>')
-    ui.append('   <property name="focusPolicy"><enum>Qt::StrongFocus</enum></property>')
-    if text is not None:
-        prop = "title" if qtclass == "QGroupBox" else "text"
-        if qtclass not in ("QComboBox", "QListWidget", "QTreeWidget", "QMenuBar", "QProgressBar", "QScrollBar",
-                           "QSlider", "QSpinBox", "QTabBar", "QFrame", "QScrollArea", "QWidget", "QLCDNumber"):
-            ui.append('   <property name="%s"><string>%s</string></property>' % (prop, escape(text)))
-    if qtclass in ("QComboBox", "QListWidget"):
-        for item in ("one", "two words"):
-            ui.append('   <item><property name="text"><string>%s</string></property></item>' % item)
-    ui.append("  </widget>")
-dlg.append("}")
-ui.append(" </widget>")
-ui.append(" <resources/>")
-ui.append(" <connections>")
-ui += connections
-ui.append(" </connections>")
-ui.append(" <slots>")
-ui += slots
-ui.append(" </slots>")
-ui.append("</ui>")
-open("bench.dlg", "w", encoding="utf-8").write("\n".join(dlg) + "\n")
-open("bench.ui", "w", encoding="utf-8").write("\n".join(ui) + "\n")
-EOF
-}
-
-# Runs a command once; prints "seconds peak-kilobytes" (the wall time to the
-# microsecond, as time(1) gives only hundredths).
+# Runs a command once in the current directory; prints "seconds
+# peak-kilobytes" (the wall time to the microsecond, as time(1) gives only
+# hundredths).
 measure() {
   local start=$EPOCHREALTIME
   /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
@@ -174,93 +79,119 @@ measure() {
 }
 
 median() {
-  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-uic_comparison() {
-  printf "%8s %12s %12s %7s %13s %13s\n" widgets "paneforge s" "uic s" ratio "paneforge MB" "uic MB"
-  growth=""
-  previous_n=""
-  previous_time=""
-  for n in "${sizes[@]}"; do
-    runs="${RUNS:-$([ "$n" -ge 32000 ] && echo 3 || echo 5)}"
-    dir="$work/n$n"
-    mkdir -p "$dir"
-    (cd "$dir" && write_forms "$n")
-    : >"$dir/pf"
-    : >"$dir/uic"
-    for ((run = 0; run < runs; run++)); do
-      (cd "$dir" && measure env QT_QPA_PLATFORM=offscreen "$paneforge" -g bench.dlg) >>"$dir/pf"
-      (cd "$dir" && measure "$uic" bench.ui -o ui_bench.h) >>"$dir/uic"
-    done
-    pf_time=$(cut -d' ' -f1 "$dir/pf" | median)
-    uic_time=$(cut -d' ' -f1 "$dir/uic" | median)
-    pf_mem=$(cut -d' ' -f2 "$dir/pf" | median)
-    uic_mem=$(cut -d' ' -f2 "$dir/uic" | median)
-    awk -v n="$n" -v pt="$pf_time" -v ut="$uic_time" -v pm="$pf_mem" -v um="$uic_mem" 'BEGIN {
-      ratio = ut > 0 ? pt / ut : 0
-      printf "%8d %12.3f %12.3f %6.2fx %13.1f %13.1f\n", n, pt, ut, ratio, pm / 1024, um / 1024
-    }'
-    if [ -n "$previous_n" ]; then
-      growth="$growth$(awk -v a="$previous_n" -v b="$n" -v ta="$previous_time" -v tb="$pf_time" \
-        'BEGIN { printf "paneforge %d -> %d widgets: %.2fx the time\n", a, b, tb / ta }')"$'\n'
-    fi
-    previous_n="$n"
-    previous_time="$pf_time"
+# Runs A and B in turn, RUNS times each after one run of each not counted,
+# in directory DIR; prints "timeA timeB memA memB ratio" (medians, the time
+# ratio the median of the pairs' ratios, memories in MiB).
+paired() {
+  local dir="$1" runs="$2" a="$3" b="$4"
+  : >"$work/a"
+  : >"$work/b"
+  (cd "$dir" && measure $a >/dev/null && measure $b >/dev/null)
+  for ((run = 0; run < runs; run++)); do
+    (cd "$dir" && measure $a) >>"$work/a"
+    (cd "$dir" && measure $b) >>"$work/b"
   done
-  printf "%s" "$growth"
+  local ta tb ma mb ratio
+  ta=$(cut -d' ' -f1 "$work/a" | median)
+  tb=$(cut -d' ' -f1 "$work/b" | median)
+  ma=$(cut -d' ' -f2 "$work/a" | median)
+  mb=$(cut -d' ' -f2 "$work/b" | median)
+  ratio=$(paste -d' ' <(cut -d' ' -f1 "$work/a") <(cut -d' ' -f1 "$work/b") |
+    awk '{ printf "%.6f\n", ($2 > 0 ? $1 / $2 : 0) }' | median)
+  echo "$ta $tb $(awk -v k="$ma" 'BEGIN { printf "%.1f", k / 1024 }') $(awk -v k="$mb" 'BEGIN { printf "%.1f", k / 1024 }') $ratio"
 }
 
-# Writes layout.dlg for one sweep point into the current directory and
-# widgets.dlg, of widget blocks alone, at least as large; prints both sizes.
-write_layout_forms() {
-  python3 - "$1" "$2" <<'EOF'
-import sys
+# The machine's load averages, printed with every table: the machines are
+# shared, and the ratios are read against them.
+load() {
+  cut -d' ' -f1-3 /proc/loadavg
+}
 
-kind, count = sys.argv[1], int(sys.argv[2])
-head = ("Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {bench.h}\n\tClassSource {bench.cpp}\n"
-        "\tClassName {Bench}\n\tDataHeader {benchdata.h}\n\tDataSource {benchdata.cpp}\n"
-        "\tDataName {BenchData}\n\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowFlags {0}\n}\n"
-        "WidgetLayout {\nInitialPos {-1 -1}\nSize {400 300}\nMinSize {0 0}\nMaxSize {32767 32767}\n"
-        "Grid {10}\n\n")
-box = ("Box_Layout-%s{\n\tDirection {%s}\n\tBorder {5}\n\tAutoBorder {5}\n\tName {}\n\tStrut {0}\n"
-       "\tStretch {1}\n}\n")
+runs_for() {
+  echo "${RUNS:-$([ "$1" -ge 32000 ] && echo 3 || echo 5)}"
+}
 
+# One table against uic: its title, "connections" or "none", the sizes.
+uic_table() {
+  local title="$1" kind="$2"
+  shift 2
+  echo "$title (load: $(load))"
+  printf "| %7s | %12s | %9s | %6s | %13s | %8s | %10s |\n" widgets "paneforge -g" uic ratio "paneforge MiB" "uic MiB" "MiB ratio"
+  printf "|%s|\n" "--------:|-------------:|----------:|-------:|--------------:|---------:|-----------:"
+  for n in "$@"; do
+    local dir="$work/$kind$n"
+    mkdir -p "$dir"
+    (cd "$dir" && python3 "$forms" twin "$n" $([ "$kind" = connections ] && echo connections))
+    read -r ta tb ma mb ratio < <(paired "$dir" "$(runs_for "$n")" "$paneforge -g bench.dlg" \
+      "$uic bench.ui -o ui_bench.h")
+    [ -n "$ratio" ] || exit 1
+    awk -v n="$n" -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
+      printf "| %7d | %9.0f ms | %6.0f ms | %5.2fx | %13.1f | %8.1f | %9.2fx |\n", n, ta * 1000, tb * 1000, r, ma, mb, ma / mb
+    }'
+    rm -rf "$dir"
+  done
+  echo
+}
 
-def label(number):
-    return "Label {\n\t\tRect {10 10 100 30}\n\t\tName {Label_%d}\n\t\tText {Label}\n}\n" % number
+startup_table() {
+  local dir="$work/startup"
+  mkdir -p "$dir"
+  (cd "$dir" && python3 "$forms" twin 1)
+  read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-11}" "$paneforge -g bench.dlg" "$qtfloor")
+  [ -n "$ratio" ] || exit 1
+  echo "Start-up: paneforge -g on a dialog of one widget against a Qt Widgets program that only starts (load: $(load))"
+  printf "| %12s | %15s | %6s | %13s | %14s |\n" "paneforge -g" "Qt Widgets floor" ratio "paneforge MiB" "floor MiB"
+  printf "|%s|\n" "-------------:|-----------------:|-------:|--------------:|---------------:"
+  awk -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
+    printf "| %9.1f ms | %13.1f ms | %5.2fx | %13.1f | %14.1f |\n", ta * 1000, tb * 1000, r, ma, mb
+  }'
+  echo
+  rm -rf "$dir"
+}
 
+files_table() {
+  echo "Many files: dialogs of 10 widgets, as one project (no tmake step) and on the command line (load: $(load))"
+  printf "| %5s | %12s | %9s | %12s | %9s |\n" files "project" "per file" "command line" "per file"
+  printf "|%s|\n" "------:|-------------:|----------:|-------------:|----------:"
+  local per_project=() per_line=()
+  for count in 100 2000; do
+    local dir="$work/files$count"
+    mkdir -p "$dir"
+    (cd "$dir" && python3 "$forms" files "$count" 10 && : >p.pro)
+    local names
+    names=$(cd "$dir" && ls m*.dlg | tr '\n' ' ')
+    read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-3}" "$paneforge -g p.prj" "$paneforge -g $names")
+    [ -n "$ratio" ] || exit 1
+    per_project+=("$(awk -v t="$ta" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
+    per_line+=("$(awk -v t="$tb" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
+    awk -v n="$count" -v ta="$ta" -v tb="$tb" 'BEGIN {
+      printf "| %5d | %10.2f s | %6.2f ms | %10.2f s | %6.2f ms |\n", n, ta, ta / n * 1000, tb, tb / n * 1000
+    }'
+    rm -rf "$dir"
+  done
+  awk -v a="${per_project[0]}" -v b="${per_project[1]}" -v c="${per_line[0]}" -v d="${per_line[1]}" 'BEGIN {
+    printf "cost per file at 2000 files / at 100 files: project %.2fx, command line %.2fx\n", b / a, d / c
+  }'
+  echo
+}
 
-parts = [head]
-if kind == "box":
-    parts.append(box % ("1", "TopToBottom"))
-    parts += ["Box_Spacing-1.%d{\n\tSpacing {%d}\n}\n" % (i + 1, i % 20) for i in range(count)]
-elif kind == "nested":
-    path = "1"
-    for level in range(count):
-        parts.append(box % (path, "LeftToRight" if level % 2 else "TopToBottom"))
-        path += ".1"
-elif kind == "widgets":
-    parts += [label(i + 1) for i in range(count)]
-    parts.append(box % ("1", "TopToBottom"))
-    parts += ["Layout_Widget-1.%d{\n\tWidget {Label_%d}\n\tBoxStretch {1}\n\tAlignment {36}\n}\n"
-              % (i + 1, i + 1) for i in range(count)]
-parts.append("}\n")
-layout = "".join(parts)
-open("layout.dlg", "w").write(layout)
-
-widgets = [head]
-size = len(head) + 2
-number = 0
-while size < len(layout):
-    number += 1
-    widgets.append(label(number))
-    size += len(widgets[-1])
-widgets.append("}\n")
-widgets = "".join(widgets)
-open("widgets.dlg", "w").write(widgets)
-print(len(layout), len(widgets))
-EOF
+layouts_table() {
+  local dir="$work/layouts"
+  mkdir -p "$dir"
+  (cd "$dir" && python3 "$forms" layouts 8000)
+  read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-5}" "$paneforge -g layouts.dlg" "$paneforge -g plain.dlg")
+  [ -n "$ratio" ] || exit 1
+  echo "Layouts: 8,000 widgets, half of them in nested boxes and grids, against the same widgets without layouts (load: $(load))"
+  printf "| %9s | %12s | %6s | %11s | %13s | %10s |\n" "layouts" "no layouts" ratio "layouts MiB" "no layouts MiB" "MiB ratio"
+  printf "|%s|\n" "----------:|-------------:|-------:|------------:|---------------:|-----------:"
+  awk -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
+    printf "| %6.0f ms | %9.0f ms | %5.2fx | %11.1f | %14.1f | %9.2fx |\n", ta * 1000, tb * 1000, r, ma, mb, ma / mb
+  }'
+  echo
+  rm -rf "$dir"
 }
 
 # One sweep: its kind, its title, "bounded" when the ratio at its last count
@@ -269,18 +200,18 @@ layout_sweep() {
   local kind="$1" what="$2" bound="$3"
   shift 3
   local runs="${LAYOUT_RUNS:-3}" ratio=""
-  printf "%s\n" "$what"
+  printf "%s (load: %s)\n" "$what" "$(load)"
   printf "%10s %10s %12s %12s %7s %12s\n" count "file MB" "layout s" "widgets s" ratio "layout MB"
   for count in "$@"; do
     local dir="$work/$kind$count"
     mkdir -p "$dir"
     local file_sizes
-    file_sizes=$(cd "$dir" && write_layout_forms "$kind" "$count")
+    file_sizes=$(cd "$dir" && python3 "$forms" sweep "$kind" "$count")
     : >"$dir/layout"
     : >"$dir/widgets"
     for ((run = 0; run < runs; run++)); do
-      (cd "$dir" && measure env QT_QPA_PLATFORM=offscreen "$paneforge" -g layout.dlg) >>"$dir/layout"
-      (cd "$dir" && measure env QT_QPA_PLATFORM=offscreen "$paneforge" -g widgets.dlg) >>"$dir/widgets"
+      (cd "$dir" && measure "$paneforge" -g layout.dlg) >>"$dir/layout"
+      (cd "$dir" && measure "$paneforge" -g widgets.dlg) >>"$dir/widgets"
     done
     local layout_time widgets_time layout_mem
     layout_time=$(cut -d' ' -f1 "$dir/layout" | median)
@@ -291,22 +222,39 @@ layout_sweep() {
       -v m="$layout_mem" 'BEGIN { printf "%10d %10.1f %12.3f %12.3f %6.2fx %12.1f\n", n, s / 1e6, lt, wt, r, m / 1024 }'
     rm -rf "$dir"
   done
-  if [ "$bound" = bounded ] && awk -v r="$ratio" 'BEGIN { exit !(r > 2) }'; then
-    echo "FAILED: $what: ${ratio}x the time of widget blocks of the same size (bound: 2x)"
-    layout_failures=$((layout_failures + 1))
+  if awk -v r="$ratio" 'BEGIN { exit !(r > 2) }'; then
+    if [ "$bound" = bounded ]; then
+      echo "FAILED: $what: ${ratio}x the time of widget blocks of the same size (bound: 2x)"
+      layout_failures=$((layout_failures + 1))
+    else
+      echo "over the bound of 2x: ${ratio}x the time of widget blocks of the same size"
+    fi
   fi
   echo
 }
 
+echo "Load average at the start: $(load)"
+echo
 layout_failures=0
-if [ "$run_uic" = yes ]; then
-  uic_comparison
+if [ "$run_tables" = yes ]; then
+  uic_table "Twin forms without connections: paneforge -g against uic" none "${sizes[@]}"
+  connection_sizes=()
+  for n in "${sizes[@]}"; do
+    [ "$n" -ge 500 ] && [ "$n" -le 8000 ] && connection_sizes+=("$n")
+  done
+  if [ ${#connection_sizes[@]} -gt 0 ]; then
+    uic_table "Twin forms with a connection on every widget that has signals (uic is quadratic in connections)" \
+      connections "${connection_sizes[@]}"
+  fi
+  startup_table
+  files_table
+  layouts_table
 fi
 if [ "$run_layouts" = yes ]; then
-  [ "$run_uic" = no ] || echo
-  echo "Layout sweeps (load average: $(uptime | sed 's/.*load average: //'))"
+  echo "Layout sweeps"
   layout_sweep box "Items in one box" bounded 10000 100000 1000000
   layout_sweep nested "Boxes nested in boxes" bounded 300 1000 3000
   layout_sweep widgets "Items holding widgets in one box (not bounded)" unbounded 10000 30000 100000
   [ "$layout_failures" -eq 0 ] || exit 1
 fi
+echo "Load average at the end: $(load)"

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
 
     // A module may supply the application object; otherwise a standard one.
     QApplication* app = moduleManager.GetQApplication(argc, argv);
+    const bool ownApplication = !app;
     if (!app)
         app = new QApplication(argc, argv);
 
@@ -135,6 +136,10 @@ int main(int argc, char** argv)
 
     TransferFile::Remove(transferFile);
     delete window;
-    delete app;
+    // Batch mode leaves its own application object to the end of the
+    // process: taking it down would load the font database only to free it,
+    // which generation never needed.
+    if (!batch || !ownApplication)
+        delete app;
     return status;
 }

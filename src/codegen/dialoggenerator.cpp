@@ -25,7 +25,10 @@ bool DialogGenerator::Generate(bool force)
 {
     // The developer's class files are only written while neither exists, so
     // that completed classes are never overwritten unasked.
-    const auto exists = [](const QString& name) { return !name.isEmpty() && QFile::exists(name); };
+    // A file this run wrote already counts, also before its commit.
+    const auto exists = [](const QString& name) {
+        return !name.isEmpty() && (QFile::exists(name) || SafeFile::IsPending(name));
+    };
     bool classFiles = !exists(settings.classHeader) && !exists(settings.classSource);
     bool dataFiles = true;
 
@@ -173,7 +176,7 @@ bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QT
 {
     // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
-    if (SafeFile::Write(name, write, &reason))
+    if (SafeFile::WriteGenerated(name, write, settings.fileName, &reason))
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);

@@ -118,16 +118,6 @@ bool Dialog::Load()
     }
     if (!ReadFile())
         return false;
-    // A widget set read without a window keeps the model alone, but the
-    // widgets a layout holds stand where the live layout puts them: a dialog
-    // with layouts is read again onto an editing window that is never shown.
-    if (!window && WidgetSet->GetLayoutHelper().HasLayout()) {
-        delete WidgetSet;
-        WidgetSet = nullptr;
-        CreateWindow();
-        if (!window || !ReadFile())
-            return false;
-    }
     status = StatusLoaded;
     return true;
 }
@@ -158,6 +148,10 @@ bool Dialog::ReadFile()
     if (window)
         QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
+    // A widget set read without a window keeps the model alone, but the
+    // widgets a layout holds stand where the live layout puts them.
+    if (!window)
+        WidgetSet->LayOutWithoutWindow();
     return true;
 }
 

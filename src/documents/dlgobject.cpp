@@ -184,6 +184,19 @@ QString DlgObject::FileKey(const QString& name)
                             : folder + QLatin1Char('/') + info.fileName();
 }
 
+QString DlgObject::GetFileKey() const
+{
+    if (!keptKey.isEmpty() && keptKeyName == fileName)
+        return keptKey;
+    // A file that is not there yet may become a link; its key is asked again.
+    const QString canonical = fileName.isEmpty() ? QString() : QFileInfo(fileName).canonicalFilePath();
+    if (canonical.isEmpty())
+        return FileKey(fileName);
+    keptKey = canonical;
+    keptKeyName = fileName;
+    return canonical;
+}
+
 bool DlgObject::SameFile(const QString& a, const QString& b)
 {
     const QString key = FileKey(a);

@@ -86,6 +86,10 @@ public:
     static QString ShownType(const QString& type);
 
     const QString& GetName() const { return fileName; }
+    // FileKey of the document's file name; kept once the file is there, so
+    // that finding an open file among many documents asks the file system
+    // once per document.
+    QString GetFileKey() const;
     const QList<Project*>& GetProjects() const { return projects; }
     QString FileExtension() const { return GetExtension(Type()); }
     int GetStatus() const { return status; }
@@ -106,4 +110,8 @@ protected:
     QMenu* menuInProjectHidden = nullptr;
     QString fileName;
     int status = StatusNone;
+
+private:
+    mutable QString keptKey;
+    mutable QString keptKeyName; // the file name keptKey belongs to
 };

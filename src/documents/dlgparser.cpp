@@ -286,6 +286,34 @@ void DlgParser::Parse()
     std::fflush(stderr);
 }
 
+int DlgParser::PairsAhead(const QString& wanted)
+{
+    if (!running || (condition != InWidget && condition != InLayoutItem))
+        return 0;
+    // The scanner's whole state, put back when the block has been looked through.
+    const int savedPosition = position;
+    const int savedLine = lineNumber;
+    const Condition savedCondition = condition;
+    const int savedClose = nextClose;
+    const qint64 savedSkipped = skipped;
+    const int savedFirstSkipped = firstSkippedLine;
+    const QString savedKey = key;
+    const QString savedValue = value;
+    int count = 0;
+    while (NextToken() == Pair)
+        if (key == wanted)
+            ++count;
+    position = savedPosition;
+    lineNumber = savedLine;
+    condition = savedCondition;
+    nextClose = savedClose;
+    skipped = savedSkipped;
+    firstSkippedLine = savedFirstSkipped;
+    key = savedKey;
+    value = savedValue;
+    return count;
+}
+
 void DlgParser::Skip(int count)
 {
     if (skipped == 0)

@@ -24,6 +24,10 @@ public:
     void Parse();
     // Ends Parse() once the current signal has been delivered.
     void StopParsing();
+    // While Parse() delivers a pair of a widget or layout item block: how
+    // many of the pairs after it in the same block have this key. Reads
+    // ahead without delivering or reporting anything.
+    int PairsAhead(const QString& key);
 
     // Whether the word opens a widget or layout item block where it stands
     // inside a "WidgetLayout" block (so it cannot be a key there).

@@ -42,6 +42,11 @@ void sortedNames(QStringList& list)
 WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
     : QObject(parent), ownerWindow(parent), layout(this)
 {
+    rectFollows = [this] {
+        if (rectsAhead < 0)
+            rectsAhead = parser ? parser->PairsAhead(QStringLiteral("Rect")) : 0;
+        return rectsAhead > 0;
+    };
     if (name)
         setObjectName(QString::fromLatin1(name));
     // Without a window nothing is shown, so there is nothing to pop up.
@@ -126,9 +131,22 @@ QWidget* WidgetLayout::LiveSurface()
 {
     if (frame)
         return frame;
-    if (!hiddenSurface)
-        hiddenSurface = new QWidget;
+    if (!hiddenSurface) {
+        auto* surface = new WidgetFrame(nullptr, "WidgetFrame");
+        surface->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        surface->setFixedSize(dialogSize);
+        hiddenSurface = surface;
+    }
     return hiddenSurface;
+}
+
+void WidgetLayout::LayOutWithoutWindow()
+{
+    if (frame || !layout.HasLayout())
+        return;
+    QWidget* surface = LiveSurface();
+    surface->setFixedSize(dialogSize);
+    layout.LayOutOn(surface);
 }
 
 void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
@@ -448,6 +466,7 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         RestoreEndWidget();
     restoring = widget;
     restoringOpen = widget != nullptr;
+    rectsAhead = -1;
     if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
@@ -503,7 +522,15 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
             return;
         EnterName(restoring, value);
     }
-    if (!restoring->RestoreKeyValue(key, value, true))
+    // Without a window a widget's size is its model's alone: one a later
+    // Rect replaces is never measured, which spares loading the fonts.
+    if (!frame)
+        DlgWidget::SetLaterSizeCheck(&rectFollows);
+    const bool known = restoring->RestoreKeyValue(key, value, true);
+    DlgWidget::SetLaterSizeCheck(nullptr);
+    if (key == QLatin1String("Rect") && rectsAhead > 0)
+        --rectsAhead;
+    if (!known)
         reportUnknownPair(key, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/selectionrecord.h"
 #include "layout/layouthelper.h"
+#include "widgets/dlgwidget.h"
 
 #include <QHash>
 #include <QList>
@@ -69,6 +70,9 @@ public:
     void SetSize(const QSize& size);
     int GetGrid() const;
     void ApplyRestoredSize();
+    // Without a window: the widgets the layouts place take their geometry
+    // from the live layout the editor would build, on a surface never shown.
+    void LayOutWithoutWindow();
 
     // Objects a layout controls (and the surface) are sized only by fixing their limits.
     void AddLayoutManagedWidget(QWidget* widget);
@@ -151,7 +155,8 @@ private:
     void MoveWidget(QWidget* widget, const QPoint& position);
     void SetWidgetSize(QWidget* widget, const QSize& size);
     // Where live widgets stand: the frame, or without one a hidden surface
-    // made for the widgets that cannot be without a live widget (modules').
+    // made like it for the widgets that cannot be without a live widget
+    // (modules') and for those a layout places.
     QWidget* LiveSurface();
     static void KeepSize(QWidget* widget);
     void WatchTree(QWidget* widget);
@@ -184,6 +189,9 @@ private:
     QList<DlgWidget*> zOrder;         // bottom first
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
+    // Rect pairs still to come in the block being read; -1 until asked.
+    int rectsAhead = -1;
+    DlgWidget::LaterSizeCheck rectFollows;
     bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
     QString stoppedAtType;

@@ -17,12 +17,11 @@ const char* const directionNames[] = {"LeftToRight", "RightToLeft", "TopToBottom
 } // namespace
 
 BoxLayoutItem::BoxLayoutItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Layout, displayName, GetPixmap(Icon::BoxLayout))
+    : LayoutItem(parent, Box_Layout, displayName, Icon::BoxLayout)
 {
 }
 
-BoxLayoutItem::BoxLayoutItem(QTreeWidget* view)
-    : LayoutItem(view, Box_Layout, displayName, GetPixmap(Icon::BoxLayout))
+BoxLayoutItem::BoxLayoutItem(QTreeWidget* view) : LayoutItem(view, Box_Layout, displayName, Icon::BoxLayout)
 {
 }
 

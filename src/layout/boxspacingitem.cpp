@@ -11,12 +11,12 @@ const QString displayName = QStringLiteral("Box Spacing");
 }
 
 BoxSpacingItem::BoxSpacingItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Spacing, displayName, GetPixmap(Icon::BoxSpacing))
+    : LayoutItem(parent, Box_Spacing, displayName, Icon::BoxSpacing)
 {
 }
 
 BoxSpacingItem::BoxSpacingItem(QTreeWidget* view)
-    : LayoutItem(view, Box_Spacing, displayName, GetPixmap(Icon::BoxSpacing))
+    : LayoutItem(view, Box_Spacing, displayName, Icon::BoxSpacing)
 {
 }
 

@@ -11,12 +11,12 @@ const QString displayName = QStringLiteral("Box Stretch");
 }
 
 BoxStretchItem::BoxStretchItem(LayoutItem* parent)
-    : LayoutItem(parent, Box_Stretch, displayName, GetPixmap(Icon::BoxStretch))
+    : LayoutItem(parent, Box_Stretch, displayName, Icon::BoxStretch)
 {
 }
 
 BoxStretchItem::BoxStretchItem(QTreeWidget* view)
-    : LayoutItem(view, Box_Stretch, displayName, GetPixmap(Icon::BoxStretch))
+    : LayoutItem(view, Box_Stretch, displayName, Icon::BoxStretch)
 {
 }
 

@@ -19,12 +19,12 @@ const QString displayName = QStringLiteral("Grid Layout");
 }
 
 GridLayoutItem::GridLayoutItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Layout, displayName, GetPixmap(Icon::GridLayout))
+    : LayoutItem(parent, Grid_Layout, displayName, Icon::GridLayout)
 {
 }
 
 GridLayoutItem::GridLayoutItem(QTreeWidget* view)
-    : LayoutItem(view, Grid_Layout, displayName, GetPixmap(Icon::GridLayout))
+    : LayoutItem(view, Grid_Layout, displayName, Icon::GridLayout)
 {
 }
 

@@ -10,15 +10,9 @@ namespace {
 const QString displayName = QStringLiteral("Grid Row");
 }
 
-GridRowItem::GridRowItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Row, displayName, GetPixmap(Icon::GridRow))
-{
-}
+GridRowItem::GridRowItem(LayoutItem* parent) : LayoutItem(parent, Grid_Row, displayName, Icon::GridRow) {}
 
-GridRowItem::GridRowItem(QTreeWidget* view)
-    : LayoutItem(view, Grid_Row, displayName, GetPixmap(Icon::GridRow))
-{
-}
+GridRowItem::GridRowItem(QTreeWidget* view) : LayoutItem(view, Grid_Row, displayName, Icon::GridRow) {}
 
 GridRowItem::~GridRowItem() = default;
 

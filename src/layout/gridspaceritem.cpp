@@ -10,12 +10,12 @@ const QString displayName = QStringLiteral("Grid Spacer");
 }
 
 GridSpacerItem::GridSpacerItem(LayoutItem* parent)
-    : LayoutItem(parent, Grid_Spacer, displayName, GetPixmap(Icon::GridSpacer))
+    : LayoutItem(parent, Grid_Spacer, displayName, Icon::GridSpacer)
 {
 }
 
 GridSpacerItem::GridSpacerItem(QTreeWidget* view)
-    : LayoutItem(view, Grid_Spacer, displayName, GetPixmap(Icon::GridSpacer))
+    : LayoutItem(view, Grid_Spacer, displayName, Icon::GridSpacer)
 {
 }
 

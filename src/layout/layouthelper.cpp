@@ -1,6 +1,8 @@
 #include "layout/layouthelper.h"
 
 #include "editor/widgetlayout.h"
+#include "layout/boxlayoutitem.h"
+#include "layout/gridlayoutitem.h"
 #include "layout/layoutitem.h"
 #include "layout/layoutwidgetitem.h"
 #include "widgets/dlgwidget.h"
@@ -12,14 +14,47 @@
 
 #include <cstdio>
 
-LayoutHelper::LayoutHelper(WidgetLayout* owner)
-    : QObject(nullptr), owner(owner), layoutWnd(this, &treeView, nullptr, "LayoutWnd")
+LayoutHelper::LayoutHelper(WidgetLayout* owner) : QObject(nullptr), owner(owner)
 {
-    connect(&layoutWnd, &LayoutWnd::ContentsChanged, owner, &WidgetLayout::Changed);
-    connect(&layoutWnd, &LayoutWnd::Closed, owner, &WidgetLayout::LayoutWndClosed);
+    // Only an editing window shows the layout window; batch generation
+    // keeps the tree alone, without a view, icons or fonts to measure it by.
+    if (owner->GetOwnerWindow())
+        CreateLayoutWnd();
+    else
+        ownRoot = CreateRootLayoutItem(No_Layout, nullptr);
 }
 
-LayoutHelper::~LayoutHelper() = default;
+LayoutHelper::~LayoutHelper()
+{
+    layoutWnd.reset();
+    delete ownRoot;
+}
+
+LayoutWnd& LayoutHelper::GetLayoutWnd()
+{
+    if (!layoutWnd)
+        CreateLayoutWnd();
+    return *layoutWnd;
+}
+
+void LayoutHelper::CreateLayoutWnd()
+{
+    LayoutItem* root = ownRoot;
+    ownRoot = nullptr;
+    layoutWnd = std::make_unique<LayoutWnd>(this, &treeView, nullptr, "LayoutWnd", root);
+    connect(layoutWnd.get(), &LayoutWnd::ContentsChanged, owner, &WidgetLayout::Changed);
+    connect(layoutWnd.get(), &LayoutWnd::Closed, owner, &WidgetLayout::LayoutWndClosed);
+}
+
+LayoutItem* LayoutHelper::NewRootItem(int type)
+{
+    if (layoutWnd)
+        return layoutWnd->NewRootItem(type);
+    delete ownRoot;
+    ownRoot = CreateRootLayoutItem(type, nullptr);
+    UpdateLayout();
+    return ownRoot;
+}
 
 bool LayoutHelper::HasLayout() const
 {
@@ -48,6 +83,39 @@ void LayoutHelper::UpdateLayout()
     dialogWidget->resize(size);
     TakeLayoutGeometry();
     owner->UpdateAllLayoutStates();
+}
+
+void LayoutHelper::LayOutOn(QWidget* surface)
+{
+    SetDialogWidget(surface);
+    MakeLiveWidgets(GetRootItem(), surface);
+    UpdateLayout();
+}
+
+void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
+{
+    if (!item)
+        return;
+    DlgWidget* widget = nullptr;
+    if (item->GetType() == Layout_Widget)
+        widget = static_cast<LayoutWidgetItem*>(item)->GetWidget();
+    else if (item->GetType() == Box_Layout)
+        widget = static_cast<BoxLayoutItem*>(item)->GetMenu();
+    else if (item->GetType() == Grid_Layout)
+        widget = static_cast<GridLayoutItem*>(item)->GetMenu();
+    if (widget) {
+        widget->CreateLiveView(surface);
+        if (QWidget* live = widget->GetWidget()) {
+            // As a widget read onto the editor's frame: its size kept, shown.
+            if (!live->testAttribute(Qt::WA_Resized))
+                live->resize(live->size());
+            live->show();
+            if (item->GetType() == Layout_Widget)
+                widget->EnterLayout(item->GetParentWidget(true));
+        }
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        MakeLiveWidgets(item->ChildItem(i), surface);
 }
 
 void LayoutHelper::TakeLayoutGeometry()
@@ -108,11 +176,12 @@ void LayoutHelper::WidgetDeleted(DlgWidget* widget)
     if (!widget)
         return;
     // A page shown for an item the deletion takes away is dropped unapplied.
-    for (LayoutItem* item = layoutWnd.GetShownItem(); item; item = item->ParentItem()) {
+    for (LayoutItem* item = layoutWnd ? layoutWnd->GetShownItem() : nullptr; item;
+         item = item->ParentItem()) {
         LayoutItem* above = item->ParentItem();
         if (above && above->GetType() == Layout_Widget &&
             static_cast<LayoutWidgetItem*>(above)->GetWidget() == widget) {
-            layoutWnd.DiscardPage();
+            layoutWnd->DiscardPage();
             break;
         }
     }
@@ -124,10 +193,16 @@ void LayoutHelper::WidgetDeleted(DlgWidget* widget)
 void LayoutHelper::ReleaseWidgets()
 {
     restoreItem = nullptr;
-    layoutWnd.DiscardPage();
+    if (layoutWnd)
+        layoutWnd->DiscardPage();
     delete liveLayout;
     liveLayout = nullptr;
-    layoutWnd.ClearTree();
+    if (layoutWnd) {
+        layoutWnd->ClearTree();
+    } else {
+        delete ownRoot;
+        ownRoot = CreateRootLayoutItem(No_Layout, nullptr);
+    }
 }
 
 void LayoutHelper::SaveLayout(QTextStream& stream)
@@ -159,7 +234,7 @@ void LayoutHelper::RestoreNewLayoutItem(QString& header)
     }
     if (path == QLatin1String("1")) {
         skippedPaths.clear();
-        restoreItem = layoutWnd.NewRootItem(type);
+        restoreItem = NewRootItem(type);
         return;
     }
     LayoutItem* root = GetRootItem();
@@ -228,13 +303,14 @@ void LayoutHelper::RestoreEndLayoutItem()
 
 void LayoutHelper::ContentsRestored()
 {
-    if (restoring) {
-        layoutWnd.DiscardPage();
-        layoutWnd.UpdateScreen(false);
+    if (restoring && layoutWnd) {
+        layoutWnd->DiscardPage();
+        layoutWnd->UpdateScreen(false);
     }
     restoring = false;
     restoreItem = nullptr;
     skippedPaths.clear();
-    treeView->viewport()->update();
+    if (layoutWnd)
+        treeView->viewport()->update();
     UpdateLayout();
 }

@@ -2,22 +2,24 @@
 
 #include "layout/layoutwnd.h"
 
+#include <QLayout>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class DlgWidget;
 class LayoutItem;
-#include <QLayout>
 class QTextStream;
 class QTreeWidget;
 class WidgetLayout;
 
 // The layout manager of one dialog, held by its widget set: it owns the
-// layout window with the item tree, installs the live layout built from the
-// tree on the dialog's editing frame, and reads, writes and generates the
-// layout item blocks.
+// item tree and, once one is shown or asked for, the layout window showing
+// it; it installs the live layout built from the tree on the dialog's
+// surface, and reads, writes and generates the layout item blocks.
 class LayoutHelper : public QObject
 {
     Q_OBJECT
@@ -28,9 +30,12 @@ public:
 
     void SetDialogWidget(QWidget* widget) { dialogWidget = widget; }
     QWidget* GetDialogWidget() const { return dialogWidget; }
-    LayoutWnd& GetLayoutWnd() { return layoutWnd; }
+    // The layout window, made on the first call: a widget set without an
+    // editing window keeps its tree without one.
+    LayoutWnd& GetLayoutWnd();
+    bool HasLayoutWnd() const { return layoutWnd != nullptr; }
     WidgetLayout* GetWidgetLayout() const { return owner; }
-    LayoutItem* GetRootItem() const { return layoutWnd.GetRootItem(); }
+    LayoutItem* GetRootItem() const { return layoutWnd ? layoutWnd->GetRootItem() : ownRoot; }
     // The top layout installed on the dialog; none while the tree holds no layout.
     QLayout* GetLiveLayout() const { return liveLayout; }
     // Whether the tree holds a layout (its root is no No_Layout item).
@@ -38,6 +43,11 @@ public:
 
     // Rebuilds the live layout from the tree.
     void UpdateLayout();
+    // For a widget set without a window: the widgets the tree places, and
+    // the menu bars its layouts hold, get live widgets on surface, a
+    // container before what it holds, as the editor has them; the live
+    // layout is then built on surface and the model takes its geometry.
+    void LayOutOn(QWidget* surface);
     // The one way from the live layouts into the model: every widget a layout
     // item places takes the geometry (in dialog coordinates) and size limits
     // of its live widget. Layouts waiting to be laid out again (a widget's
@@ -64,6 +74,10 @@ public slots:
     void ContentsRestored();
 
 private:
+    void CreateLayoutWnd();
+    // Replaces the whole tree by a new top item of type and returns it.
+    LayoutItem* NewRootItem(int type);
+    static void MakeLiveWidgets(LayoutItem* item, QWidget* surface);
     static void Activate(QLayout* layout);
     static void TakePlacedGeometry(LayoutItem* item);
     void ActivateChildLayouts(LayoutItem* item);
@@ -76,7 +90,9 @@ private:
     QPointer<QWidget> dialogWidget;
     QPointer<QLayout> liveLayout;
     QTreeWidget* treeView = nullptr;
-    LayoutWnd layoutWnd;
+    std::unique_ptr<LayoutWnd> layoutWnd;
+    // The tree while there is no layout window, which owns it otherwise.
+    LayoutItem* ownRoot = nullptr;
     LayoutItem* restoreItem = nullptr;
     bool restoring = false;
     // The paths of the blocks of this widget-set block that became no item

@@ -10,7 +10,9 @@
 #include "layout/gridspaceritem.h"
 #include "layout/layoutwidgetitem.h"
 #include "layout/nolayoutitem.h"
+#include "shell/icontable.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QTextStream>
@@ -26,8 +28,7 @@ constexpr int typeCount = int(sizeof(typeNames) / sizeof(typeNames[0]));
 
 } // namespace
 
-LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, const QPixmap* icon)
-    : layoutType(type)
+LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, int icon) : layoutType(type)
 {
     // Shown before it joins the tree, so that no view measures it twice;
     // appended, as placing it after a given sibling looks that sibling up
@@ -38,7 +39,7 @@ LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, const 
     setExpanded(true);
 }
 
-LayoutItem::LayoutItem(QTreeWidget* view, int type, const QString& text, const QPixmap* icon)
+LayoutItem::LayoutItem(QTreeWidget* view, int type, const QString& text, int icon)
     : QTreeWidgetItem(view), layoutType(type)
 {
     SetDisplay(text, icon);
@@ -63,10 +64,30 @@ LayoutItem* LayoutItem::ChildItem(int index) const
     return index >= 0 && index < childCount() ? static_cast<LayoutItem*>(child(index)) : nullptr;
 }
 
-void LayoutItem::SetDisplay(const QString& text, const QPixmap* icon)
+void LayoutItem::SetDisplay(const QString& text, int icon)
 {
     setText(0, text);
-    setIcon(0, icon && !icon->isNull() ? QIcon(*icon) : QIcon());
+    iconIndex = icon;
+}
+
+QVariant LayoutItem::data(int column, int role) const
+{
+    // The icon is decoded when a view first shows it, never without one.
+    if (column == 0 && role == Qt::DecorationRole)
+        return ItemIcon(iconIndex);
+    return QTreeWidgetItem::data(column, role);
+}
+
+QIcon LayoutItem::ItemIcon(int index)
+{
+    static QHash<int, QIcon> icons;
+    const auto found = icons.constFind(index);
+    if (found != icons.cend())
+        return *found;
+    const QPixmap* pixmap = index >= 0 ? GetPixmap(index) : nullptr;
+    const QIcon icon = pixmap && !pixmap->isNull() ? QIcon(*pixmap) : QIcon();
+    icons.insert(index, icon);
+    return icon;
 }
 
 LayoutItemPropPage* LayoutItem::CreatePropertyPage(QWidget*, bool, WidgetLayout*)
@@ -189,7 +210,7 @@ LayoutItem* CreateLayoutItem(int type, LayoutItem* parent)
 
 LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view)
 {
-    return view ? createItem(type, view) : nullptr;
+    return createItem(type, view);
 }
 
 LayoutItem* LastChildItem(QTreeWidgetItem* item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidgetItem>
 
@@ -8,7 +9,6 @@ class LayoutItemPropPage;
 class QBoxLayout;
 class QGridLayout;
 class QLayout;
-class QPixmap;
 class QTextStream;
 class QTreeWidget;
 class QWidget;
@@ -33,9 +33,10 @@ enum LayoutItemType {
 class LayoutItem : public QTreeWidgetItem
 {
 public:
-    // As the last child of parent, or as the top item of view.
-    LayoutItem(LayoutItem* parent, int type, const QString& text, const QPixmap* icon);
-    LayoutItem(QTreeWidget* view, int type, const QString& text, const QPixmap* icon);
+    // As the last child of parent, or as the top item of view (of none
+    // without one); icon is a number of the icon table.
+    LayoutItem(LayoutItem* parent, int type, const QString& text, int icon);
+    LayoutItem(QTreeWidget* view, int type, const QString& text, int icon);
     ~LayoutItem() override = 0;
 
     int GetType() const { return layoutType; }
@@ -66,13 +67,18 @@ public:
     // A dialog widget is about to be deleted: forget it, then tell the children.
     virtual void WidgetDeleted(DlgWidget* widget);
 
+    QVariant data(int column, int role) const override;
+    // The icon of an icon table number, decoded once.
+    static QIcon ItemIcon(int index);
+
 protected:
     void SaveHeader(QTextStream& stream, const QString& path) const;
     void SaveChildren(QTextStream& stream, const QString& path) const;
-    void SetDisplay(const QString& text, const QPixmap* icon);
+    void SetDisplay(const QString& text, int icon);
 
 private:
     int layoutType;
+    int iconIndex = -1;
 };
 
 QString LayoutItemTypeName(const LayoutItem* item);
@@ -80,7 +86,7 @@ QString LayoutItemTypeName(int type);
 int LayoutItemTypeFromName(const QString& name);
 // A new item as the last child of parent; none for an unknown type.
 LayoutItem* CreateLayoutItem(int type, LayoutItem* parent);
-// A new top item of view; none for an unknown type.
+// A new top item of view, or one without a view; none for an unknown type.
 LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view);
 LayoutItem* LastChildItem(QTreeWidgetItem* item);
 // Whether an item of type may be placed in parent (the shapes the layout code relies on).

@@ -4,6 +4,7 @@
 #include "layout/livelayout.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QLayout>
 #include <QTextStream>
@@ -16,12 +17,12 @@ const QString displayName = QStringLiteral("Layout Widget");
 }
 
 LayoutWidgetItem::LayoutWidgetItem(LayoutItem* parent)
-    : LayoutItem(parent, Layout_Widget, displayName, GetPixmap(Icon::Frame))
+    : LayoutItem(parent, Layout_Widget, displayName, Icon::Frame)
 {
 }
 
 LayoutWidgetItem::LayoutWidgetItem(QTreeWidget* view)
-    : LayoutItem(view, Layout_Widget, displayName, GetPixmap(Icon::Frame))
+    : LayoutItem(view, Layout_Widget, displayName, Icon::Frame)
 {
 }
 
@@ -43,10 +44,9 @@ void LayoutWidgetItem::SetWidget(DlgWidget* newWidget, bool quiet)
         return;
     if (widget) {
         widget->EnterLayout(GetParentWidget(true));
-        const QPixmap icon = widget->GetTypePixmap();
-        SetDisplay(widget->GetName(), &icon);
+        SetDisplay(widget->GetName(), WidgetTypes::IconIndex(widget->GetType()));
     } else {
-        SetDisplay(displayName, GetPixmap(Icon::Frame));
+        SetDisplay(displayName, Icon::Frame);
     }
     if (QTreeWidget* view = treeWidget())
         view->viewport()->update();

@@ -60,7 +60,8 @@ const MoveEntry moveEntries[] = {
 
 } // namespace
 
-LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, const char* name)
+LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, const char* name,
+                     LayoutItem* root)
     : QMainWindow(parent), helper(helper), splitter(Qt::Horizontal, this)
 {
     if (name)
@@ -132,7 +133,10 @@ LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, 
     splitter.setStretchFactor(1, 3);
     splitter.setSizes({220, 380});
 
-    NewRootItem(No_Layout);
+    if (root)
+        AdoptRoot(root);
+    else
+        NewRootItem(No_Layout);
     setCentralWidget(&splitter);
     resize(600, 400);
 
@@ -219,6 +223,28 @@ void LayoutWnd::ReplaceRoot(int type)
     rootItem = nullptr;
     treeView->clear();
     rootItem = CreateRootLayoutItem(type, treeView);
+    treeView->setCurrentItem(rootItem);
+}
+
+namespace {
+
+// Items open when they are made, but only a view keeps that state.
+void expandAll(QTreeWidgetItem* item)
+{
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        expandAll(item->child(i));
+}
+
+} // namespace
+
+void LayoutWnd::AdoptRoot(LayoutItem* root)
+{
+    const QSignalBlocker blocker(treeView);
+    treeView->clear();
+    treeView->addTopLevelItem(root);
+    rootItem = root;
+    expandAll(root);
     treeView->setCurrentItem(rootItem);
 }
 

@@ -20,9 +20,10 @@ class LayoutWnd : public QMainWindow
     Q_OBJECT
 
 public:
-    // Stores its tree view in *view for the helper.
-    LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent = nullptr,
-              const char* name = nullptr);
+    // Stores its tree view in *view for the helper; shows root, a tree made
+    // without a view, and owns it from then on, or starts with an empty tree.
+    LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent = nullptr, const char* name = nullptr,
+              LayoutItem* root = nullptr);
     ~LayoutWnd() override;
 
     LayoutItem* GetRootItem() const { return rootItem; }
@@ -91,6 +92,7 @@ protected:
 
 private:
     void ReplaceRoot(int type);
+    void AdoptRoot(LayoutItem* root);
     void InsertLayout(int type);
     void InsertAndReport(int type);
     // Moves c to position index among parent's children, keeping it current.

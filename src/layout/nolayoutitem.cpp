@@ -4,9 +4,9 @@ namespace {
 const QString displayName = QStringLiteral("No Layout");
 }
 
-NoLayoutItem::NoLayoutItem(LayoutItem* parent) : LayoutItem(parent, No_Layout, displayName, nullptr) {}
+NoLayoutItem::NoLayoutItem(LayoutItem* parent) : LayoutItem(parent, No_Layout, displayName, -1) {}
 
-NoLayoutItem::NoLayoutItem(QTreeWidget* view) : LayoutItem(view, No_Layout, displayName, nullptr) {}
+NoLayoutItem::NoLayoutItem(QTreeWidget* view) : LayoutItem(view, No_Layout, displayName, -1) {}
 
 NoLayoutItem::~NoLayoutItem() = default;
 

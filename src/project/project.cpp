@@ -260,6 +260,11 @@ bool Project::MakeMakefile(const QString& templateName, const QString& target)
                         fileName);
         return false;
     }
+    // tmake reads the generated files, which must be in place.
+    if (!ProjectWnd::CommitGeneratedFiles()) {
+        QFile::remove(proFile);
+        return false;
+    }
     if (!RunTmake(makefileName, proFile)) {
         // So that the next generation writes it and runs tmake again.
         QFile::remove(proFile);

@@ -25,13 +25,18 @@ const QByteArray& iconImage(int index)
 }
 
 // Callers keep pointers to the pixmaps, so they live as long as the
-// application object; pixmaps cannot outlive it.
-QHash<int, QPixmap*> pixmapCache;
+// application object; pixmaps cannot outlive it. A batch run keeps its
+// application object to the end of the process, and the cache with it.
+QHash<int, QPixmap*>& pixmapCache()
+{
+    static auto* cache = new QHash<int, QPixmap*>;
+    return *cache;
+}
 
 void freePixmaps()
 {
-    qDeleteAll(pixmapCache);
-    pixmapCache.clear();
+    qDeleteAll(pixmapCache());
+    pixmapCache().clear();
 }
 
 } // namespace
@@ -47,9 +52,14 @@ void GetIconData(int index, int* length, const uchar** data)
     *data = reinterpret_cast<const uchar*>(image.constData());
 }
 
+int DecodedPixmapCount()
+{
+    return int(pixmapCache().size());
+}
+
 QPixmap* GetPixmap(int index)
 {
-    if (QPixmap* cached = pixmapCache.value(index))
+    if (QPixmap* cached = pixmapCache().value(index))
         return cached;
     int length = 0;
     const uchar* data = nullptr;
@@ -61,8 +71,8 @@ QPixmap* GetPixmap(int index)
             pixmap->createMaskFromColor(QColor(IconDrawing::TransparentKey), Qt::MaskInColor);
         pixmap->setMask(mask);
     }
-    if (pixmapCache.isEmpty())
+    if (pixmapCache().isEmpty())
         qAddPostRoutine(freePixmaps);
-    pixmapCache.insert(index, pixmap);
+    pixmapCache().insert(index, pixmap);
     return pixmap;
 }

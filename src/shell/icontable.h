@@ -95,3 +95,6 @@ void GetIconData(int index, int* length, const uchar** data);
 // (a null pixmap for a number outside the table). The pixmaps are freed with
 // the application object, which no caller outlives.
 QPixmap* GetPixmap(int index);
+
+// How many icons have been decoded so far: batch generation decodes none.
+int DecodedPixmapCount();

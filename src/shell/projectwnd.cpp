@@ -198,7 +198,7 @@ DlgObject* ProjectWnd::FindOpenObject(const QString& file) const
     if (key.isEmpty())
         return nullptr;
     for (DlgObject* document : documents)
-        if (DlgObject::FileKey(document->GetName()) == key)
+        if (document->GetFileKey() == key)
             return document;
     return nullptr;
 }
@@ -277,8 +277,25 @@ void ProjectWnd::BatchGenerate(const QStringList& files)
         if (!OpenObject(file, nullptr))
             batchFailed = true;
     }
+    // The generated files of the whole run reach the disk with one sync.
+    SafeFile::SetDeferredCommits(true);
     ObjectGenerate();
+    if (!CommitGeneratedFiles())
+        batchFailed = true;
+    SafeFile::SetDeferredCommits(false);
     quit();
+}
+
+bool ProjectWnd::CommitGeneratedFiles()
+{
+    QList<SafeFile::CommitFailure> failures;
+    if (SafeFile::CommitPending(&failures))
+        return true;
+    for (const SafeFile::CommitFailure& failure : std::as_const(failures))
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Cannot write the file %1: %2").arg(failure.path, failure.reason),
+                         failure.owner);
+    return false;
 }
 
 void ProjectWnd::UpdateButtons()

@@ -44,6 +44,9 @@ public:
     void DocumentCreated(DlgObject* document);
     void DocumentDestroyed(DlgObject* document);
     void BatchGenerate(const QStringList& files);
+    // Puts the generated files that wait for their commit in place, with
+    // one sync; reports what could not be, and is then false.
+    static bool CommitGeneratedFiles();
     void UpdateButtons();
     // Generates a document; during Generate All only once, a second request
     // (a project member named on its own too) getting the first result.

@@ -1,16 +1,22 @@
 #include "shell/safefile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +25,64 @@ namespace {
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A file written under a temporary name, waiting for its commit.
+struct PendingFile
+{
+    QString path;   // as the caller named it
+    QString target; // the file the rename replaces (a link's target)
+    QString temporary;
+    QString owner;
+};
+
+struct PendingCommits
+{
+    bool deferred = false;
+    QList<PendingFile> files;
+    QHash<QString, qsizetype> byTarget;
+};
+
+PendingCommits& pending()
+{
+    static PendingCommits commits;
+    return commits;
+}
+
+QString absoluteTarget(const QString& path)
+{
+    // Replacing a link replaces the file it names, as QSaveFile does.
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty()
+               ? QFileInfo(info.absolutePath()).absoluteFilePath() + QLatin1Char('/') + info.fileName()
+               : canonical;
+}
+
+void removeTemporary(const QString& name)
+{
+    ::unlink(QFile::encodeName(name).constData());
+}
+
+// Runs work(0) ... work(count - 1) on up to 16 threads. Syncs and renames
+// mostly wait for the disk (a replaced file's blocks are freed, and maybe
+// discarded, within the rename): side by side their waits overlap, and the
+// file system commits many of them at once instead of one after the other.
+void sideBySide(size_t count, const std::function<void(size_t)>& work)
+{
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const size_t helpers = count == 0 ? 0 : std::min<size_t>(count - 1, 15);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(run);
+    run();
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 } // namespace
@@ -154,6 +218,153 @@ bool SafeFile::Write(const QString& path, const std::function<void(QTextStream&)
         return false;
     }
     return true;
+}
+
+void SafeFile::SetDeferredCommits(bool on)
+{
+    pending().deferred = on;
+}
+
+bool SafeFile::IsPending(const QString& path)
+{
+    return !pending().files.isEmpty() && pending().byTarget.contains(absoluteTarget(path));
+}
+
+bool SafeFile::WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
+                              const QString& owner, QString* error)
+{
+    if (!pending().deferred)
+        return Write(path, write, error);
+    return WriteDeferred(path, write, owner, error);
+}
+
+bool SafeFile::WriteDeferred(const QString& path, const std::function<void(QTextStream&)>& write,
+                             const QString& owner, QString* error)
+{
+    const QString refusal = Refusal(path, true);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QString target = absoluteTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    // The new file takes the old one's permissions, writable by its owner,
+    // as QSaveFile gives them; a new one the user's default.
+    struct stat old;
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && ::access(targetName.constData(), W_OK) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 1000000, 6,
+                                                       10, QLatin1Char('0'));
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    if (exists && ::fchmod(fd, (old.st_mode & 0777) | S_IWUSR) != 0) {
+        *error = errnoText(errno);
+        ::close(fd);
+        removeTemporary(temporary);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(fd);
+        removeTemporary(temporary);
+        return false;
+    }
+    QTextStream stream(&file);
+    errno = 0;
+    write(stream);
+    stream.flush();
+    const bool written =
+        stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
+    const int writeError = errno;
+    const QString fileError = file.errorString();
+    file.close();
+    if (!written) {
+        *error = writeError != 0 ? errnoText(writeError) : fileError;
+        removeTemporary(temporary);
+        return false;
+    }
+    // A file written twice in one run is replaced by its last text.
+    PendingCommits& commits = pending();
+    const auto earlier = commits.byTarget.constFind(target);
+    if (earlier != commits.byTarget.cend()) {
+        PendingFile& replaced = commits.files[*earlier];
+        removeTemporary(replaced.temporary);
+        replaced = {path, target, temporary, owner};
+    } else {
+        commits.byTarget.insert(target, commits.files.size());
+        commits.files.append({path, target, temporary, owner});
+    }
+    return true;
+}
+
+bool SafeFile::CommitPending(QList<CommitFailure>* failures)
+{
+    PendingCommits& commits = pending();
+    const QList<PendingFile> files = commits.files;
+    commits.files.clear();
+    commits.byTarget.clear();
+    if (files.isEmpty())
+        return true;
+    // Every new file reaches the disk before any replaces its old file, so
+    // that after a crash each is the old file or the whole new one, never a
+    // truncated one. The rename alone would not do: a file system that
+    // allocates blocks late (ext4 for a file that replaces none, XFS) can
+    // commit the rename before the data and leave an empty file. One sync of
+    // the file system instead would also wait for whatever else is pending on
+    // it, other programs' writes included.
+    std::vector<int> descriptors;
+    descriptors.reserve(size_t(files.size()));
+    int syncError = 0;
+    for (const PendingFile& file : files) {
+        const int fd = ::open(QFile::encodeName(file.temporary).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            syncError = errno;
+            break;
+        }
+        descriptors.push_back(fd);
+    }
+    if (syncError == 0) {
+        std::atomic<int> failure{0};
+        sideBySide(descriptors.size(), [&](size_t i) {
+            if (::fdatasync(descriptors[i]) != 0 && errno != EINVAL && errno != EROFS)
+                failure = errno;
+        });
+        syncError = failure;
+    }
+    for (const int fd : descriptors)
+        ::close(fd);
+    // Each rename replaces one file whole; their order does not matter.
+    std::vector<int> renameErrors(size_t(files.size()), syncError);
+    if (syncError == 0)
+        sideBySide(renameErrors.size(), [&](size_t i) {
+            const PendingFile& file = files[qsizetype(i)];
+            if (::rename(QFile::encodeName(file.temporary).constData(),
+                         QFile::encodeName(file.target).constData()) != 0)
+                renameErrors[i] = errno;
+        });
+    bool ok = true;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (renameErrors[size_t(i)] == 0)
+            continue;
+        const PendingFile& file = files[i];
+        failures->append({file.path, file.owner, errnoText(renameErrors[size_t(i)])});
+        removeTemporary(file.temporary);
+        ok = false;
+    }
+    return ok;
 }
 
 bool SafeFile::Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error)

@@ -49,6 +49,30 @@ public:
     // failed in *failed and the reason in *error.
     static bool Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error);
 
+    // Batch generation writes many files at once. While commits are deferred,
+    // WriteGenerated writes each file whole under a temporary name beside
+    // it, checking every write, and CommitPending then syncs all of them
+    // side by side, so that the file system commits them together, and only
+    // then renames them into place, side by side too: after a crash every
+    // file is the old one or the whole new one, never a truncated one, as
+    // with Write, without a wait for each file in turn. Without deferred
+    // commits WriteGenerated is Write.
+    struct CommitFailure
+    {
+        QString path;
+        QString owner; // the owner given to WriteGenerated
+        QString reason;
+    };
+    static void SetDeferredCommits(bool on);
+    static bool WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
+                               const QString& owner, QString* error);
+    // Whether a file written by WriteGenerated waits for its commit.
+    static bool IsPending(const QString& path);
+    // Renames every file waiting for its commit into place once all are synced;
+    // false with what could not be committed (those files keep their old
+    // contents; with a failed sync, all of them do).
+    static bool CommitPending(QList<CommitFailure>* failures);
+
     // Writes contents into the regular file path in place, so that the file
     // itself (its owner and mode) stays; a missing one is made private to the
     // user. A write cut short leaves it empty, never half written. False with
@@ -66,6 +90,8 @@ public:
     }
 
 private:
+    static bool WriteDeferred(const QString& path, const std::function<void(QTextStream&)>& write,
+                              const QString& owner, QString* error);
     // Opens the new file for path and writes it whole, checking every write
     // and the flush; nothing replaces the old file yet.
     static bool WriteUncommitted(QSaveFile& file, const QString& path,

@@ -147,7 +147,7 @@ void DlgButton::ShowText()
     if (auto* button = qobject_cast<QAbstractButton*>(liveWidget); button && !UseBackgroundPixmap)
         button->setText(text);
     if (autoResize)
-        Resize(MeasuredSize());
+        ResizeToMeasured();
 }
 
 void DlgButton::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const

@@ -32,6 +32,7 @@ public:
     QSize MeasuredSize() const;
 
 protected:
+    QSize MeasuredContentSize() const override { return MeasuredSize(); }
     explicit DlgButton(int type);
     // A new button of the live widget's class with the type's own settings.
     virtual QAbstractButton* NewButton(QWidget* parent) const;

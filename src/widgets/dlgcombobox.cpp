@@ -196,7 +196,7 @@ void DlgComboBox::SetAutoResize(bool on)
     // Qt's AdjustToContents resizes the box from a timer, after the file's Rect
     // has been applied; the box is measured here and only here.
     if (on)
-        Resize(MeasuredSize());
+        ResizeToMeasured();
 }
 
 QSize DlgComboBox::MeasuredSize() const

@@ -42,6 +42,11 @@ public:
     // and batch generation both measure through it, on a box made for the
     // purpose, so that one file always gives one size.
     QSize MeasuredSize() const;
+
+protected:
+    QSize MeasuredContentSize() const override { return MeasuredSize(); }
+
+public:
     int GetMaxCount() const { return maxCount; }
     // Drops the items beyond the new count; a negative count is refused.
     void SetMaxCount(int count);

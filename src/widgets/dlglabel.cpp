@@ -134,7 +134,7 @@ void DlgLabel::ShowLabel()
     if (auto* label = qobject_cast<QLabel*>(liveWidget))
         ShowLabelOn(label);
     if (autoResize)
-        Resize(MeasuredSize());
+        ResizeToMeasured();
 }
 
 void DlgLabel::ShowFrame()

@@ -37,6 +37,7 @@ public:
     QSize MeasuredSize() const;
 
 protected:
+    QSize MeasuredContentSize() const override { return MeasuredSize(); }
     explicit DlgLabel(int type);
     void ShowFrame() override;
     void ShowLabel();

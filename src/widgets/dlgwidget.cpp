@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 using namespace DlgText;
 
@@ -277,6 +278,55 @@ int DlgWidget::EditProperties()
     if (liveWidget)
         liveWidget->update();
     return result;
+}
+
+namespace {
+
+// The pairs of a widget block as the reader hands them over: a key, and the
+// text from the "{" after it to the next "}", line ends and tabs as blanks.
+QList<std::pair<QString, QString>> blockPairs(const QString& text)
+{
+    QList<std::pair<QString, QString>> pairs;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        const qsizetype open = text.indexOf(QLatin1Char('{'), at);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        QString value = text.mid(open + 1, close - open - 1);
+        for (QChar& c : value)
+            if (c == u'\n' || c == u'\r' || c == u'\t')
+                c = u' ';
+        pairs.append({text.mid(at, open - at).trimmed(), value});
+        at = close + 1;
+    }
+    return pairs;
+}
+
+} // namespace
+
+void DlgWidget::CreateLiveView(QWidget* parent)
+{
+    if (liveWidget || !parent)
+        return;
+    const std::unique_ptr<DlgWidget> maker(CreateDlgWidget(parent, type, &name));
+    if (!maker || !maker->liveWidget)
+        return;
+    QString block;
+    QTextStream stream(&block);
+    SaveProperties(stream, false);
+    stream.flush();
+    for (const auto& [key, value] : blockPairs(block))
+        maker->RestoreKeyValue(key, value, true);
+    liveWidget = maker->liveWidget.data();
+    editingWidget = parent;
+    maker->liveWidget = nullptr;
+    maker->editingWidget = nullptr;
+    ShowGeometry();
 }
 
 QPoint DlgWidget::GetDialogPos() const
@@ -559,6 +609,17 @@ void DlgWidget::ApplyBackgroundPixmap()
     ShowBackgroundMode();
     // An unreadable file leaves no bitmap to size the widget by.
     backgroundPixmapSize = pixmap.isNull() ? QSize() : pixmap.size();
+}
+
+const DlgWidget::LaterSizeCheck* DlgWidget::laterSizeCheck = nullptr;
+
+void DlgWidget::ResizeToMeasured()
+{
+    // The size goes before anything could see it: a later Rect sets the
+    // whole geometry, and nothing read in between looks at it.
+    if (laterSizeCheck && (*laterSizeCheck)())
+        return;
+    Resize(MeasuredContentSize());
 }
 
 bool DlgWidget::CanMeasure()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -54,6 +55,13 @@ public:
 
     // Runs the widget property dialog; 1 accepted, 0 cancelled.
     int EditProperties();
+
+    // Gives a widget read without a live widget one on parent, the one the
+    // editor would have made: a widget of the same type made there takes
+    // this widget's keys, as the editor takes them from the file, and hands
+    // its live widget over. Batch generation makes them for the widgets a
+    // layout places, which take their geometry from the live layout.
+    void CreateLiveView(QWidget* parent);
 
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
@@ -115,6 +123,12 @@ public:
     static QString DataNamesProblem(const QString& dataVarName, const QString& dataLenName);
 
     QPixmap GetTypePixmap() const;
+
+    // While set, a widget about to measure itself for its contents asks it
+    // first: true when a size read later (a Rect further on in the block
+    // being read) replaces what it would measure, which then goes unmeasured.
+    using LaterSizeCheck = std::function<bool()>;
+    static void SetLaterSizeCheck(const LaterSizeCheck* check) { laterSizeCheck = check; }
 
     QWidget* GetWidget() const { return liveWidget; }
     QWidget* GetEditingWidget() const { return editingWidget; }
@@ -182,6 +196,10 @@ protected:
     // Sizes a widget measures for its contents (auto-resize) are measured on a
     // widget made for the purpose, which needs a widget application.
     static bool CanMeasure();
+    // The size the widget measures for its contents; its own without a measure.
+    virtual QSize MeasuredContentSize() const { return geometry.size(); }
+    // Takes the measured size, unless a size read later replaces it.
+    void ResizeToMeasured();
     // Gives a widget made for measuring the model's font and size limits.
     void PrepareMeasuring(QWidget* widget) const;
 
@@ -227,6 +245,9 @@ protected:
     bool showingGeometry = false;
     // The live widget fills its background because the model says so.
     bool fillingBackground = false;
+
+private:
+    static const LaterSizeCheck* laterSizeCheck;
 };
 
 // Helpers of the widget block and of generated code, shared by the types.

@@ -1,6 +1,11 @@
 #include "../codegen/codegentest.h"
+#include "../documents/outputcapture.h"
 #include "testsupport.h"
 
+#include "documents/dialog.h"
+#include "shell/projectwnd.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,29 +16,96 @@ class TestLayoutBatch : public QObject
 {
     Q_OBJECT
 
+    struct Run
+    {
+        int exitCode = -1;
+        QStringList errors;
+    };
+
+    static Run paneforge(const QString& dir, const QString& file)
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("HOME", dir);
+        process.setProcessEnvironment(env);
+        process.start(PANEFORGE_BINARY, {"-g", file});
+        Run run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        for (const QString& line :
+             QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("QStandardPaths:"))
+                run.errors << line;
+        return run;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        // The editor in this process measures with the program's font.
+        QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
+        font.setStyleHint(QFont::Helvetica);
+        QApplication::setFont(font);
+    }
+
+    // The file is read once: batch generation writes what the editor's
+    // Generate writes for it, names a widget without a name as the editor
+    // does (the first label, which a layout item names Label_1), and says
+    // each reading problem once.
+    void generatesWhatTheEditorGenerates()
+    {
+        QTemporaryDir editorDir;
+        QTemporaryDir batchDir;
+        const QByteArray text = TestSupport::readFile(TestSupport::fixture("layout/unnamed.dlg"));
+        QVERIFY(TestSupport::writeFile(editorDir.filePath("unnamed.dlg"), text));
+        QVERIFY(TestSupport::writeFile(batchDir.filePath("unnamed.dlg"), text));
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(editorDir.path());
+        bool generated = false;
+        QByteArray editorErrors;
+        {
+            ProjectWnd window;
+            OutputCapture capture;
+            auto* dialog = qobject_cast<Dialog*>(window.OpenObject("unnamed.dlg", nullptr));
+            capture.finish();
+            editorErrors = capture.err;
+            generated = dialog && dialog->GetWindow() && dialog->Generate(true);
+        }
+        QDir::setCurrent(oldDir);
+        QVERIFY(generated);
+        const QStringList messages = {"Unknown key value Pair: < Bogus : 1 >",
+                                      "Unknown key value Pair: < Extra : 2 >"};
+        QCOMPARE(QString::fromUtf8(editorErrors).split('\n', Qt::SkipEmptyParts), messages);
+
+        const Run run = paneforge(batchDir.path(), "unnamed.dlg");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, messages);
+        for (const char* file : {"unnamed.h", "unnamed.cpp", "unnameddata.h", "unnameddata.cpp"}) {
+            const QByteArray shown = CodegenTest::masked(TestSupport::readFile(editorDir.filePath(file)));
+            QVERIFY2(!shown.isEmpty(), file);
+            QCOMPARE(CodegenTest::masked(TestSupport::readFile(batchDir.filePath(file))), shown);
+        }
+        const QByteArray source = TestSupport::readFile(batchDir.filePath("unnameddata.cpp"));
+        QVERIFY(source.contains("\tpaneforge_layout_1->addWidget( paneforge_Label_1, 0, 36 );\n"));
+        QVERIFY(!source.contains("Label_3"));
+        // What a layout places inside the group box is made inside it.
+        QVERIFY(source.contains("= new QLabel( paneforge_Holder, \"Label_2\" );\n"));
+        QVERIFY(source.contains("= new QCheckBox( paneforge_Holder, \"Check\" );\n"));
+    }
+
     void generatesLayouts()
     {
         QTemporaryDir dir;
         QVERIFY(TestSupport::writeFile(dir.filePath("layouts.dlg"),
                                        TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"))));
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("HOME", dir.path());
-        process.setProcessEnvironment(env);
-        process.start(PANEFORGE_BINARY, {"-g", "layouts.dlg"});
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 0);
-        QStringList errors;
-        for (const QString& line :
-             QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
-            if (!line.startsWith("QStandardPaths:"))
-                errors << line;
-        QCOMPARE(errors, QStringList());
+        const Run run = paneforge(dir.path(), "layouts.dlg");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QStringList());
         const struct
         {
             const char* file;

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void batch_data();
     void batch();
+    void loadsNoFontDatabase_data();
+    void loadsNoFontDatabase();
     void toolkitOptionsBeforeBatchFlag();
     void generatingThroughALinkKeepsTheNode();
     void toolkitOptionsAndDisplays_data();
@@ -57,6 +59,13 @@ void TestBatch::initTestCase()
                                "\tDataName {DData}\n\tWindowBaseClass {QDialog}\n}\n"
                                "WidgetLayout {\nSize {400 300}\n}\n"));
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("fifo.dlg"))).constData(), 0600) == 0);
+    QVERIFY(TestSupport::writeFile(
+        work.filePath(QStringLiteral("widgets.dlg")),
+        "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {w.h}\n\tClassSource {w.cpp}\n\tClassName {W}\n"
+        "\tDataHeader {wdata.h}\n\tDataSource {wdata.cpp}\n\tDataName {WData}\n}\n"
+        "WidgetLayout {\nSize {400 300}\n"
+        "PushButton {\n\t\tText {Go}\n\t\tRect {10 10 80 25}\n\t\tName {go}\n}\n"
+        "Label {\n\t\tText {Name}\n\t\tRect {10 40 80 25}\n\t\tName {name}\n}\n}\n"));
     QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("withdialog.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {w}\nDialog {d.dlg}\n}\n"));
 
@@ -157,6 +166,31 @@ void TestBatch::batch()
         QVERIFY2(QFile::exists(work.filePath(file)), qPrintable(file));
     // The transfer file was made and removed again.
     QCOMPARE(transferFiles(), QStringList());
+}
+
+void TestBatch::loadsNoFontDatabase_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("dialog") << QStringList{"-g", "d.dlg"};
+    QTest::newRow("dialog with widgets") << QStringList{"-g", "widgets.dlg"};
+    QTest::newRow("project with the dialog") << QStringList{"-g", "withdialog.prj"};
+}
+
+// Nothing a batch run generates needs fonts, not even at exit: a font
+// configuration that cannot be found is never looked for.
+void TestBatch::loadsNoFontDatabase()
+{
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment env = environment(true);
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), home.filePath(QStringLiteral("missing-fonts.conf")));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
 }
 
 void TestBatch::toolkitOptionsBeforeBatchFlag()

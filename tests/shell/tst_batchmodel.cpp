@@ -5,11 +5,16 @@
 
 #include "documents/dialog.h"
 #include "editor/widgetlayout.h"
+#include "layout/layouthelper.h"
+#include "layout/layoutitem.h"
+#include "layout/layoutwnd.h"
 #include "project/project.h"
+#include "shell/icontable.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +26,10 @@ class TestBatchModel : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: no test before it has decoded an icon.
+    void layoutsWithoutLayoutWindow();
     void dialogAsInWindow();
+    void measuresOnlySizesThatStay();
     void projectMembersWithoutWindows();
 
 private:
@@ -71,6 +79,30 @@ QByteArray TestBatchModel::generated(const QString& base)
     return all;
 }
 
+// Nothing that batch mode never shows is built: the layout tree is kept
+// without a layout window, tree view or icons.
+void TestBatchModel::layoutsWithoutLayoutWindow()
+{
+    QCOMPARE(DecodedPixmapCount(), 0);
+    QVERIFY(TestSupport::writeFile("layouts.dlg",
+                                   TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"))));
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    auto* dialog = qobject_cast<Dialog*>(window.OpenObject("layouts.dlg", nullptr));
+    QVERIFY(dialog && !dialog->GetWindow());
+    LayoutHelper& helper = dialog->GetWidgetSet()->GetLayoutHelper();
+    QVERIFY(helper.HasLayout());
+    QVERIFY(!helper.HasLayoutWnd());
+    QVERIFY(!helper.GetRootItem()->treeWidget());
+    QVERIFY(dialog->Generate(true));
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QVERIFY2(!qobject_cast<LayoutWnd*>(widget), "a layout window");
+        QVERIFY2(!qobject_cast<QTreeWidget*>(widget), "a tree view");
+    }
+    QCOMPARE(DecodedPixmapCount(), 0);
+    QCOMPARE(TestSupport::readFile("layoutsdata.cpp").count("addWidget( "), 3);
+}
+
 void TestBatchModel::dialogAsInWindow()
 {
     writeDialog("shown");
@@ -100,6 +132,67 @@ void TestBatchModel::dialogAsInWindow()
     QByteArray shown = generated("shown");
     shown.replace("shown", "batch");
     QVERIFY(shown.contains("insert( "));
+    QCOMPARE(generated("batch"), shown);
+}
+
+namespace {
+
+// Counts the widgets that get a child while it watches: a widget that
+// resizes itself to its contents is measured on one made for the purpose.
+class MeasureCounter : public QObject
+{
+public:
+    MeasureCounter() { qApp->installEventFilter(this); }
+    ~MeasureCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+// A widget that resizes itself to its contents is measured only where the
+// size stays: one whose block gives a Rect later is not, and the fonts need
+// not be loaded for it. What is generated stays what the editor generates.
+void TestBatchModel::measuresOnlySizesThatStay()
+{
+    const QByteArray widgets =
+        "PushButton {\n\t\tText {A rather wide text}\n\t\tAutoResize {TRUE}\n\t\tRect {10 10 50 20}\n"
+        "\t\tName {kept}\n}\n"
+        "Label {\n\t\tText {Kept too}\n\t\tAutoResize {TRUE}\n\t\tMargin {2}\n\t\tRect {10 40 60 20}\n"
+        "\t\tName {keptLabel}\n}\n"
+        "PushButton {\n\t\tRect {10 70 40 20}\n\t\tText {Measured}\n\t\tAutoResize {TRUE}\n"
+        "\t\tName {measured}\n}\n";
+    for (const char* base : {"shown", "batch"}) {
+        const QByteArray text = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {" + QByteArray(base) +
+                                ".h}\n\tClassSource {" + base + ".cpp}\n\tClassName {M}\n\tDataHeader {" +
+                                base + "data.h}\n\tDataSource {" + base +
+                                "data.cpp}\n\tDataName {MData}\n\tWindowBaseClass {QDialog}\n"
+                                "\tWindowFlags {0}\n}\nWidgetLayout {\nSize {300 200}\n" +
+                                widgets + "}\n";
+        QVERIFY(TestSupport::writeFile(QString::fromLatin1(base) + ".dlg", text));
+    }
+    {
+        ProjectWnd window;
+        auto* dialog = qobject_cast<Dialog*>(window.OpenObject("shown.dlg", nullptr));
+        QVERIFY(dialog && dialog->GetWindow());
+        QVERIFY(dialog->Generate(true));
+    }
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    MeasureCounter counter;
+    auto* dialog = qobject_cast<Dialog*>(window.OpenObject("batch.dlg", nullptr));
+    QVERIFY(dialog && !dialog->GetWindow());
+    QCOMPARE(counter.count, 1);
+    QVERIFY(dialog->Generate(true));
+    QByteArray shown = generated("shown");
+    shown.replace("shown", "batch");
+    QVERIFY(shown.contains("paneforge_kept->setGeometry( 10, 10, 50, 20 );"));
+    QVERIFY(!shown.contains("paneforge_measured->setGeometry( 10, 70, 40, 20 );"));
     QCOMPARE(generated("batch"), shown);
 }
 

@@ -125,6 +125,84 @@ private slots:
         QCOMPARE(TestSupport::readFile(file), QByteArray("new\n"));
     }
 
+    // While commits are deferred, generated files are written whole beside
+    // their old ones and replace them only at the commit, once all of them
+    // are synced; the old ones keep their permissions and links.
+    void generatedFilesWaitForTheirCommit()
+    {
+        const QString kept = path("gen-kept.h");
+        const QString real = path("gen-real.h");
+        const QString link = path("gen-link.h");
+        const QString fresh = path("gen-new.h");
+        const QString full = path("gen-full.h");
+        QVERIFY(TestSupport::writeFile(kept, "old kept\n"));
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions keptMode = QFile::permissions(kept);
+        QVERIFY(TestSupport::writeFile(real, "old real\n"));
+        QVERIFY(QFile::link(real, link));
+        const auto text = [](const QByteArray& contents) {
+            return [contents](QTextStream& stream) { stream << contents; };
+        };
+        const QStringList before = QDir(dir.path()).entryList({"gen-*"}, QDir::Files | QDir::System);
+        QString error;
+        SafeFile::SetDeferredCommits(true);
+        QVERIFY(SafeFile::WriteGenerated(kept, text("new kept\n"), "a.dlg", &error));
+        QVERIFY(SafeFile::WriteGenerated(link, text("new real\n"), "a.dlg", &error));
+        QVERIFY(SafeFile::WriteGenerated(fresh, text("first\n"), "b.dlg", &error));
+        QVERIFY(SafeFile::WriteGenerated(fresh, text("second\n"), "b.dlg", &error));
+        {
+            FileSizeLimit::Scope limit(8);
+            QVERIFY(!SafeFile::WriteGenerated(full, text(QByteArray(100, 'x')), "c.dlg", &error));
+        }
+        QVERIFY(!error.isEmpty());
+        QVERIFY(SafeFile::IsPending(kept) && SafeFile::IsPending(real) && SafeFile::IsPending(fresh));
+        QVERIFY(!SafeFile::IsPending(full));
+        QCOMPARE(TestSupport::readFile(kept), QByteArray("old kept\n"));
+        QCOMPARE(TestSupport::readFile(real), QByteArray("old real\n"));
+        QVERIFY(!QFile::exists(fresh) && !QFile::exists(full));
+        // One file waits beside each of the three, none for the one that failed.
+        QCOMPARE(QDir(dir.path()).entryList({"gen-*"}, QDir::Files | QDir::System).size(), before.size() + 3);
+
+        QList<SafeFile::CommitFailure> failures;
+        QVERIFY(SafeFile::CommitPending(&failures));
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(TestSupport::readFile(kept), QByteArray("new kept\n"));
+        QCOMPARE(QFile::permissions(kept), keptMode);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QCOMPARE(TestSupport::readFile(real), QByteArray("new real\n"));
+        QCOMPARE(TestSupport::readFile(fresh), QByteArray("second\n"));
+        QVERIFY(!SafeFile::IsPending(kept));
+        QCOMPARE(QDir(dir.path()).entryList({"gen-*"}, QDir::Files | QDir::System).size(), before.size() + 1);
+
+        // A file that cannot take its place is reported with its owner, and its new text goes;
+        // the files around it take theirs.
+        const QString blocked = path("gen-blocked.h");
+        for (int i = 0; i < 40; ++i) {
+            if (i == 25)
+                QVERIFY(SafeFile::WriteGenerated(blocked, text("never\n"), "d.dlg", &error));
+            QVERIFY(SafeFile::WriteGenerated(path(QString("gen-many%1.h").arg(i)),
+                                             text(QByteArray::number(i) + "\n"), "e.dlg", &error));
+        }
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        QVERIFY(!SafeFile::CommitPending(&failures));
+        SafeFile::SetDeferredCommits(false);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, blocked);
+        QCOMPARE(failures.first().owner, QString("d.dlg"));
+        QVERIFY(!failures.first().reason.isEmpty());
+        QVERIFY(QFileInfo(blocked).isDir());
+        QCOMPARE(QDir(dir.path()).entryList({"gen-blocked*"}, QDir::AllEntries | QDir::System),
+                 QStringList{"gen-blocked.h"});
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(TestSupport::readFile(path(QString("gen-many%1.h").arg(i))),
+                     QByteArray::number(i) + "\n");
+        QCOMPARE(QDir(dir.path()).entryList({"gen-many*"}, QDir::Files | QDir::System).size(), 40);
+        // Without deferred commits the file is in place at once.
+        QVERIFY(SafeFile::WriteGenerated(fresh, text("third\n"), "b.dlg", &error));
+        QVERIFY(!SafeFile::IsPending(fresh));
+        QCOMPARE(TestSupport::readFile(fresh), QByteArray("third\n"));
+    }
+
     void dialogAndProjectSavesOnAFullDisk()
     {
         ScriptedPrompt prompt;
