@@ -6,7 +6,6 @@
 #include "shell/projectwnd.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,34 +14,6 @@
 class TestLayoutBatch : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        int exitCode = -1;
-        QStringList errors;
-    };
-
-    static Run paneforge(const QString& dir, const QString& file)
-    {
-        QProcess process;
-        process.setWorkingDirectory(dir);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("HOME", dir);
-        process.setProcessEnvironment(env);
-        process.start(PANEFORGE_BINARY, {"-g", file});
-        Run run;
-        if (!process.waitForFinished(60000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        for (const QString& line :
-             QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
-            if (!line.startsWith("QStandardPaths:"))
-                run.errors << line;
-        return run;
-    }
 
 private slots:
     void initTestCase()
@@ -82,9 +53,9 @@ private slots:
                                       "Unknown key value Pair: < Extra : 2 >"};
         QCOMPARE(QString::fromUtf8(editorErrors).split('\n', Qt::SkipEmptyParts), messages);
 
-        const Run run = paneforge(batchDir.path(), "unnamed.dlg");
+        const TestSupport::BatchRun run = TestSupport::runBatch(batchDir.path(), {"-g", "unnamed.dlg"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, messages);
+        QCOMPARE(run.errorLines(), messages);
         for (const char* file : {"unnamed.h", "unnamed.cpp", "unnameddata.h", "unnameddata.cpp"}) {
             const QByteArray shown = CodegenTest::masked(TestSupport::readFile(editorDir.filePath(file)));
             QVERIFY2(!shown.isEmpty(), file);
@@ -103,9 +74,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(TestSupport::writeFile(dir.filePath("layouts.dlg"),
                                        TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"))));
-        const Run run = paneforge(dir.path(), "layouts.dlg");
+        const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "layouts.dlg"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QStringList());
+        QCOMPARE(run.errorLines(), QStringList());
         const struct
         {
             const char* file;

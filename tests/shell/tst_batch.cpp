@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 // The program as a subprocess: batch generation without a display, exit
@@ -35,7 +34,10 @@ private slots:
     void interactiveWithoutDisplayDoesNotHideAway();
 
 private:
-    QProcessEnvironment environment(bool offscreen) const;
+    // The program's own run: HOME and the transfer file's folder of the test,
+    // no display, and the offscreen platform or none.
+    TestSupport::BatchOptions options(bool offscreen) const;
+    QProcessEnvironment interactiveEnvironment() const;
     QStringList transferFiles() const;
 
     QTemporaryDir home;
@@ -93,17 +95,26 @@ void TestBatch::initTestCase()
     }
 }
 
-QProcessEnvironment TestBatch::environment(bool offscreen) const
+TestSupport::BatchOptions TestBatch::options(bool offscreen) const
+{
+    TestSupport::BatchOptions options;
+    options.home = home.path();
+    options.transferFolder = wendlet.path();
+    if (offscreen)
+        options.extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return options;
+}
+
+// For an interactive run the test talks to while it goes on: the same
+// HOME and transfer folder, on the offscreen platform.
+QProcessEnvironment TestBatch::interactiveEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("WENDLET"), wendlet.path());
-    // No display and no chosen platform: batch mode must manage alone.
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (offscreen)
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
 }
 
@@ -151,17 +162,10 @@ void TestBatch::batch()
     QFETCH(QStringList, generated);
     for (const QString& file : generated)
         QFile::remove(work.filePath(file));
-    QProcess process;
-    process.setProcessEnvironment(environment(false));
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
-    QVERIFY(process.waitForFinished(20000));
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == status, qPrintable(errors));
-    const QStringList lines = errors.split(QLatin1Char('\n'));
+    const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), arguments, options(false));
+    QVERIFY2(run.exitCode == status, qPrintable(run.errors));
     for (const QString& line : errorLines)
-        QVERIFY2(lines.contains(line), qPrintable(errors));
+        QVERIFY2(run.errorLines().contains(line), qPrintable(run.errors));
     for (const QString& file : generated)
         QVERIFY2(QFile::exists(work.filePath(file)), qPrintable(file));
     // The transfer file was made and removed again.
@@ -181,26 +185,19 @@ void TestBatch::loadsNoFontDatabase_data()
 void TestBatch::loadsNoFontDatabase()
 {
     QFETCH(QStringList, arguments);
-    QProcessEnvironment env = environment(true);
-    env.insert(QStringLiteral("FONTCONFIG_FILE"), home.filePath(QStringLiteral("missing-fonts.conf")));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    TestSupport::BatchOptions fontless = options(true);
+    fontless.extra.insert(QStringLiteral("FONTCONFIG_FILE"),
+                          home.filePath(QStringLiteral("missing-fonts.conf")));
+    const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), arguments, fontless);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QString());
 }
 
 void TestBatch::toolkitOptionsBeforeBatchFlag()
 {
-    QProcess process;
-    process.setProcessEnvironment(environment(true));
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), {"-style", "fusion", "-g", "p.prj"});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitCode(), 0);
+    const TestSupport::BatchRun run =
+        TestSupport::runBatch(work.path(), {"-style", "fusion", "-g", "p.prj"}, options(true));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 }
 
 // Run as root, a write through a link would replace even a device node.
@@ -213,15 +210,11 @@ void TestBatch::generatingThroughALinkKeepsTheNode()
                                    "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {l.h}\n"
                                    "\tClassSource {l.cpp}\n\tClassName {L}\n\tDataHeader {linked.h}\n"
                                    "\tDataSource {ldata.cpp}\n\tDataName {LData}\n}\n"));
-    QProcess process;
-    process.setProcessEnvironment(environment(false));
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "linked.dlg"});
-    QVERIFY(process.waitForFinished(20000));
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(errors.contains("linked.dlg: Cannot write the file linked.h: it is not a regular file\n"),
-             qPrintable(errors));
+    const TestSupport::BatchRun run =
+        TestSupport::runBatch(work.path(), {"-g", "linked.dlg"}, options(false));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains("linked.dlg: Cannot write the file linked.h: it is not a regular file\n"),
+             qPrintable(run.errors));
     QVERIFY(QFileInfo(work.filePath(QStringLiteral("linked.h"))).isSymLink());
     struct stat info;
     QVERIFY(::stat(QFile::encodeName(node).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
@@ -253,20 +246,12 @@ void TestBatch::toolkitOptionsAndDisplays()
     QFETCH(QString, display);
     const QString generated = work.filePath(QStringLiteral("ddata.h"));
     QFile::remove(generated);
-    QProcessEnvironment env = environment(false);
+    TestSupport::BatchOptions withDisplay = this->options(false);
     if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), options + QStringList{"-g", "d.dlg"});
-    const bool finished = process.waitForFinished(20000);
-    if (!finished)
-        process.kill();
-    QVERIFY(finished);
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+        withDisplay.extra.insert(QStringLiteral("DISPLAY"), display);
+    const TestSupport::BatchRun run =
+        TestSupport::runBatch(work.path(), options + QStringList{"-g", "d.dlg"}, withDisplay);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY(QFile::exists(generated));
 }
 
@@ -309,37 +294,25 @@ void TestBatch::standardErrorHoldsTheProgramsLines()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, errors);
-    QProcessEnvironment env = environment(false);
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral("garbage"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
-    QCOMPARE(process.exitCode(), status);
+    TestSupport::BatchOptions badDisplay = options(false);
+    badDisplay.unset << QStringLiteral("XDG_RUNTIME_DIR");
+    badDisplay.extra.insert(QStringLiteral("DISPLAY"), QStringLiteral("garbage"));
+    const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), arguments, badDisplay);
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.exitCode, status);
     // Batch runs write nothing to standard output, whatever the files hold.
-    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(run.output, QByteArray());
 }
 
 void TestBatch::interactiveWithoutDisplaySaysSo()
 {
     for (const QString& display : {QString("garbage"), QString("127.0.0.1:99"), QString()}) {
-        QProcessEnvironment env = environment(false);
+        TestSupport::BatchOptions withDisplay = options(false);
         if (!display.isEmpty())
-            env.insert(QStringLiteral("DISPLAY"), display);
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(work.path());
-        process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
-        const bool finished = process.waitForFinished(20000);
-        if (!finished)
-            process.kill();
-        QVERIFY(finished);
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardError().contains("paneforge: cannot connect to a display\n"));
+            withDisplay.extra.insert(QStringLiteral("DISPLAY"), display);
+        const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), {"p.prj"}, withDisplay);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("paneforge: cannot connect to a display\n"), qPrintable(run.errors));
     }
 }
 
@@ -350,22 +323,12 @@ void TestBatch::configurationThatCannotBeWrittenAtExit()
     const QString file = ownHome.filePath(QStringLiteral(".Paneforge"));
     const QByteArray old = "# mine\nGridSize=12\n"; // rewritten as "GridSize = 12" at exit
     QVERIFY(TestSupport::writeFile(file, old));
-    QProcessEnvironment env = environment(false);
-    env.insert(QStringLiteral("HOME"), ownHome.path());
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(work.path());
-    process.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "p.prj"});
-    QVERIFY(process.waitForFinished(20000));
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(errors.startsWith("Couldn't write " + file + ": "), qPrintable(errors));
+    TestSupport::BatchOptions fullDisk = options(false);
+    fullDisk.home = ownHome.path();
+    fullDisk.fileSizeLimit = 4;
+    const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), {"-g", "p.prj"}, fullDisk);
+    QVERIFY(run.finished && !run.crashed);
+    QVERIFY2(run.errors.startsWith("Couldn't write " + file + ": "), qPrintable(run.errors));
     QCOMPARE(TestSupport::readFile(file), old);
 }
 
@@ -381,7 +344,7 @@ void TestBatch::signalsRemoveTheTransferFile()
 {
     QFETCH(int, signal);
     QProcess process;
-    process.setProcessEnvironment(environment(true));
+    process.setProcessEnvironment(interactiveEnvironment());
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj"});
     QVERIFY(process.waitForStarted());
@@ -399,7 +362,7 @@ void TestBatch::interactiveRunsTheEventLoop()
     // A file and then -g: interactive mode, which opens the file, tries a
     // file named -g and keeps running.
     QProcess process;
-    process.setProcessEnvironment(environment(true));
+    process.setProcessEnvironment(interactiveEnvironment());
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
     QVERIFY(process.waitForStarted());
@@ -418,18 +381,9 @@ void TestBatch::interactiveWithoutDisplayDoesNotHideAway()
 {
     // Only batch mode falls back to the offscreen platform: an interactive
     // run without a display ends at once instead of running invisibly.
-    QProcess process;
-    process.setProcessEnvironment(environment(false));
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PANEFORGE_BINARY), {"p.prj", "-g"});
-    const bool finished = process.waitForFinished(20000);
-    if (!finished)
-        process.kill();
-    QVERIFY(finished);
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == 1, qPrintable(errors));
-    QVERIFY2(errors.endsWith("paneforge: cannot connect to a display\n"), qPrintable(errors));
+    const TestSupport::BatchRun run = TestSupport::runBatch(work.path(), {"p.prj", "-g"}, options(false));
+    QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
+    QVERIFY2(run.errors.endsWith("paneforge: cannot connect to a display\n"), qPrintable(run.errors));
     QCOMPARE(transferFiles(), QStringList());
 }
 
