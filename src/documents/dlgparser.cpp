@@ -196,20 +196,6 @@ QString DlgParser::TooLargeText(const QString& fileName)
            SafeFile::TooLargeText(MaxDocumentSize) + QStringLiteral(" (1 GiB), more than any document holds");
 }
 
-bool DlgParser::OpensBlock(const QString& word)
-{
-    const QByteArray text = word.toUtf8();
-    const int length = int(text.size());
-    if (length == 0 || !isIdentStart(text.at(0)))
-        return false;
-    if (moduleNameLength(text.constData(), length) > 0)
-        return true;
-    for (const char* name : widgetTypeNames)
-        if (tokenIs(text.constData(), length, name))
-            return true;
-    return isLayoutItemName(text.constData(), length);
-}
-
 void DlgParser::StopParsing()
 {
     running = false;

@@ -29,9 +29,6 @@ public:
     // ahead without delivering or reporting anything.
     int PairsAhead(const QString& key);
 
-    // Whether the word opens a widget or layout item block where it stands
-    // inside a "WidgetLayout" block (so it cannot be a key there).
-    static bool OpensBlock(const QString& word);
     // The type word of the file's header line, read without any message;
     // empty when the file cannot be opened or its header fails the check.
     static QString HeaderType(const QString& fileName);

@@ -29,7 +29,6 @@ public:
     ~LayoutHelper() override;
 
     void SetDialogWidget(QWidget* widget) { dialogWidget = widget; }
-    QWidget* GetDialogWidget() const { return dialogWidget; }
     // The layout window, made on the first call: a widget set without an
     // editing window keeps its tree without one.
     LayoutWnd& GetLayoutWnd();
