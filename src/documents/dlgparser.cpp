@@ -430,137 +430,166 @@ DlgParser::Token DlgParser::NextToken()
         if (position >= size)
             return EndOfInput;
         const char c = data[position];
-
-        if (c == ' ' || c == '\t') {
-            while (position < size && (data[position] == ' ' || data[position] == '\t'))
-                ++position;
+        Token token = Ignored;
+        if (SkipSpace())
             continue;
-        }
-        // A CR LF pair is one line end, as a file written with DOS line ends means it.
-        if (c == '\n' || (c == '\r' && position + 1 < size && data[position + 1] == '\n')) {
-            position += c == '\r' ? 2 : 1;
-            ++lineNumber;
-            continue;
-        }
-
         if (isIdentStart(c)) {
-            const char* text = data + position;
-            int length = 0;
-            while (position + length < size && isKeyChar(text[length]))
-                ++length;
-            if (condition == Outside) {
-                struct Keyword
-                {
-                    const char* word;
-                    Condition block;
-                    Token token;
-                };
-                static const Keyword keywords[] = {{"Project", InProject, StartProject},
-                                                   {"Dialog", InDialog, StartDialog},
-                                                   {"WidgetLayout", InWidgetLayout, StartLayout},
-                                                   {"Pixmap", InPixmap, StartPixmap}};
-                for (const Keyword& k : keywords) {
-                    if (tokenIs(text, length, k.word)) {
-                        position += length;
-                        SkipToBrace(false);
-                        condition = k.block;
-                        return k.token;
-                    }
-                }
-            } else if (condition == InWidgetLayout) {
-                const int moduleLength = moduleNameLength(text, size - position);
-                bool widget = moduleLength > length;
-                if (widget) {
-                    length = moduleLength;
-                } else {
-                    for (const char* name : widgetTypeNames)
-                        if (tokenIs(text, length, name))
-                            widget = true;
-                }
-                if (widget || isLayoutItemName(text, length)) {
-                    blockTypeName = QString::fromUtf8(text, length);
-                    position += length;
-                    SkipToBrace(false);
-                    condition = widget ? InWidget : InLayoutItem;
-                    return widget ? StartWidget : StartLayoutItem;
-                }
-            }
-            key = QString::fromUtf8(text, length);
-            position += length;
-            SkipToBrace(true);
+            if (ReadWord(&token))
+                return token;
             continue;
         }
-
         if (c == '{') {
-            if (HasCloseBraceFrom(position + 1)) {
-                const int close = nextClose;
-                const char* raw = data + position + 1;
-                const int rawSize = close - position - 1;
-                // Line ends (LF or CR LF) and tabs come back as single blanks;
-                // a value without them, the usual one, is taken as it stands.
-                const bool plain = std::find_if(raw, raw + rawSize, [](char v) {
-                                       return v == '\n' || v == '\r' || v == '\t';
-                                   }) == raw + rawSize;
-                if (plain) {
-                    value = QString::fromUtf8(raw, rawSize);
-                } else {
-                    QByteArray text;
-                    text.reserve(rawSize);
-                    for (int i = 0; i < rawSize; ++i) {
-                        const char v = raw[i];
-                        if (v == '\n') {
-                            ++lineNumber;
-                            text.append(' ');
-                        } else if (v == '\r' && i + 1 < rawSize && raw[i + 1] == '\n') {
-                            // The following LF gives the blank.
-                        } else if (v == '\t') {
-                            text.append(' ');
-                        } else {
-                            text.append(v);
-                        }
-                    }
-                    value = QString::fromUtf8(text);
-                }
-                position = close + 1;
-                if (condition == Outside)
-                    return Ignored;
-                return Pair;
-            }
-            if (condition == Outside) {
-                ++position;
-                std::fprintf(stderr, "Error in line %d\n", lineNumber);
-                return Ignored;
-            }
-            Skip(1);
+            if (ReadBraced(&token))
+                return token;
             continue;
         }
-
         if (c == '}' && condition != Outside) {
             ++position;
-            switch (condition) {
-            case InPixmap:
-                condition = Outside;
-                return EndPixmapBlock;
-            case InWidget:
-                condition = InWidgetLayout;
-                return EndWidgetBlock;
-            case InLayoutItem:
-                condition = InWidgetLayout;
-                return EndLayoutItemBlock;
-            case InWidgetLayout:
-                condition = Outside;
-                return EndLayoutBlock;
-            case InDialog:
-                condition = Outside;
-                return EndDialogBlock;
-            case InProject:
-                condition = Outside;
-                return EndProjectBlock;
-            case Outside:
-                break;
-            }
+            return CloseBlock();
         }
-
         Skip(1);
     }
+}
+
+bool DlgParser::SkipSpace()
+{
+    const int size = int(input.size());
+    const char* data = input.constData();
+    const char c = data[position];
+    if (c == ' ' || c == '\t') {
+        while (position < size && (data[position] == ' ' || data[position] == '\t'))
+            ++position;
+        return true;
+    }
+    // A CR LF pair is one line end, as a file written with DOS line ends means it.
+    if (c == '\n' || (c == '\r' && position + 1 < size && data[position + 1] == '\n')) {
+        position += c == '\r' ? 2 : 1;
+        ++lineNumber;
+        return true;
+    }
+    return false;
+}
+
+bool DlgParser::ReadWord(Token* token)
+{
+    const int size = int(input.size());
+    const char* text = input.constData() + position;
+    int length = 0;
+    while (position + length < size && isKeyChar(text[length]))
+        ++length;
+    if (condition == Outside) {
+        struct Keyword
+        {
+            const char* word;
+            Condition block;
+            Token token;
+        };
+        static const Keyword keywords[] = {{"Project", InProject, StartProject},
+                                           {"Dialog", InDialog, StartDialog},
+                                           {"WidgetLayout", InWidgetLayout, StartLayout},
+                                           {"Pixmap", InPixmap, StartPixmap}};
+        for (const Keyword& k : keywords) {
+            if (tokenIs(text, length, k.word)) {
+                position += length;
+                SkipToBrace(false);
+                condition = k.block;
+                *token = k.token;
+                return true;
+            }
+        }
+    } else if (condition == InWidgetLayout) {
+        const int moduleLength = moduleNameLength(text, size - position);
+        bool widget = moduleLength > length;
+        if (widget) {
+            length = moduleLength;
+        } else {
+            for (const char* name : widgetTypeNames)
+                if (tokenIs(text, length, name))
+                    widget = true;
+        }
+        if (widget || isLayoutItemName(text, length)) {
+            blockTypeName = QString::fromUtf8(text, length);
+            position += length;
+            SkipToBrace(false);
+            condition = widget ? InWidget : InLayoutItem;
+            *token = widget ? StartWidget : StartLayoutItem;
+            return true;
+        }
+    }
+    key = QString::fromUtf8(text, length);
+    position += length;
+    SkipToBrace(true);
+    return false;
+}
+
+bool DlgParser::ReadBraced(Token* token)
+{
+    if (!HasCloseBraceFrom(position + 1)) {
+        if (condition == Outside) {
+            ++position;
+            std::fprintf(stderr, "Error in line %d\n", lineNumber);
+            *token = Ignored;
+            return true;
+        }
+        Skip(1);
+        return false;
+    }
+    const int close = nextClose;
+    const char* raw = input.constData() + position + 1;
+    const int rawSize = close - position - 1;
+    // Line ends (LF or CR LF) and tabs come back as single blanks;
+    // a value without them, the usual one, is taken as it stands.
+    const bool plain = std::find_if(raw, raw + rawSize, [](char v) {
+                           return v == '\n' || v == '\r' || v == '\t';
+                       }) == raw + rawSize;
+    if (plain) {
+        value = QString::fromUtf8(raw, rawSize);
+    } else {
+        QByteArray text;
+        text.reserve(rawSize);
+        for (int i = 0; i < rawSize; ++i) {
+            const char v = raw[i];
+            if (v == '\n') {
+                ++lineNumber;
+                text.append(' ');
+            } else if (v == '\r' && i + 1 < rawSize && raw[i + 1] == '\n') {
+                // The following LF gives the blank.
+            } else if (v == '\t') {
+                text.append(' ');
+            } else {
+                text.append(v);
+            }
+        }
+        value = QString::fromUtf8(text);
+    }
+    position = close + 1;
+    *token = condition == Outside ? Ignored : Pair;
+    return true;
+}
+
+DlgParser::Token DlgParser::CloseBlock()
+{
+    switch (condition) {
+    case InPixmap:
+        condition = Outside;
+        return EndPixmapBlock;
+    case InWidget:
+        condition = InWidgetLayout;
+        return EndWidgetBlock;
+    case InLayoutItem:
+        condition = InWidgetLayout;
+        return EndLayoutItemBlock;
+    case InWidgetLayout:
+        condition = Outside;
+        return EndLayoutBlock;
+    case InDialog:
+        condition = Outside;
+        return EndDialogBlock;
+    case InProject:
+        condition = Outside;
+        return EndProjectBlock;
+    case Outside:
+        break;
+    }
+    return Ignored; // a "}" outside every block is skipped before it gets here
 }

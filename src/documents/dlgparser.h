@@ -82,6 +82,15 @@ private:
     bool CheckHeader(const QString& fileName);
     static QString TooLargeText(const QString& fileName);
     Token NextToken();
+    // The scanner's rules, each at the current position. Blanks, tabs and
+    // line ends: true when it skipped some.
+    bool SkipSpace();
+    // A word: a block header where one may stand (true, with its token), else a key.
+    bool ReadWord(Token* token);
+    // A "{": a value up to its "}" (true, with its token), else a stray brace.
+    bool ReadBraced(Token* token);
+    // A "}" inside a block: the block ends.
+    Token CloseBlock();
     void SkipToBrace(bool keepBrace);
     bool HasCloseBraceFrom(int position);
     void Deliver(Token token);
