@@ -18,6 +18,8 @@ constexpr int MaxHeaderLength = 254;
 
 // Files from this size on are scanned through a mapping.
 constexpr qint64 MapThreshold = 1 << 20;
+// What one read asks for of a file that tells no size.
+constexpr qint64 ReadPiece = 64 * 1024;
 
 const char* const widgetTypeNames[] = {
     "Button",        "ButtonGroup", "CheckBox",   "ComboBox",    "Frame",     "GroupBox",
@@ -226,8 +228,17 @@ void DlgParser::Parse()
     if (mapped) {
         input = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + bodyStart, qsizetype(size));
     } else if (file.isSequential() || size <= 0) {
-        // A file that tells no size is read up to the limit, never beyond it.
-        input = file.read(MaxDocumentSize - bodyStart + 1);
+        // A file that tells no size, or none left, is read in pieces up to
+        // the limit, never beyond it: asking for the limit at once would
+        // allocate it, even for an empty body.
+        const qint64 limit = MaxDocumentSize - bodyStart + 1;
+        input.clear();
+        while (input.size() < limit) {
+            const QByteArray piece = file.read(qMin<qint64>(ReadPiece, limit - input.size()));
+            if (piece.isEmpty())
+                break;
+            input += piece;
+        }
         if (bodyStart + input.size() > MaxDocumentSize) {
             input = QByteArray();
             Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
