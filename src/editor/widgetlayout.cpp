@@ -21,7 +21,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,11 +29,6 @@ void reportUnknownPair(const QString& key, const QString& value)
 {
     std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
                  value.toLocal8Bit().constData());
-}
-
-void sortedNames(QStringList& list)
-{
-    std::sort(list.begin(), list.end());
 }
 
 } // namespace
@@ -70,9 +64,7 @@ WidgetLayout::~WidgetLayout()
     selection.clear();
     zOrder.clear();
     layoutManaged.clear();
-    const QList<DlgWidget*> owned = names.values();
-    names.clear();
-    qDeleteAll(owned);
+    index.DestroyAll();
     delete hiddenSurface;
     delete widgetMenu;
     delete frameMenu;
@@ -207,7 +199,7 @@ void WidgetLayout::InsertWidget(DlgWidget* widget, bool onTop)
         zOrder.append(widget);
     else
         zOrder.prepend(widget);
-    names.insert(widget->GetName(), widget);
+    index.Insert(widget);
     Watch(live);
     connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
             Qt::UniqueConnection);
@@ -249,38 +241,6 @@ void WidgetLayout::WatchTree(QWidget* widget)
     widget->installEventFilter(this);
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setAcceptDrops(false);
-}
-
-DlgWidget* WidgetLayout::FindDlgWidget(QWidget* widget) const
-{
-    if (!widget)
-        return nullptr;
-    DlgWidget* found = names.value(widget->objectName());
-    return found && found->GetWidget() == widget ? found : nullptr;
-}
-
-void WidgetLayout::GetAllWidgets(QStringList& list) const
-{
-    list = names.keys();
-    sortedNames(list);
-}
-
-void WidgetLayout::GetWidgetsOfType(int type, QStringList& list) const
-{
-    list.clear();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value()->GetType() == type)
-            list.append(it.key());
-    sortedNames(list);
-}
-
-void WidgetLayout::GetWidgetsByLayoutState(QStringList& list, bool inLayout) const
-{
-    list.clear();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value()->IsInLayout() == inLayout)
-            list.append(it.key());
-    sortedNames(list);
 }
 
 // ---------------------------------------------------------------- z-order and deletion
@@ -325,12 +285,11 @@ void WidgetLayout::DeleteSelectedWidget()
             if (widget->IsInLayout() || widget->GetType() == MenuBar)
                 layout.WidgetDeleted(widget);
             QWidget* live = widget->GetWidget();
-            names.remove(widget->GetName());
             if (restoring == widget) {
                 restoring = nullptr;
                 restoringOpen = false;
             }
-            delete widget;
+            index.Destroy(widget);
             layoutManaged.remove(live);
             doomed.append(live);
             emit Changed();
@@ -458,7 +417,7 @@ void WidgetLayout::RestoreNewWidget(QString& type)
     } else {
         // The model alone: a generated name skips the names read so far, as
         // it skips those of the live widgets on a surface.
-        const NameInUseCheck check([this](const QString& name) { return names.contains(name); });
+        const NameInUseCheck check([this](const QString& name) { return index.Contains(name); });
         widget = CreateDlgWidget(nullptr, type, nullptr);
     }
     // The widget before this one is complete, even if its block lacked an end.
@@ -484,31 +443,10 @@ void WidgetLayout::RestoreNewWidget(QString& type)
         return;
     }
     // Every widget has its entry from the start, so that no later block can take its name.
-    EnterName(widget, FreeName(widget->GetName()));
+    index.EnterName(widget, index.FreeName(widget->GetName()));
     FollowLayoutStatus(widget);
     if (frame && widget->GetWidget())
         Watch(widget->GetWidget());
-}
-
-QString WidgetLayout::FreeName(const QString& name) const
-{
-    if (!names.contains(name))
-        return name;
-    int number = 2;
-    while (names.contains(name + QLatin1Char('_') + QString::number(number)))
-        ++number;
-    return name + QLatin1Char('_') + QString::number(number);
-}
-
-// Moves the widget's one entry to name and gives the widget that name.
-void WidgetLayout::EnterName(DlgWidget* widget, const QString& name)
-{
-    const auto current = names.find(widget->GetName());
-    if (current != names.end() && current.value() == widget)
-        names.erase(current);
-    names.insert(name, widget);
-    if (widget->GetName() != name)
-        widget->SetName(name);
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
@@ -517,10 +455,10 @@ void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
         return;
     if (key == QLatin1String("Name")) {
         // A name another widget holds is not applied: the widget keeps its current one.
-        DlgWidget* holder = names.value(value);
+        DlgWidget* holder = index.FindWidget(value);
         if (holder && holder != restoring)
             return;
-        EnterName(restoring, value);
+        index.EnterName(restoring, value);
     }
     // Without a window a widget's size is its model's alone: one a later
     // Rect replaces is never measured, which spares loading the fonts.
@@ -595,8 +533,7 @@ QWidget* WidgetLayout::Target(QObject* watched) const
     for (QObject* object = watched; object && object != frame; object = object->parent()) {
         if (!object->isWidgetType() || object->objectName().isEmpty())
             continue;
-        DlgWidget* found = names.value(object->objectName());
-        if (found && found->GetWidget() == object)
+        if (index.FindDlgWidget(static_cast<QWidget*>(object)))
             return static_cast<QWidget*>(object);
     }
     return nullptr;
@@ -951,7 +888,8 @@ void WidgetLayout::UpdateWidgetLayoutState(const DlgWidget* widget)
 
 void WidgetLayout::UpdateAllLayoutStates()
 {
-    for (DlgWidget* widget : std::as_const(names)) {
+    const QList<DlgWidget*> widgets = index.Widgets();
+    for (DlgWidget* widget : widgets) {
         QWidget* live = widget->GetWidget();
         const bool managed = layoutManaged.contains(live);
         if (widget->IsInLayout() == managed)
@@ -1184,7 +1122,7 @@ void WidgetLayout::SelectedWidgetProperties()
                 if (edited != widget)
                     return;
                 applied = true;
-                FileRenamedWidget(widget, nameBefore);
+                index.FileRenamedWidget(widget, nameBefore);
                 emit Changed();
             });
         const int result = widget->EditProperties();
@@ -1192,7 +1130,7 @@ void WidgetLayout::SelectedWidgetProperties()
         if (result != 1 && !applied)
             return;
         if (!applied) {
-            FileRenamedWidget(widget, oldName);
+            index.FileRenamedWidget(widget, oldName);
             emit Changed();
         }
         emit WidgetSelected(widget->GetName(), widget->GetVariable());
@@ -1200,22 +1138,6 @@ void WidgetLayout::SelectedWidgetProperties()
         if (ownerWindow->EditDialogProperties() == 1)
             emit Changed();
     }
-}
-
-void WidgetLayout::FileRenamedWidget(DlgWidget* widget, const QString& oldName)
-{
-    const QString newName = widget->GetName();
-    if (newName == oldName || names.value(newName) == widget)
-        return;
-    if (names.contains(newName)) {
-        Prompt::warning(nullptr, QStringLiteral("Name conflict..."),
-                        QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
-        widget->SetName(oldName);
-        return;
-    }
-    if (names.value(oldName) == widget)
-        names.remove(oldName);
-    names.insert(newName, widget);
 }
 
 void WidgetLayout::OptionsGrid()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/selectionrecord.h"
+#include "editor/widgetindex.h"
 #include "layout/layouthelper.h"
 #include "widgets/dlgwidget.h"
 
@@ -46,17 +47,20 @@ public:
     void InsertWidget(DlgWidget* widget, bool onTop);
 
     // Queries.
-    DlgWidget* FindDlgWidget(QWidget* widget) const;
-    DlgWidget* FindWidget(const QString& name) const { return names.value(name); }
+    DlgWidget* FindDlgWidget(QWidget* widget) const { return index.FindDlgWidget(widget); }
+    DlgWidget* FindWidget(const QString& name) const { return index.FindWidget(name); }
     const QList<DlgWidget*>& GetZOrder() const { return zOrder; }
     int WidgetCount() const { return int(zOrder.size()); }
     const SelectionList& GetSelection() const { return selection; }
     int GetScreenFlags() const { return screenFlags; }
     LayoutHelper& GetLayoutHelper() { return layout; }
     DialogWnd* GetOwnerWindow() const { return ownerWindow; }
-    void GetAllWidgets(QStringList& list) const;
-    void GetWidgetsOfType(int type, QStringList& list) const;
-    void GetWidgetsByLayoutState(QStringList& list, bool inLayout) const;
+    void GetAllWidgets(QStringList& list) const { index.GetAllWidgets(list); }
+    void GetWidgetsOfType(int type, QStringList& list) const { index.GetWidgetsOfType(type, list); }
+    void GetWidgetsByLayoutState(QStringList& list, bool inLayout) const
+    {
+        index.GetWidgetsByLayoutState(list, inLayout);
+    }
 
     // The generated dialog's placement and limits; its size is the frame's.
     QPoint GetInitialPos() const { return InitialPos; }
@@ -169,11 +173,6 @@ private:
     void ResizeSelection(int dx, int dy);
     void MakeVariableUnique(DlgWidget* widget);
     void FollowLayoutStatus(DlgWidget* widget);
-    QString FreeName(const QString& name) const;
-    void EnterName(DlgWidget* widget, const QString& name);
-    // Files a widget under its new name, or restores the old name when
-    // another widget has it.
-    void FileRenamedWidget(DlgWidget* widget, const QString& oldName);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
@@ -184,9 +183,9 @@ private:
     SelectionList selection;
     QPoint pressPoint;
     bool dragging = false;
-    QHash<QString, DlgWidget*> names; // owning, keyed by the live widget's object name
-    QSet<QWidget*> layoutManaged;     // keyed by widget, so that a rename keeps the entry
-    QList<DlgWidget*> zOrder;         // bottom first
+    WidgetIndex index;            // owns the widgets
+    QSet<QWidget*> layoutManaged; // keyed by widget, so that a rename keeps the entry
+    QList<DlgWidget*> zOrder;     // bottom first
     DlgParser* parser = nullptr;
     DlgWidget* restoring = nullptr;
     // Rect pairs still to come in the block being read; -1 until asked.
