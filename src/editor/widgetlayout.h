@@ -2,10 +2,10 @@
 
 #include "editor/selectionrecord.h"
 #include "editor/widgetindex.h"
+#include "editor/widgetrestorer.h"
 #include "layout/layouthelper.h"
 #include "widgets/dlgwidget.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -92,9 +92,9 @@ public:
     // joins the set, and the parser is forgotten even when the block never ended.
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
-    bool RestoredCompletely() const { return !restoreStopped; }
+    bool RestoredCompletely() const { return restorer.RestoredCompletely(); }
     // The widget type at which the last restore stopped; empty when it did not.
-    const QString& StoppedAtType() const { return stoppedAtType; }
+    const QString& StoppedAtType() const { return restorer.StoppedAtType(); }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);
@@ -152,6 +152,9 @@ public slots:
     void RestoreEndWidget();
 
 private:
+    // Reading the file block builds the set's own state.
+    friend class WidgetRestorer;
+
     enum Align { Top, Bottom, Left, Right, Width, Height };
 
     void Watch(QWidget* widget);
@@ -171,8 +174,6 @@ private:
     void SetFlagsFromCount();
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
-    void MakeVariableUnique(DlgWidget* widget);
-    void FollowLayoutStatus(DlgWidget* widget);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
@@ -186,20 +187,12 @@ private:
     WidgetIndex index;            // owns the widgets
     QSet<QWidget*> layoutManaged; // keyed by widget, so that a rename keeps the entry
     QList<DlgWidget*> zOrder;     // bottom first
-    DlgParser* parser = nullptr;
-    DlgWidget* restoring = nullptr;
-    // Rect pairs still to come in the block being read; -1 until asked.
-    int rectsAhead = -1;
-    DlgWidget::LaterSizeCheck rectFollows;
-    bool restoringOpen = false;  // its block has not ended yet
-    bool restoreStopped = false; // the last restore stopped early
-    QString stoppedAtType;
+    WidgetRestorer restorer;
     bool selectRestored = false;
     int screenFlags = 0;
     QPoint InitialPos = QPoint(-1, -1);
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
-    QSize restoredSize = QSize(-1, -1);
     QSize dialogSize = QSize(400, 300);          // without a frame
     int grid = 1;                                // without a frame
     QWidget* hiddenSurface = nullptr;            // owned
