@@ -1,8 +1,5 @@
 #include "editor/widgetlayout.h"
 
-#include "properties/widgetpropdialog.h"
-
-#include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
 #include "editor/griddialog.h"
@@ -21,32 +18,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
-
-namespace {
-
-void reportUnknownPair(const QString& key, const QString& value)
-{
-    std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
-                 value.toLocal8Bit().constData());
-}
-
-void sortedNames(QStringList& list)
-{
-    std::sort(list.begin(), list.end());
-}
-
-} // namespace
-
 WidgetLayout::WidgetLayout(DialogWnd* parent, const char* name)
-    : QObject(parent), ownerWindow(parent), layout(this)
+    : QObject(parent), ownerWindow(parent), layout(this), restorer(*this)
 {
-    rectFollows = [this] {
-        if (rectsAhead < 0)
-            rectsAhead = parser ? parser->PairsAhead(QStringLiteral("Rect")) : 0;
-        return rectsAhead > 0;
-    };
     if (name)
         setObjectName(QString::fromLatin1(name));
     // Without a window nothing is shown, so there is nothing to pop up.
@@ -70,9 +44,7 @@ WidgetLayout::~WidgetLayout()
     selection.clear();
     zOrder.clear();
     layoutManaged.clear();
-    const QList<DlgWidget*> owned = names.values();
-    names.clear();
-    qDeleteAll(owned);
+    index.DestroyAll();
     delete hiddenSurface;
     delete widgetMenu;
     delete frameMenu;
@@ -117,6 +89,7 @@ int WidgetLayout::GetGrid() const
 
 void WidgetLayout::ApplyRestoredSize()
 {
+    const QSize restoredSize = restorer.RestoredSize();
     if (restoredSize.width() < 0 || restoredSize.height() < 0)
         return;
     const QSize before = GetSize();
@@ -207,7 +180,7 @@ void WidgetLayout::InsertWidget(DlgWidget* widget, bool onTop)
         zOrder.append(widget);
     else
         zOrder.prepend(widget);
-    names.insert(widget->GetName(), widget);
+    index.Insert(widget);
     Watch(live);
     connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
             Qt::UniqueConnection);
@@ -249,38 +222,6 @@ void WidgetLayout::WatchTree(QWidget* widget)
     widget->installEventFilter(this);
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setAcceptDrops(false);
-}
-
-DlgWidget* WidgetLayout::FindDlgWidget(QWidget* widget) const
-{
-    if (!widget)
-        return nullptr;
-    DlgWidget* found = names.value(widget->objectName());
-    return found && found->GetWidget() == widget ? found : nullptr;
-}
-
-void WidgetLayout::GetAllWidgets(QStringList& list) const
-{
-    list = names.keys();
-    sortedNames(list);
-}
-
-void WidgetLayout::GetWidgetsOfType(int type, QStringList& list) const
-{
-    list.clear();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value()->GetType() == type)
-            list.append(it.key());
-    sortedNames(list);
-}
-
-void WidgetLayout::GetWidgetsByLayoutState(QStringList& list, bool inLayout) const
-{
-    list.clear();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value()->IsInLayout() == inLayout)
-            list.append(it.key());
-    sortedNames(list);
 }
 
 // ---------------------------------------------------------------- z-order and deletion
@@ -325,12 +266,8 @@ void WidgetLayout::DeleteSelectedWidget()
             if (widget->IsInLayout() || widget->GetType() == MenuBar)
                 layout.WidgetDeleted(widget);
             QWidget* live = widget->GetWidget();
-            names.remove(widget->GetName());
-            if (restoring == widget) {
-                restoring = nullptr;
-                restoringOpen = false;
-            }
-            delete widget;
+            restorer.Forget(widget);
+            index.Destroy(widget);
             layoutManaged.remove(live);
             doomed.append(live);
             emit Changed();
@@ -370,217 +307,37 @@ void WidgetLayout::SaveContents(QTextStream& stream)
 
 void WidgetLayout::RestoreContents(DlgParser* newParser)
 {
-    if (!newParser)
-        return;
-    parser = newParser;
-    restoreStopped = false;
-    stoppedAtType.clear();
-    connect(parser, &DlgParser::NewWidget, this, &WidgetLayout::RestoreNewWidget);
-    connect(parser, &DlgParser::WidgetKeyValue, this, &WidgetLayout::RestoreWidgetKeyValue);
-    connect(parser, &DlgParser::EndWidget, this, &WidgetLayout::RestoreEndWidget);
-    connect(parser, &DlgParser::LayoutKeyValue, this, &WidgetLayout::RestoreLayoutKeyValue);
-    connect(parser, &DlgParser::EndLayout, &layout, &LayoutHelper::ContentsRestored);
-    connect(parser, &DlgParser::EndLayout, this, &WidgetLayout::ContentsRestored);
-    connect(parser, &DlgParser::NewLayoutItem, &layout, &LayoutHelper::RestoreNewLayoutItem);
-    connect(parser, &DlgParser::LayoutItemKeyValue, &layout, &LayoutHelper::RestoreLayoutItemKeyValue);
-    connect(parser, &DlgParser::EndLayoutItem, &layout, &LayoutHelper::RestoreEndLayoutItem);
+    restorer.Begin(newParser);
 }
 
 void WidgetLayout::EndRestore()
 {
-    if (restoring && restoringOpen) {
-        RestoreEndWidget();
-    }
-    restoring = nullptr;
-    restoringOpen = false;
-    // A widget-set block cut off by the end of the input still gets its layout.
-    if (parser)
-        layout.ContentsRestored();
-    ContentsRestored();
+    restorer.EndOfInput();
 }
 
 void WidgetLayout::ContentsRestored()
 {
-    if (!parser)
-        return;
-    disconnect(parser, nullptr, this, nullptr);
-    disconnect(parser, nullptr, &layout, nullptr);
-    parser = nullptr;
+    restorer.EndLayout();
 }
 
 void WidgetLayout::RestoreLayoutKeyValue(QString& key, QString& value)
 {
-    QString text = value;
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    if (key == QLatin1String("Rect")) {
-        QRect rect;
-        stream >> rect;
-        if (frame)
-            frame->move(rect.topLeft());
-        SetSize(rect.size());
-        InitialPos = QPoint(-1, -1);
-    } else if (key == QLatin1String("InitialPos")) {
-        stream >> InitialPos;
-    } else if (key == QLatin1String("Size")) {
-        QSize size(-1, -1);
-        stream >> size;
-        if (frame)
-            frame->move(0, 0);
-        SetSize(size);
-        restoredSize = size;
-    } else if (key == QLatin1String("MinSize")) {
-        QSize size(-1, -1);
-        stream >> size;
-        MinSize = size;
-    } else if (key == QLatin1String("MaxSize")) {
-        QSize size(-1, -1);
-        stream >> size;
-        MaxSize = size;
-    } else if (key == QLatin1String("Grid")) {
-        grid = qMax(value.toInt(), 1);
-        if (frame)
-            frame->SetGrid(value.toInt());
-    } else {
-        reportUnknownPair(key, value);
-    }
+    restorer.LayoutKeyValue(key, value);
 }
 
 void WidgetLayout::RestoreNewWidget(QString& type)
 {
-    DlgWidget* widget = nullptr;
-    const int separator = type.indexOf(QLatin1String("::"));
-    if (separator >= 0) {
-        // A module's widget cannot be made without its live widget; without a
-        // window it stands on a hidden surface of its own.
-        widget = moduleManager.NewWidget(type.left(separator), type.mid(separator + 2), LiveSurface());
-    } else if (frame) {
-        widget = CreateDlgWidget(frame, type, nullptr);
-    } else {
-        // The model alone: a generated name skips the names read so far, as
-        // it skips those of the live widgets on a surface.
-        const NameInUseCheck check([this](const QString& name) { return names.contains(name); });
-        widget = CreateDlgWidget(nullptr, type, nullptr);
-    }
-    // The widget before this one is complete, even if its block lacked an end.
-    if (restoring && restoringOpen)
-        RestoreEndWidget();
-    restoring = widget;
-    restoringOpen = widget != nullptr;
-    rectsAhead = -1;
-    if (!widget || (frame && !widget->GetWidget())) {
-        restoring = nullptr;
-        delete widget;
-        if (parser) {
-            // Reading stops here; say so rather than leave the dialog silently cut short.
-            const QString file = parser->FileInfo().filePath();
-            parser->StopParsing();
-            restoreStopped = true;
-            stoppedAtType = type;
-            Prompt::warning(nullptr, QStringLiteral("Warning"),
-                            QStringLiteral("Unknown widget type ") + type +
-                                QStringLiteral(": the widgets from there on were not read."),
-                            file);
-        }
-        return;
-    }
-    // Every widget has its entry from the start, so that no later block can take its name.
-    EnterName(widget, FreeName(widget->GetName()));
-    FollowLayoutStatus(widget);
-    if (frame && widget->GetWidget())
-        Watch(widget->GetWidget());
-}
-
-QString WidgetLayout::FreeName(const QString& name) const
-{
-    if (!names.contains(name))
-        return name;
-    int number = 2;
-    while (names.contains(name + QLatin1Char('_') + QString::number(number)))
-        ++number;
-    return name + QLatin1Char('_') + QString::number(number);
-}
-
-// Moves the widget's one entry to name and gives the widget that name.
-void WidgetLayout::EnterName(DlgWidget* widget, const QString& name)
-{
-    const auto current = names.find(widget->GetName());
-    if (current != names.end() && current.value() == widget)
-        names.erase(current);
-    names.insert(name, widget);
-    if (widget->GetName() != name)
-        widget->SetName(name);
+    restorer.NewWidget(type);
 }
 
 void WidgetLayout::RestoreWidgetKeyValue(QString& key, QString& value)
 {
-    if (!restoring)
-        return;
-    if (key == QLatin1String("Name")) {
-        // A name another widget holds is not applied: the widget keeps its current one.
-        DlgWidget* holder = names.value(value);
-        if (holder && holder != restoring)
-            return;
-        EnterName(restoring, value);
-    }
-    // Without a window a widget's size is its model's alone: one a later
-    // Rect replaces is never measured, which spares loading the fonts.
-    if (!frame)
-        DlgWidget::SetLaterSizeCheck(&rectFollows);
-    const bool known = restoring->RestoreKeyValue(key, value, true);
-    DlgWidget::SetLaterSizeCheck(nullptr);
-    if (key == QLatin1String("Rect") && rectsAhead > 0)
-        --rectsAhead;
-    if (!known)
-        reportUnknownPair(key, value);
+    restorer.WidgetKeyValue(key, value);
 }
 
 void WidgetLayout::RestoreEndWidget()
 {
-    if (!restoring || !restoringOpen)
-        return;
-    restoringOpen = false;
-    QWidget* live = restoring->GetWidget();
-    if (selectRestored)
-        MakeVariableUnique(restoring);
-    zOrder.append(restoring);
-    if (!frame || !live)
-        return;
-    KeepSize(live);
-    live->show();
-    // A widget just read is usually on top already; raise() looks it up among
-    // all its siblings, which made reading many widgets quadratic.
-    const QWidget* surface = live->parentWidget();
-    if (!surface || surface->children().isEmpty() || surface->children().constLast() != live)
-        live->raise();
-    if (selectRestored)
-        AddToSelection(live);
-}
-
-// Only live widgets on a frame have a layout state to show.
-void WidgetLayout::FollowLayoutStatus(DlgWidget* widget)
-{
-    if (frame)
-        connect(widget, &DlgWidget::LayoutStatusChanged, this, &WidgetLayout::UpdateWidgetLayoutState,
-                Qt::UniqueConnection);
-}
-
-// A pasted member variable that another widget of this dialog already maps
-// would give the generated class two members of one name.
-void WidgetLayout::MakeVariableUnique(DlgWidget* widget)
-{
-    const QString variable = widget->GetVariable();
-    if (variable.isEmpty())
-        return;
-    QSet<QString> used;
-    for (DlgWidget* other : std::as_const(zOrder))
-        if (other != widget)
-            used.insert(other->GetVariable());
-    if (!used.contains(variable))
-        return;
-    int number = 2;
-    while (used.contains(variable + QString::number(number)))
-        ++number;
-    widget->SetVariable(variable + QString::number(number));
+    restorer.EndWidget();
 }
 
 // ---------------------------------------------------------------- event routing
@@ -595,8 +352,7 @@ QWidget* WidgetLayout::Target(QObject* watched) const
     for (QObject* object = watched; object && object != frame; object = object->parent()) {
         if (!object->isWidgetType() || object->objectName().isEmpty())
             continue;
-        DlgWidget* found = names.value(object->objectName());
-        if (found && found->GetWidget() == object)
+        if (index.FindDlgWidget(static_cast<QWidget*>(object)))
             return static_cast<QWidget*>(object);
     }
     return nullptr;
@@ -951,7 +707,8 @@ void WidgetLayout::UpdateWidgetLayoutState(const DlgWidget* widget)
 
 void WidgetLayout::UpdateAllLayoutStates()
 {
-    for (DlgWidget* widget : std::as_const(names)) {
+    const QList<DlgWidget*> widgets = index.Widgets();
+    for (DlgWidget* widget : widgets) {
         QWidget* live = widget->GetWidget();
         const bool managed = layoutManaged.contains(live);
         if (widget->IsInLayout() == managed)
@@ -1184,7 +941,7 @@ void WidgetLayout::SelectedWidgetProperties()
                 if (edited != widget)
                     return;
                 applied = true;
-                FileRenamedWidget(widget, nameBefore);
+                index.FileRenamedWidget(widget, nameBefore);
                 emit Changed();
             });
         const int result = widget->EditProperties();
@@ -1192,7 +949,7 @@ void WidgetLayout::SelectedWidgetProperties()
         if (result != 1 && !applied)
             return;
         if (!applied) {
-            FileRenamedWidget(widget, oldName);
+            index.FileRenamedWidget(widget, oldName);
             emit Changed();
         }
         emit WidgetSelected(widget->GetName(), widget->GetVariable());
@@ -1200,22 +957,6 @@ void WidgetLayout::SelectedWidgetProperties()
         if (ownerWindow->EditDialogProperties() == 1)
             emit Changed();
     }
-}
-
-void WidgetLayout::FileRenamedWidget(DlgWidget* widget, const QString& oldName)
-{
-    const QString newName = widget->GetName();
-    if (newName == oldName || names.value(newName) == widget)
-        return;
-    if (names.contains(newName)) {
-        Prompt::warning(nullptr, QStringLiteral("Name conflict..."),
-                        QStringLiteral("The new widget name is already in use\nThe old name is restored !"));
-        widget->SetName(oldName);
-        return;
-    }
-    if (names.value(oldName) == widget)
-        names.remove(oldName);
-    names.insert(newName, widget);
 }
 
 void WidgetLayout::OptionsGrid()

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "editor/selectionrecord.h"
+#include "editor/widgetindex.h"
+#include "editor/widgetrestorer.h"
 #include "layout/layouthelper.h"
 #include "widgets/dlgwidget.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -46,17 +47,20 @@ public:
     void InsertWidget(DlgWidget* widget, bool onTop);
 
     // Queries.
-    DlgWidget* FindDlgWidget(QWidget* widget) const;
-    DlgWidget* FindWidget(const QString& name) const { return names.value(name); }
+    DlgWidget* FindDlgWidget(QWidget* widget) const { return index.FindDlgWidget(widget); }
+    DlgWidget* FindWidget(const QString& name) const { return index.FindWidget(name); }
     const QList<DlgWidget*>& GetZOrder() const { return zOrder; }
     int WidgetCount() const { return int(zOrder.size()); }
     const SelectionList& GetSelection() const { return selection; }
     int GetScreenFlags() const { return screenFlags; }
     LayoutHelper& GetLayoutHelper() { return layout; }
     DialogWnd* GetOwnerWindow() const { return ownerWindow; }
-    void GetAllWidgets(QStringList& list) const;
-    void GetWidgetsOfType(int type, QStringList& list) const;
-    void GetWidgetsByLayoutState(QStringList& list, bool inLayout) const;
+    void GetAllWidgets(QStringList& list) const { index.GetAllWidgets(list); }
+    void GetWidgetsOfType(int type, QStringList& list) const { index.GetWidgetsOfType(type, list); }
+    void GetWidgetsByLayoutState(QStringList& list, bool inLayout) const
+    {
+        index.GetWidgetsByLayoutState(list, inLayout);
+    }
 
     // The generated dialog's placement and limits; its size is the frame's.
     QPoint GetInitialPos() const { return InitialPos; }
@@ -88,9 +92,9 @@ public:
     // joins the set, and the parser is forgotten even when the block never ended.
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
-    bool RestoredCompletely() const { return !restoreStopped; }
+    bool RestoredCompletely() const { return restorer.RestoredCompletely(); }
     // The widget type at which the last restore stopped; empty when it did not.
-    const QString& StoppedAtType() const { return stoppedAtType; }
+    const QString& StoppedAtType() const { return restorer.StoppedAtType(); }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);
@@ -148,6 +152,9 @@ public slots:
     void RestoreEndWidget();
 
 private:
+    // Reading the file block builds the set's own state.
+    friend class WidgetRestorer;
+
     enum Align { Top, Bottom, Left, Right, Width, Height };
 
     void Watch(QWidget* widget);
@@ -167,13 +174,6 @@ private:
     void SetFlagsFromCount();
     void AlignSelection(Align how);
     void ResizeSelection(int dx, int dy);
-    void MakeVariableUnique(DlgWidget* widget);
-    void FollowLayoutStatus(DlgWidget* widget);
-    QString FreeName(const QString& name) const;
-    void EnterName(DlgWidget* widget, const QString& name);
-    // Files a widget under its new name, or restores the old name when
-    // another widget has it.
-    void FileRenamedWidget(DlgWidget* widget, const QString& oldName);
     SelectionRecord* NewRecord(QWidget* widget);
 
     DialogWnd* ownerWindow;
@@ -184,23 +184,15 @@ private:
     SelectionList selection;
     QPoint pressPoint;
     bool dragging = false;
-    QHash<QString, DlgWidget*> names; // owning, keyed by the live widget's object name
-    QSet<QWidget*> layoutManaged;     // keyed by widget, so that a rename keeps the entry
-    QList<DlgWidget*> zOrder;         // bottom first
-    DlgParser* parser = nullptr;
-    DlgWidget* restoring = nullptr;
-    // Rect pairs still to come in the block being read; -1 until asked.
-    int rectsAhead = -1;
-    DlgWidget::LaterSizeCheck rectFollows;
-    bool restoringOpen = false;  // its block has not ended yet
-    bool restoreStopped = false; // the last restore stopped early
-    QString stoppedAtType;
+    WidgetIndex index;            // owns the widgets
+    QSet<QWidget*> layoutManaged; // keyed by widget, so that a rename keeps the entry
+    QList<DlgWidget*> zOrder;     // bottom first
+    WidgetRestorer restorer;
     bool selectRestored = false;
     int screenFlags = 0;
     QPoint InitialPos = QPoint(-1, -1);
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
-    QSize restoredSize = QSize(-1, -1);
     QSize dialogSize = QSize(400, 300);          // without a frame
     int grid = 1;                                // without a frame
     QWidget* hiddenSurface = nullptr;            // owned

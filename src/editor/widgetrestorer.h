@@ -1,0 +1,57 @@
+#pragma once
+
+#include "widgets/dlgwidget.h"
+
+#include <QSize>
+#include <QString>
+
+class DlgParser;
+class WidgetLayout;
+
+// Reads one "WidgetLayout" block into the widget set it belongs to: the set's
+// restore slots hand it the parser's signals, and it builds the set's widgets,
+// names and settings from them.
+class WidgetRestorer
+{
+public:
+    explicit WidgetRestorer(WidgetLayout& set);
+
+    WidgetRestorer(const WidgetRestorer&) = delete;
+    WidgetRestorer& operator=(const WidgetRestorer&) = delete;
+
+    // Connects the parser to the set and its layout tree for one block.
+    void Begin(DlgParser* newParser);
+    void LayoutKeyValue(QString& key, QString& value);
+    void NewWidget(QString& type);
+    void WidgetKeyValue(QString& key, QString& value);
+    void EndWidget();
+    // The end of the block: the parser is disconnected and forgotten.
+    void EndLayout();
+    // After a parse: a widget block cut off by the end of the input still
+    // joins the set, and the parser is forgotten even when the block never ended.
+    void EndOfInput();
+    // A widget deleted while its block is read is read no further.
+    void Forget(const DlgWidget* widget);
+
+    // False when the last restore stopped at a widget that could not be made.
+    bool RestoredCompletely() const { return !restoreStopped; }
+    // The widget type at which the last restore stopped; empty when it did not.
+    const QString& StoppedAtType() const { return stoppedAtType; }
+    // The last "Size" read; -1 x -1 before any.
+    QSize RestoredSize() const { return restoredSize; }
+
+private:
+    void FollowLayoutStatus(DlgWidget* widget);
+    void MakeVariableUnique(DlgWidget* widget);
+
+    WidgetLayout& set;
+    DlgParser* parser = nullptr;
+    DlgWidget* restoring = nullptr;
+    // Rect pairs still to come in the block being read; -1 until asked.
+    int rectsAhead = -1;
+    DlgWidget::LaterSizeCheck rectFollows;
+    bool restoringOpen = false;  // its block has not ended yet
+    bool restoreStopped = false; // the last restore stopped early
+    QString stoppedAtType;
+    QSize restoredSize = QSize(-1, -1);
+};
