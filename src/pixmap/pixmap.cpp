@@ -42,9 +42,13 @@ Pixmap::Pixmap(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWind
     Mirror(&DlgObject::Saved, &Pixmap::Saved);
     Mirror(&DlgObject::CPDataSet, &Pixmap::CPDataSet);
 
-    pixmapWnd = new PixmapWnd(this, mainWindow, nullptr);
-
-    BuildMenus();
+    if (Prompt::isBatchMode()) {
+        // The image a new editor window's canvas starts with.
+        image = PixmapDraw::BlankImage(QSize(32, 32), Qt::white);
+    } else {
+        pixmapWnd = new PixmapWnd(this, mainWindow, nullptr);
+        BuildMenus();
+    }
     status = StatusNone;
 }
 
@@ -76,7 +80,24 @@ Pixmap::~Pixmap()
 void Pixmap::SetName(const QString& name, bool changed)
 {
     DlgObject::SetName(name, changed);
-    pixmapWnd->SetName(name);
+    if (pixmapWnd)
+        pixmapWnd->SetName(name);
+}
+
+const QImage& Pixmap::GetImage() const
+{
+    return pixmapWnd ? pixmapWnd->GetPixmapDraw()->GetImage() : image;
+}
+
+bool Pixmap::SetImage(const QImage& newImage)
+{
+    if (pixmapWnd)
+        return pixmapWnd->GetPixmapDraw()->SetImage(newImage);
+    const QImage editable = PixmapDraw::EditableImage(newImage);
+    if (editable.isNull())
+        return false;
+    image = editable;
+    return true;
 }
 
 void Pixmap::GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders)
@@ -129,9 +150,9 @@ void Pixmap::RestorePixmap(QString& key, QString& value)
 {
     if (key == QLatin1String("Filename")) {
         imageFileName = value;
-        QImage image;
+        QImage read;
         QString ignored;
-        const bool loaded = ReadImage(value, &image, &ignored) && pixmapWnd->GetPixmapDraw()->SetImage(image);
+        const bool loaded = ReadImage(value, &read, &ignored) && SetImage(read);
         if (!loaded)
             Prompt::critical(nullptr, QStringLiteral("Error..."),
                              QStringLiteral("Failed to load pixmap ") + value, fileName);
@@ -226,7 +247,7 @@ bool Pixmap::Save()
         return false;
     }
     QString reason;
-    if (!WriteImage(imageFileName, pixmapWnd->GetPixmapDraw()->GetImage(), imageFormat, &reason)) {
+    if (!WriteImage(imageFileName, GetImage(), imageFormat, &reason)) {
         ReportWriteFailure(imageFileName, reason);
         return false;
     }
@@ -338,7 +359,7 @@ bool Pixmap::Generate(bool force)
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     body.write("#include \"" + headerName.toUtf8() + "\"\n");
-    if (!WritePixmapSource(pixmapWnd->GetPixmapDraw()->GetImage(), varName, varLengthName, &body)) {
+    if (!WritePixmapSource(GetImage(), varName, varLengthName, &body)) {
         ReportWriteFailure(sourceName, QStringLiteral("the image cannot be encoded"));
         return false;
     }
@@ -374,19 +395,22 @@ bool Pixmap::Generate(bool force)
 
 void Pixmap::Hide()
 {
-    pixmapWnd->hide();
+    if (pixmapWnd)
+        pixmapWnd->hide();
     status = StatusHidden;
 }
 
 void Pixmap::Show()
 {
-    pixmapWnd->show();
+    if (pixmapWnd)
+        pixmapWnd->show();
     status = StatusShown;
 }
 
 void Pixmap::Raise()
 {
-    pixmapWnd->raise();
+    if (pixmapWnd)
+        pixmapWnd->raise();
 }
 
 void Pixmap::CPAvailable(bool) {}

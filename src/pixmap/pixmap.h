@@ -2,14 +2,16 @@
 
 #include "documents/dlgobject.h"
 
+#include <QImage>
 #include <QString>
 
 class PixmapWnd;
-class QImage;
 
 // The bitmap document: an image stored beside its document file, and the
 // names used when it is turned into C++ data. The image lives in the canvas
-// of the document's editor window; the document reads and writes its files.
+// of the document's editor window; batch generation shows nothing, so there
+// the document keeps the image itself, without a window, icons or menus. The
+// document reads and writes its files.
 class Pixmap : public DlgObject
 {
     Q_OBJECT
@@ -26,7 +28,10 @@ public:
     // generation then fails rather than write the data of an empty image).
     bool LoadedCompletely() const override { return !imageLoadFailed; }
 
+    // Null in batch mode.
     PixmapWnd* GetWindow() const { return pixmapWnd; }
+    // The image the editor window shows, or the one kept without a window.
+    const QImage& GetImage() const;
     const QString& GetImageFileName() const { return imageFileName; }
     const QString& GetSourceName() const { return sourceName; }
     const QString& GetHeaderName() const { return headerName; }
@@ -69,8 +74,13 @@ private:
     // Derives the four generation names from the image file name.
     void DeriveNames();
     void ReportWriteFailure(const QString& file, const QString& reason);
+    // Takes the image as the editor window's canvas would; false (nothing
+    // changed) when it cannot be held.
+    bool SetImage(const QImage& newImage);
 
     PixmapWnd* pixmapWnd = nullptr;
+    // The image when there is no editor window.
+    QImage image;
     QString imageFileName = QStringLiteral("");
     QString imageFormat = QStringLiteral("BMP");
     QString sourceName;

@@ -31,9 +31,9 @@ bool sameRgb(QRgb a, QRgb b)
     return (a & 0xffffff) == (b & 0xffffff);
 }
 
-// The editor keeps indexed images as 8-bit indices and everything else as
-// 32-bit RGB; one-bit images become indexed, transparency is laid on white.
-QImage editableImage(const QImage& image)
+} // namespace
+
+QImage PixmapDraw::EditableImage(const QImage& image)
 {
     switch (image.format()) {
     case QImage::Format_Indexed8:
@@ -54,7 +54,16 @@ QImage editableImage(const QImage& image)
     return opaque;
 }
 
-} // namespace
+QImage PixmapDraw::BlankImage(const QSize& size, const QColor& background)
+{
+    QImage blank(size, QImage::Format_Indexed8);
+    if (blank.isNull())
+        return blank;
+    blank.setColorCount(1);
+    blank.setColor(0, background.rgb() | 0xff000000u);
+    blank.fill(0u);
+    return blank;
+}
 
 PixmapDraw::PixmapDraw(QWidget* parent, const char* name) : QFrame(parent)
 {
@@ -89,24 +98,24 @@ bool PixmapDraw::SetPixmapSize(const QSize& size)
 bool PixmapDraw::ResizeImage(const QSize& size)
 {
     const QImage old = pixmap;
-    QImage resized(size, old.isNull() ? QImage::Format_Indexed8 : old.format());
+    QImage resized = old.isNull() ? BlankImage(size, pixmapBackground) : QImage(size, old.format());
     if (resized.isNull())
         return false; // too large to hold
     pixmap = resized;
     pixmapWidth = size.width();
     pixmapHeight = size.height();
     UpdateScrollBars();
-    if (pixmap.format() == QImage::Format_Indexed8) {
-        pixmap.setColorTable(old.colorTable());
-        const int index = ColorIndex(pixmapBackground.rgb());
-        if (index >= 0)
-            pixmap.fill(uint(index));
-        else
-            pixmap.fill(pixmapBackground);
-    } else {
-        pixmap.fill(pixmapBackground);
-    }
     if (!old.isNull()) {
+        if (pixmap.format() == QImage::Format_Indexed8) {
+            pixmap.setColorTable(old.colorTable());
+            const int index = ColorIndex(pixmapBackground.rgb());
+            if (index >= 0)
+                pixmap.fill(uint(index));
+            else
+                pixmap.fill(pixmapBackground);
+        } else {
+            pixmap.fill(pixmapBackground);
+        }
         if (pixmap.format() == QImage::Format_Indexed8) {
             const int width = qMin(old.width(), pixmap.width());
             for (int y = 0; y < qMin(old.height(), pixmap.height()); ++y)
@@ -205,7 +214,7 @@ void PixmapDraw::SetBackgroundColor(const QColor& colour)
 
 bool PixmapDraw::SetImage(const QImage& image)
 {
-    const QImage editable = editableImage(image);
+    const QImage editable = EditableImage(image);
     if (editable.isNull())
         return false;
     pixmap = editable;

@@ -46,6 +46,14 @@ public:
     // (nothing changed) when the canvas cannot hold it in its form. The
     // document reads and writes the image files (Pixmap).
     bool SetImage(const QImage& image);
+    // The image in the form the canvas keeps it in: indexed images stay
+    // indexed, others become 32-bit RGB (transparency laid on white). Null
+    // when it cannot be held.
+    static QImage EditableImage(const QImage& image);
+    // An indexed image of the size in the colour, the only entry of its
+    // table: what a canvas without an image starts with. Null when an image
+    // that large cannot be held.
+    static QImage BlankImage(const QSize& size, const QColor& background);
     void SetPreviewer(Previewer* previewer);
 
     void SetLeftColor(const QColor& colour) { leftColor = colour; }

@@ -50,6 +50,9 @@ QString tmakeDirectory;
 
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
+    // Batch mode lists nothing, so nothing opens the menu.
+    if (IsBatch())
+        return;
     menuOutside = new QMenu();
     menuOutside->addAction(QStringLiteral("Rename Project"), this, &Project::Rename);
     menuOutside->addSeparator();

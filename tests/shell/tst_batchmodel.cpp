@@ -1,6 +1,7 @@
 // Batch mode reads documents into the model alone (no editing window, no
 // live widget, nothing listed) and generates exactly what an editing
 // window's dialog generates.
+#include "../codegen/codegentest.h"
 #include "testsupport.h"
 
 #include "documents/dialog.h"
@@ -8,6 +9,7 @@
 #include "layout/layouthelper.h"
 #include "layout/layoutitem.h"
 #include "layout/layoutwnd.h"
+#include "pixmap/pixmap.h"
 #include "project/project.h"
 #include "shell/icontable.h"
 #include "shell/projectwnd.h"
@@ -26,11 +28,14 @@ class TestBatchModel : public QObject
 private slots:
     void init();
     void cleanup();
-    // First: no test before it has decoded an icon.
+    // First: no test before these has decoded an icon.
     void layoutsWithoutLayoutWindow();
+    void pixmapsWithoutWindow_data();
+    void pixmapsWithoutWindow();
     void dialogAsInWindow();
     void measuresOnlySizesThatStay();
     void projectMembersWithoutWindows();
+    void blankPixmapAsInWindow();
 
 private:
     // The dialog file of the 22-type fixture, named after base.
@@ -101,6 +106,43 @@ void TestBatchModel::layoutsWithoutLayoutWindow()
     }
     QCOMPARE(DecodedPixmapCount(), 0);
     QCOMPARE(TestSupport::readFile("layoutsdata.cpp").count("addWidget( "), 3);
+}
+
+void TestBatchModel::pixmapsWithoutWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("opened") << "logo.pix";
+    QTest::newRow("project member") << "logo.prj";
+}
+
+// A bitmap document keeps its image without an editor window: no window, tool
+// bar, menu or icon is made, and the data generated are the editor's.
+void TestBatchModel::pixmapsWithoutWindow()
+{
+    QFETCH(QString, file);
+    for (const char* name : {"logo.bmp", "logo.pix"})
+        QVERIFY(QFile::copy(TestSupport::fixture(QStringLiteral("pixmap/") + QLatin1String(name)),
+                            QLatin1String(name)));
+    QVERIFY(TestSupport::writeFile("logo.prj",
+                                   "Wendlet:v1.2:Project:\nProject {\nName {logo}\nPixmap {logo.pix}\n}\n"));
+    QCOMPARE(DecodedPixmapCount(), 0);
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    DlgObject* opened = window.OpenObject(file, nullptr);
+    QVERIFY(opened);
+    auto* project = qobject_cast<Project*>(opened);
+    auto* pixmap = qobject_cast<Pixmap*>(project ? project->GetMembers().value(0) : opened);
+    QVERIFY(pixmap && !pixmap->GetWindow());
+    QVERIFY(pixmap->LoadedCompletely());
+    QCOMPARE(pixmap->GetImage().size(), QSize(3, 2));
+    QVERIFY(pixmap->Generate(true));
+    QCOMPARE(QApplication::allWidgets(), QWidgetList{&window});
+    QCOMPARE(DecodedPixmapCount(), 0);
+    const QString golden = TestSupport::fixture(QStringLiteral("pixmap/logo"));
+    QCOMPARE(CodegenTest::masked(TestSupport::readFile("logo.h")),
+             TestSupport::readFile(golden + ".h.golden"));
+    QCOMPARE(CodegenTest::masked(TestSupport::readFile("logo.cpp")),
+             TestSupport::readFile(golden + ".cpp.golden"));
 }
 
 void TestBatchModel::dialogAsInWindow()
@@ -218,6 +260,35 @@ void TestBatchModel::projectMembersWithoutWindows()
     QByteArray first = generated("memberx");
     QVERIFY(!first.isEmpty());
     QCOMPARE(generated("memberz"), first.replace("memberx", "memberz"));
+}
+
+// A document that names no image file generates the image a new editor
+// window starts with.
+void TestBatchModel::blankPixmapAsInWindow()
+{
+    for (const char* base : {"shown", "batch"})
+        QVERIFY(TestSupport::writeFile(QString::fromLatin1(base) + ".pix",
+                                       "Wendlet:v1.2:Pixmap:\nPixmap {\n\tVarName {blank_data}\n"
+                                       "\tVarLengthName {blank_len}\n\tSource {" +
+                                           QByteArray(base) + ".cpp}\n\tHeader {" + base + ".h}\n}\n"));
+    {
+        ProjectWnd window;
+        auto* pixmap = qobject_cast<Pixmap*>(window.OpenObject("shown.pix", nullptr));
+        QVERIFY(pixmap && pixmap->GetWindow());
+        QVERIFY(pixmap->Generate(true));
+    }
+    Prompt::setBatchMode(true);
+    ProjectWnd window(nullptr, nullptr, true);
+    auto* pixmap = qobject_cast<Pixmap*>(window.OpenObject("batch.pix", nullptr));
+    QVERIFY(pixmap && !pixmap->GetWindow());
+    QCOMPARE(pixmap->GetImage().size(), QSize(32, 32));
+    QVERIFY(pixmap->Generate(true));
+    for (const char* suffix : {".h", ".cpp"}) {
+        QByteArray shown = CodegenTest::masked(TestSupport::readFile(QStringLiteral("shown") + suffix));
+        shown.replace("shown", "batch");
+        QVERIFY(shown.contains("blank_data"));
+        QCOMPARE(CodegenTest::masked(TestSupport::readFile(QStringLiteral("batch") + suffix)), shown);
+    }
 }
 
 QTEST_MAIN(TestBatchModel)
