@@ -325,27 +325,21 @@ bool SafeFile::CommitPending(QList<CommitFailure>* failures)
     // commit the rename before the data and leave an empty file. One sync of
     // the file system instead would also wait for whatever else is pending on
     // it, other programs' writes included.
-    std::vector<int> descriptors;
-    descriptors.reserve(size_t(files.size()));
-    int syncError = 0;
-    for (const PendingFile& file : files) {
-        const int fd = ::open(QFile::encodeName(file.temporary).constData(), O_RDONLY | O_CLOEXEC);
+    // Each file is opened, synced and closed by one of the workers, so that
+    // a run holds a few descriptors, however many files it writes.
+    std::atomic<int> failure{0};
+    sideBySide(size_t(files.size()), [&](size_t i) {
+        const int fd =
+            ::open(QFile::encodeName(files[qsizetype(i)].temporary).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            syncError = errno;
-            break;
+            failure = errno;
+            return;
         }
-        descriptors.push_back(fd);
-    }
-    if (syncError == 0) {
-        std::atomic<int> failure{0};
-        sideBySide(descriptors.size(), [&](size_t i) {
-            if (::fdatasync(descriptors[i]) != 0 && errno != EINVAL && errno != EROFS)
-                failure = errno;
-        });
-        syncError = failure;
-    }
-    for (const int fd : descriptors)
+        if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
+            failure = errno;
         ::close(fd);
+    });
+    const int syncError = failure;
     // Each rename replaces one file whole; their order does not matter.
     std::vector<int> renameErrors(size_t(files.size()), syncError);
     if (syncError == 0)

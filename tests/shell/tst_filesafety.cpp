@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -128,6 +129,35 @@ private slots:
     // While commits are deferred, generated files are written whole beside
     // their old ones and replace them only at the commit, once all of them
     // are synced; the old ones keep their permissions and links.
+    // A run commits more files than a process may hold open (1024 on many
+    // desktops): each is synced on a descriptor of its own, closed again.
+    void manyGeneratedFilesUnderTheDescriptorLimit()
+    {
+        const auto text = [](int i) { return [i](QTextStream& stream) { stream << i << "\n"; }; };
+        const int count = 300;
+        QString error;
+        SafeFile::SetDeferredCommits(true);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(SafeFile::WriteGenerated(path(QString("fd-%1.h").arg(i)), text(i), "f.dlg", &error));
+        QList<SafeFile::CommitFailure> failures;
+        bool committed = false;
+        {
+            const int open =
+                int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+            rlimit old;
+            QVERIFY(getrlimit(RLIMIT_NOFILE, &old) == 0);
+            rlimit lowered = old;
+            lowered.rlim_cur = rlim_t(open + 64);
+            QVERIFY(setrlimit(RLIMIT_NOFILE, &lowered) == 0);
+            committed = SafeFile::CommitPending(&failures);
+            setrlimit(RLIMIT_NOFILE, &old);
+        }
+        SafeFile::SetDeferredCommits(false);
+        QVERIFY2(committed, failures.isEmpty() ? "" : qPrintable(failures.first().reason));
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(TestSupport::readFile(path(QString("fd-%1.h").arg(i))), QByteArray::number(i) + "\n");
+    }
+
     void generatedFilesWaitForTheirCommit()
     {
         const QString kept = path("gen-kept.h");
