@@ -42,10 +42,25 @@ private:
     void writeDialog(const QString& base) const;
     // The four generated files, the "Last generated:" line masked.
     static QByteArray generated(const QString& base);
+    // Generates the document in file as its editor window does: true when
+    // it opened with a window and generated.
+    static bool generatedInEditor(const QString& file);
 
     std::unique_ptr<QTemporaryDir> dir;
     QString oldDir;
 };
+
+bool TestBatchModel::generatedInEditor(const QString& file)
+{
+    ProjectWnd window;
+    DlgObject* document = window.OpenObject(file, nullptr);
+    if (!document)
+        return false;
+    const bool hasWindow = qobject_cast<Dialog*>(document)
+                               ? qobject_cast<Dialog*>(document)->GetWindow() != nullptr
+                               : qobject_cast<Pixmap*>(document)->GetWindow() != nullptr;
+    return hasWindow && document->Generate(true);
+}
 
 void TestBatchModel::init()
 {
@@ -149,12 +164,7 @@ void TestBatchModel::dialogAsInWindow()
 {
     writeDialog("shown");
     writeDialog("batch");
-    {
-        ProjectWnd window;
-        auto* dialog = qobject_cast<Dialog*>(window.OpenObject("shown.dlg", nullptr));
-        QVERIFY(dialog && dialog->GetWindow());
-        QVERIFY(dialog->Generate(true));
-    }
+    QVERIFY(generatedInEditor("shown.dlg"));
 
     Prompt::setBatchMode(true);
     ProjectWnd window(nullptr, nullptr, true);
@@ -218,12 +228,7 @@ void TestBatchModel::measuresOnlySizesThatStay()
                                 widgets + "}\n";
         QVERIFY(TestSupport::writeFile(QString::fromLatin1(base) + ".dlg", text));
     }
-    {
-        ProjectWnd window;
-        auto* dialog = qobject_cast<Dialog*>(window.OpenObject("shown.dlg", nullptr));
-        QVERIFY(dialog && dialog->GetWindow());
-        QVERIFY(dialog->Generate(true));
-    }
+    QVERIFY(generatedInEditor("shown.dlg"));
     Prompt::setBatchMode(true);
     ProjectWnd window(nullptr, nullptr, true);
     MeasureCounter counter;
@@ -271,12 +276,7 @@ void TestBatchModel::blankPixmapAsInWindow()
                                        "Wendlet:v1.2:Pixmap:\nPixmap {\n\tVarName {blank_data}\n"
                                        "\tVarLengthName {blank_len}\n\tSource {" +
                                            QByteArray(base) + ".cpp}\n\tHeader {" + base + ".h}\n}\n"));
-    {
-        ProjectWnd window;
-        auto* pixmap = qobject_cast<Pixmap*>(window.OpenObject("shown.pix", nullptr));
-        QVERIFY(pixmap && pixmap->GetWindow());
-        QVERIFY(pixmap->Generate(true));
-    }
+    QVERIFY(generatedInEditor("shown.pix"));
     Prompt::setBatchMode(true);
     ProjectWnd window(nullptr, nullptr, true);
     auto* pixmap = qobject_cast<Pixmap*>(window.OpenObject("batch.pix", nullptr));
