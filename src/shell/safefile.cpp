@@ -59,6 +59,25 @@ QString absoluteTarget(const QString& path)
                : canonical;
 }
 
+// Opens path without blocking, so that a FIFO is refused instead of waited
+// on, and checks the open descriptor, so that the file cannot be swapped
+// after the check: -1 with the reason in *error unless it is a regular file.
+int openRegular(const QString& path, int flags, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = errnoText(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = SafeFile::NotRegularText();
+        return -1;
+    }
+    return fd;
+}
+
 void removeTemporary(const QString& name)
 {
     ::unlink(QFile::encodeName(name).constData());
@@ -100,19 +119,9 @@ QString SafeFile::Refusal(const QString& path, bool mayBeMissing)
 
 bool SafeFile::OpenForReading(QFile& file, QString* error)
 {
-    // Opened without blocking, so that a FIFO is refused instead of waited on,
-    // and checked on the open descriptor, so that the file cannot be swapped.
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *error = errnoText(errno);
+    const int fd = openRegular(file.fileName(), O_RDONLY, error);
+    if (fd < 0)
         return false;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *error = NotRegularText();
-        return false;
-    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         *error = file.errorString();
@@ -396,20 +405,10 @@ bool SafeFile::Overwrite(const QString& path, const QByteArray& contents, QStrin
         *error = refusal;
         return false;
     }
-    // Without blocking, so that a FIFO put in its place is refused, and
-    // checked on the open descriptor, so that the file cannot be swapped.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        *error = errnoText(errno);
+    // A missing file is made private to the user.
+    const int fd = openRegular(path, O_WRONLY | O_CREAT, error);
+    if (fd < 0)
         return false;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *error = NotRegularText();
-        return false;
-    }
     errno = 0;
     bool ok = ::ftruncate(fd, 0) == 0;
     const char* data = contents.constData();

@@ -42,7 +42,7 @@ bool endsProgram(const std::function<void()>& action)
     return QCoreApplication::exec() == 0;
 }
 
-BatchRun runBatch(const QString& folder, const QStringList& arguments, const BatchOptions& options)
+QProcessEnvironment batchEnvironment(const QString& folder, const BatchOptions& options)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -52,8 +52,13 @@ BatchRun runBatch(const QString& folder, const QStringList& arguments, const Bat
     env.insert(options.extra);
     for (const QString& name : options.unset)
         env.remove(name);
+    return env;
+}
+
+BatchRun runBatch(const QString& folder, const QStringList& arguments, const BatchOptions& options)
+{
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(batchEnvironment(folder, options));
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (options.fileSizeLimit > 0)

@@ -45,6 +45,10 @@ struct BatchRun
     QStringList errorLines() const { return errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
+// The environment of such a run: the caller's, without a display or a
+// chosen platform, with the options' variables.
+QProcessEnvironment batchEnvironment(const QString& folder, const BatchOptions& options = {});
+
 // Runs the program with the arguments in folder as a user's shell would
 // run "paneforge -g ...": with no display, no chosen platform and nothing on
 // standard input, so that the program must manage alone.

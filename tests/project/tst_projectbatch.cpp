@@ -42,6 +42,8 @@ private slots:
     void fullDiskKeepsTheGeneratedFiles();
 
 private:
+    // logo.pix and its 8 x 8 image logo.bmp in folder.
+    static bool writeBitmapMember(const QDir& folder);
     // Runs the program in dir; returns its exit code, standard error in errors.
     // A file size limit above 0 makes the disk full beyond it.
     int run(const QString& dir, const QStringList& arguments, QString* errors,
@@ -51,6 +53,14 @@ private:
     QTemporaryDir wendlet;
     QTemporaryDir runtime; // so that standard error holds only the program's own lines
 };
+
+bool TestProjectBatch::writeBitmapMember(const QDir& folder)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    return image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP") &&
+           TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile);
+}
 
 void TestProjectBatch::initTestCase()
 {
@@ -165,10 +175,7 @@ void TestProjectBatch::dialogAndBitmapMembers()
 {
     QTemporaryDir dir;
     QDir folder(dir.path());
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
-    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    QVERIFY(writeBitmapMember(folder));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n"
@@ -226,10 +233,7 @@ void TestProjectBatch::failedMemberWritesNoTmakeProjectFile()
     QFETCH(QStringList, errors);
     QTemporaryDir dir;
     QDir folder(dir.path());
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
-    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    QVERIFY(writeBitmapMember(folder));
     const QString member = folder.filePath(QStringLiteral("d.dlg"));
     QVERIFY(TestSupport::writeFile(member, dialogFile));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
@@ -352,10 +356,7 @@ void TestProjectBatch::fullDiskKeepsTheGeneratedFiles()
     QFETCH(qint64, limit);
     QTemporaryDir dir;
     QDir folder(dir.path());
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
-    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile));
+    QVERIFY(writeBitmapMember(folder));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {demo}\nPixmap {logo.pix}\n}\n"));
     QString errors;

@@ -109,13 +109,7 @@ TestSupport::BatchOptions TestBatch::options(bool offscreen) const
 // HOME and transfer folder, on the offscreen platform.
 QProcessEnvironment TestBatch::interactiveEnvironment() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("WENDLET"), wendlet.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
+    return TestSupport::batchEnvironment(work.path(), options(true));
 }
 
 QStringList TestBatch::transferFiles() const
