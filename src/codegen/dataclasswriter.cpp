@@ -218,12 +218,9 @@ void DataClassWriter::WriteSource(QTextStream& s, const QString& dataHeader, con
 
 DlgWidget* DataClassWriter::Container(const DlgWidget* widget) const
 {
-    const QWidget* live = widget->GetWidget();
-    if (!live)
-        return nullptr;
     // Walk up past widgets of the toolkit's own (viewports and the like)
     // to the frame or the nearest registered widget.
-    for (const QWidget* p = live->parentWidget(); p && p != frame; p = p->parentWidget())
+    for (const QWidget* p = widget->GetLiveParent(); p && p != frame; p = p->parentWidget())
         if (DlgWidget* container = byLiveWidget.value(p))
             return container;
     return nullptr;

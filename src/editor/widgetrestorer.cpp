@@ -145,6 +145,7 @@ void WidgetRestorer::NewWidget(QString& type)
     restoring = widget;
     restoringOpen = widget != nullptr;
     rectsAhead = -1;
+    readLook.truncate(0);
     if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
@@ -183,6 +184,8 @@ void WidgetRestorer::WidgetKeyValue(QString& key, QString& value)
     // Rect replaces is never measured, which spares loading the fonts.
     if (!set.GetFrame())
         DlgWidget::SetLaterSizeCheck(&rectFollows);
+    if (!set.GetFrame())
+        NoteReadPair(key, value);
     const bool known = restoring->RestoreKeyValue(key, value, true);
     DlgWidget::SetLaterSizeCheck(nullptr);
     if (key == QLatin1String("Rect") && rectsAhead > 0)
@@ -197,6 +200,8 @@ void WidgetRestorer::EndWidget()
         return;
     restoringOpen = false;
     QWidget* live = restoring->GetWidget();
+    if (!set.GetFrame())
+        NumberReadLook();
     if (set.selectRestored)
         MakeVariableUnique(restoring);
     set.zOrder.append(restoring);
@@ -211,6 +216,37 @@ void WidgetRestorer::EndWidget()
         live->raise();
     if (set.selectRestored)
         set.AddToSelection(live);
+}
+
+void WidgetRestorer::NoteReadPair(const QString& key, const QString& value)
+{
+    // A widget's place, names and connections do not change how it measures.
+    if (key == QLatin1String("Rect") || key == QLatin1String("Name") || key == QLatin1String("Variable") ||
+        key == QLatin1String("Signal"))
+        return;
+    // Each text after its length, so that no two lists of pairs run together.
+    for (const QString* text : {&key, &value}) {
+        readLook += QChar(char16_t(text->size() & 0xffff));
+        readLook += QChar(char16_t(text->size() >> 16));
+        readLook += *text;
+    }
+}
+
+void WidgetRestorer::NumberReadLook()
+{
+    // Beyond this many different widgets the numbers would cost more memory
+    // than they save work; the widgets after that go without one.
+    constexpr int maxLooks = 1024;
+    int number = -1;
+    const auto found = readLooks.constFind(readLook);
+    if (found != readLooks.constEnd()) {
+        number = *found;
+    } else if (readLooks.size() < maxLooks) {
+        number = int(readLooks.size());
+        readLooks.insert(QString(readLook.constData(), readLook.size()), number);
+    }
+    restoring->SetReadLook(number);
+    readLook.truncate(0);
 }
 
 // Only live widgets on a frame have a layout state to show.

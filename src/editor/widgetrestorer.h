@@ -2,6 +2,7 @@
 
 #include "widgets/dlgwidget.h"
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -43,6 +44,11 @@ public:
 private:
     void FollowLayoutStatus(DlgWidget* widget);
     void MakeVariableUnique(DlgWidget* widget);
+    // Without a window: the pair joins the keys read for the widget, and at
+    // its end the widget takes the number of the widgets read with the same
+    // keys (see DlgWidget::GetReadLook).
+    void NoteReadPair(const QString& key, const QString& value);
+    void NumberReadLook();
 
     WidgetLayout& set;
     DlgParser* parser = nullptr;
@@ -54,4 +60,8 @@ private:
     bool restoreStopped = false; // the last restore stopped early
     QString stoppedAtType;
     QSize restoredSize = QSize(-1, -1);
+    // The keys read so far for the widget being read, and the numbers given
+    // to the keys of the widgets read before, up to a bound on their count.
+    QString readLook;
+    QHash<QString, int> readLooks;
 };

@@ -5,6 +5,8 @@
 #include "layout/gridlayoutitem.h"
 #include "layout/layoutitem.h"
 #include "layout/layoutwidgetitem.h"
+#include "layout/standinitem.h"
+#include "layout/standins.h"
 #include "widgets/dlgwidget.h"
 
 #include <QApplication>
@@ -88,6 +90,8 @@ void LayoutHelper::UpdateLayout()
 void LayoutHelper::LayOutOn(QWidget* surface)
 {
     SetDialogWidget(surface);
+    if (!standIns)
+        standIns = std::make_unique<StandIns>(surface);
     MakeLiveWidgets(GetRootItem(), surface);
     UpdateLayout();
 }
@@ -97,9 +101,17 @@ void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
     if (!item)
         return;
     DlgWidget* widget = nullptr;
-    if (item->GetType() == Layout_Widget)
-        widget = static_cast<LayoutWidgetItem*>(item)->GetWidget();
-    else if (item->GetType() == Box_Layout)
+    if (item->GetType() == Layout_Widget) {
+        auto* placing = static_cast<LayoutWidgetItem*>(item);
+        widget = placing->GetWidget();
+        // A widget holding no layout measures as any widget like it.
+        if (widget && !widget->GetWidget() && item->childCount() == 0) {
+            if (auto place = standIns->PlaceFor(widget, item->GetParentWidget(true))) {
+                placing->SetStandIn(std::move(place));
+                return;
+            }
+        }
+    } else if (item->GetType() == Box_Layout)
         widget = static_cast<BoxLayoutItem*>(item)->GetMenu();
     else if (item->GetType() == Grid_Layout)
         widget = static_cast<GridLayoutItem*>(item)->GetMenu();
@@ -131,9 +143,19 @@ void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
 {
     if (!item)
         return;
-    if (item->GetType() == Layout_Widget)
-        if (DlgWidget* widget = static_cast<LayoutWidgetItem*>(item)->GetWidget())
-            widget->TakeLiveGeometry();
+    if (item->GetType() == Layout_Widget) {
+        auto* placing = static_cast<LayoutWidgetItem*>(item);
+        if (DlgWidget* widget = placing->GetWidget()) {
+            const StandInPlace* place = placing->GetStandIn();
+            if (place && !widget->GetWidget()) {
+                if (const QWidget* live = place->model->Live())
+                    widget->TakeStandInPlace(place->parent, place->rect, live->minimumSize(),
+                                             live->maximumSize());
+            } else {
+                widget->TakeLiveGeometry();
+            }
+        }
+    }
     for (int i = 0; i < item->childCount(); ++i)
         TakePlacedGeometry(item->ChildItem(i));
 }

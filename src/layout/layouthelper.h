@@ -13,6 +13,7 @@
 class DlgWidget;
 class LayoutItem;
 class QTextStream;
+class StandIns;
 class QTreeWidget;
 class WidgetLayout;
 
@@ -42,10 +43,12 @@ public:
 
     // Rebuilds the live layout from the tree.
     void UpdateLayout();
-    // For a widget set without a window: the widgets the tree places, and
-    // the menu bars its layouts hold, get live widgets on surface, a
-    // container before what it holds, as the editor has them; the live
-    // layout is then built on surface and the model takes its geometry.
+    // For a widget set without a window: the widgets the tree places that
+    // hold a layout of their own, and the menu bars its layouts hold, get
+    // live widgets on surface, a container before what it holds, as the
+    // editor has them; the other widgets it places stand in for themselves
+    // (see StandIns). The live layout is then built on surface and the
+    // model takes its geometry.
     void LayOutOn(QWidget* surface);
     // The one way from the live layouts into the model: every widget a layout
     // item places takes the geometry (in dialog coordinates) and size limits
@@ -76,7 +79,7 @@ private:
     void CreateLayoutWnd();
     // Replaces the whole tree by a new top item of type and returns it.
     LayoutItem* NewRootItem(int type);
-    static void MakeLiveWidgets(LayoutItem* item, QWidget* surface);
+    void MakeLiveWidgets(LayoutItem* item, QWidget* surface);
     static void Activate(QLayout* layout);
     static void TakePlacedGeometry(LayoutItem* item);
     void ActivateChildLayouts(LayoutItem* item);
@@ -93,6 +96,9 @@ private:
     // The tree while there is no layout window, which owns it otherwise.
     LayoutItem* ownRoot = nullptr;
     LayoutItem* restoreItem = nullptr;
+    // The live widgets that answer the layouts for the widgets laid out
+    // without a window.
+    std::unique_ptr<StandIns> standIns;
     bool restoring = false;
     // The paths of the blocks of this widget-set block that became no item
     // (of an unknown type, or with no place in the tree), with their children.

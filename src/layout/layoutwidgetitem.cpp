@@ -2,6 +2,7 @@
 
 #include "layout/layoutwidgetproppage.h"
 #include "layout/livelayout.h"
+#include "layout/standinitem.h"
 #include "shell/icontable.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
@@ -40,6 +41,7 @@ void LayoutWidgetItem::SetWidget(DlgWidget* newWidget, bool quiet)
     if (widget)
         widget->LeaveLayout();
     widget = newWidget;
+    standIn.reset();
     if (quiet)
         return;
     if (widget) {
@@ -68,6 +70,10 @@ void LayoutWidgetItem::AddToBoxLayout(QBoxLayout* box)
 {
     if (!widget)
         return;
+    if (!widget->GetWidget() && standIn) {
+        LiveLayout::AddItem(box, new StandInItem(standIn), boxStretch, alignment);
+        return;
+    }
     widget->PrepareForLayout();
     LiveLayout::AddWidget(box, widget->GetWidget(), boxStretch, alignment);
     BuildChildLayout();
@@ -77,6 +83,10 @@ void LayoutWidgetItem::AddToGridLayout(QGridLayout* grid, int row, int col)
 {
     if (!widget)
         return;
+    if (!widget->GetWidget() && standIn) {
+        LiveLayout::AddItem(grid, new StandInItem(standIn), row, col, alignment);
+        return;
+    }
     widget->PrepareForLayout();
     LiveLayout::AddWidget(grid, widget->GetWidget(), row, col, alignment);
     BuildChildLayout();

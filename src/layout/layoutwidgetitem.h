@@ -7,6 +7,10 @@
 
 #include <QLayout>
 
+#include <memory>
+
+struct StandInPlace;
+
 // Puts one dialog widget into the layout of its parent item; its only
 // child, a box or grid layout, is built on the widget itself.
 class LayoutWidgetItem : public LayoutItem
@@ -41,6 +45,10 @@ public:
                              const QString& parentVar);
     // The live layout the child item last built on the widget, if any.
     QLayout* GetChildLayout() const { return childLayout; }
+    // Without a live widget the layouts hold a stand-in for the widget,
+    // placed here (see StandIns).
+    void SetStandIn(std::shared_ptr<StandInPlace> place) { standIn = std::move(place); }
+    const StandInPlace* GetStandIn() const { return standIn.get(); }
 
 private:
     void BuildChildLayout();
@@ -49,4 +57,5 @@ private:
     int boxStretch = 1;
     int alignment = 36;
     QPointer<QLayout> childLayout;
+    std::shared_ptr<StandInPlace> standIn;
 };

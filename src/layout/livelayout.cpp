@@ -109,6 +109,18 @@ void LiveLayout::AddWidget(QGridLayout* grid, QWidget* widget, int row, int col,
         grid->addWidget(widget, row, col, AlignmentToQt(alignment));
 }
 
+void LiveLayout::AddItem(QBoxLayout* box, QLayoutItem* item, int stretch, int alignment)
+{
+    item->setAlignment(AlignmentToQt(alignment));
+    box->addItem(item);
+    box->setStretch(box->count() - 1, nonNegative(stretch));
+}
+
+void LiveLayout::AddItem(QGridLayout* grid, QLayoutItem* item, int row, int col, int alignment)
+{
+    grid->addItem(item, row, col, 1, 1, AlignmentToQt(alignment));
+}
+
 void LiveLayout::AddLayout(QBoxLayout* box, QLayout* layout, int stretch)
 {
     box->addLayout(layout, nonNegative(stretch));

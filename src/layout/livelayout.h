@@ -6,6 +6,7 @@ class DlgWidget;
 class QBoxLayout;
 class QGridLayout;
 class QLayout;
+class QLayoutItem;
 class QWidget;
 
 // Turns the old toolkit's layout arguments, as the layout items keep them,
@@ -23,6 +24,9 @@ public:
 
     static void AddWidget(QBoxLayout* box, QWidget* widget, int stretch, int alignment);
     static void AddWidget(QGridLayout* grid, QWidget* widget, int row, int col, int alignment);
+    // An item standing in for a widget, added as AddWidget adds the widget.
+    static void AddItem(QBoxLayout* box, QLayoutItem* item, int stretch, int alignment);
+    static void AddItem(QGridLayout* grid, QLayoutItem* item, int row, int col, int alignment);
     static void AddLayout(QBoxLayout* box, QLayout* layout, int stretch);
     static void AddLayout(QGridLayout* grid, QLayout* layout, int row, int col);
     static void AddStrut(QBoxLayout* box, int strut);

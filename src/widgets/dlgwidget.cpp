@@ -313,20 +313,56 @@ void DlgWidget::CreateLiveView(QWidget* parent)
 {
     if (liveWidget || !parent)
         return;
-    const std::unique_ptr<DlgWidget> maker(CreateDlgWidget(parent, type, &name));
-    if (!maker || !maker->liveWidget)
+    const std::unique_ptr<DlgWidget> maker = NewLiveTwin(parent, LiveViewKeys());
+    if (!maker)
         return;
-    QString block;
-    QTextStream stream(&block);
-    SaveProperties(stream, false);
-    stream.flush();
-    for (const auto& [key, value] : blockPairs(block))
-        maker->RestoreKeyValue(key, value, true);
     liveWidget = maker->liveWidget.data();
     editingWidget = parent;
     maker->liveWidget = nullptr;
     maker->editingWidget = nullptr;
     ShowGeometry();
+}
+
+QList<std::pair<QString, QString>> DlgWidget::LiveViewKeys()
+{
+    QString block;
+    QTextStream stream(&block);
+    SaveProperties(stream, false);
+    stream.flush();
+    return blockPairs(block);
+}
+
+std::unique_ptr<DlgWidget> DlgWidget::NewLiveTwin(QWidget* parent,
+                                                  const QList<std::pair<QString, QString>>& keys) const
+{
+    std::unique_ptr<DlgWidget> maker(CreateDlgWidget(parent, type, &name));
+    if (!maker || !maker->liveWidget)
+        return nullptr;
+    for (const auto& [key, value] : keys)
+        maker->RestoreKeyValue(key, value, true);
+    return maker;
+}
+
+void DlgWidget::TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum,
+                                 const QSize& maximum)
+{
+    if (liveWidget || !parent)
+        return;
+    standInParent = parent;
+    standInRect = inParent;
+    QWidget* surface = parent->window();
+    geometry = OldRect(inParent, parent == surface
+                                     ? inParent.topLeft()
+                                     : surface->mapFromGlobal(parent->mapToGlobal(inParent.topLeft())));
+    minimumSize = QSize(ClampToOldCoord(minimum.width()), ClampToOldCoord(minimum.height()));
+    maximumSize = QSize(ClampToOldCoord(maximum.width()), ClampToOldCoord(maximum.height()));
+}
+
+QWidget* DlgWidget::GetLiveParent() const
+{
+    if (liveWidget)
+        return liveWidget->parentWidget();
+    return inLayout ? standInParent.data() : nullptr;
 }
 
 QPoint DlgWidget::GetDialogPos() const
@@ -482,6 +518,9 @@ void DlgWidget::PrepareForLayout() {}
 void DlgWidget::LeaveLayout()
 {
     inLayout = false;
+    standInParent = nullptr;
+    // Its size limits change below: it is no longer as read.
+    readLook = -1;
     if (QCoreApplication::closingDown())
         return;
     if (liveWidget && editingWidget) {
@@ -874,8 +913,11 @@ void DlgWidget::RestoreSizeLimit(bool minimum, const QString& value)
 void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
 {
     // A widget a live layout holds stands where the layout put it, in its container.
-    const QRect place =
-        inLayout && liveWidget ? OldRect(liveWidget->geometry(), liveWidget->geometry().topLeft()) : geometry;
+    QRect place = geometry;
+    if (inLayout && liveWidget)
+        place = OldRect(liveWidget->geometry(), liveWidget->geometry().topLeft());
+    else if (inLayout && standInParent)
+        place = OldRect(standInRect, standInRect.topLeft());
     s << prefix << "setGeometry( " << place.x() << ", " << place.y() << ", " << place.width() << ", "
       << place.height() << " );\n";
     s << prefix << "setMinimumSize( " << minimumSize.width() << ", " << minimumSize.height() << " );\n";

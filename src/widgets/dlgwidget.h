@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -62,6 +63,25 @@ public:
     // its live widget over. Batch generation makes them for the widgets a
     // layout places, which take their geometry from the live layout.
     void CreateLiveView(QWidget* parent);
+    // The keys a live view takes, as the reader hands them over.
+    QList<std::pair<QString, QString>> LiveViewKeys();
+    // A widget of this type made on parent that took keys: its live widget
+    // is the one the editor would have made. Null when none can be made.
+    std::unique_ptr<DlgWidget> NewLiveTwin(QWidget* parent,
+                                           const QList<std::pair<QString, QString>>& keys) const;
+    // Batch generation lays a widget out without a live widget of its own:
+    // it takes the rectangle a layout gave it in parent, the live widget it
+    // stands in (the editing widget or a container), and the size limits its
+    // live widget would have, as TakeLiveGeometry takes them.
+    void TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum, const QSize& maximum);
+    // The parent of the live widget, or of the place a layout gave the widget
+    // without one.
+    QWidget* GetLiveParent() const;
+    // Widgets of one type read from one file with the same keys (their
+    // place, names and connections aside) share this number while they stay
+    // as read; -1 for a widget without one.
+    int GetReadLook() const { return readLook; }
+    void SetReadLook(int number) { readLook = number; }
 
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
@@ -226,6 +246,10 @@ protected:
     QSize minimumSize = QSize(0, 0);
     QSize maximumSize = QSize(OldMaximumSize, OldMaximumSize);
     QPointer<QWidget> editingWidget;
+    // Where a layout placed the widget without a live widget, in its parent.
+    QPointer<QWidget> standInParent;
+    QRect standInRect;
+    int readLook = -1;
     QString BackgroundPixmap;
     bool AdjustSize = false;
     bool addToProject = false;

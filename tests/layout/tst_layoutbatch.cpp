@@ -30,43 +30,43 @@ private slots:
     // each reading problem once.
     void generatesWhatTheEditorGenerates()
     {
-        QTemporaryDir editorDir;
-        QTemporaryDir batchDir;
-        const QByteArray text = TestSupport::readFile(TestSupport::fixture("layout/unnamed.dlg"));
-        QVERIFY(TestSupport::writeFile(editorDir.filePath("unnamed.dlg"), text));
-        QVERIFY(TestSupport::writeFile(batchDir.filePath("unnamed.dlg"), text));
-        const QString oldDir = QDir::currentPath();
-        QDir::setCurrent(editorDir.path());
-        bool generated = false;
-        QByteArray editorErrors;
-        {
-            ProjectWnd window;
-            OutputCapture capture;
-            auto* dialog = qobject_cast<Dialog*>(window.OpenObject("unnamed.dlg", nullptr));
-            capture.finish();
-            editorErrors = capture.err;
-            generated = dialog && dialog->GetWindow() && dialog->Generate(true);
-        }
-        QDir::setCurrent(oldDir);
-        QVERIFY(generated);
         const QStringList messages = {"Unknown key value Pair: < Bogus : 1 >",
                                       "Unknown key value Pair: < Extra : 2 >"};
-        QCOMPARE(QString::fromUtf8(editorErrors).split('\n', Qt::SkipEmptyParts), messages);
-
-        const TestSupport::BatchRun run = TestSupport::runBatch(batchDir.path(), {"-g", "unnamed.dlg"});
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errorLines(), messages);
-        for (const char* file : {"unnamed.h", "unnamed.cpp", "unnameddata.h", "unnameddata.cpp"}) {
-            const QByteArray shown = CodegenTest::masked(TestSupport::readFile(editorDir.filePath(file)));
-            QVERIFY2(!shown.isEmpty(), file);
-            QCOMPARE(CodegenTest::masked(TestSupport::readFile(batchDir.filePath(file))), shown);
-        }
-        const QByteArray source = TestSupport::readFile(batchDir.filePath("unnameddata.cpp"));
+        QByteArray source;
+        generateAsInEditor("unnamed", messages, source);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(source.contains("\tpaneforge_layout_1->addWidget( paneforge_Label_1, 0, 36 );\n"));
         QVERIFY(!source.contains("Label_3"));
         // What a layout places inside the group box is made inside it.
         QVERIFY(source.contains("= new QLabel( paneforge_Holder, \"Label_2\" );\n"));
         QVERIFY(source.contains("= new QCheckBox( paneforge_Holder, \"Check\" );\n"));
+    }
+
+    // Widgets that measure alike stand where the editor's layouts put them,
+    // each of them: every type twice with the same keys (the second given a
+    // tiny rectangle and read first for half the types), in boxes and grids
+    // at every alignment, some again in a group box of another font and two
+    // with other texts; and framed labels alike, most squeezed below their
+    // frames and margins, one wrapping its words.
+    void placesWidgetsAlikeAsTheEditor_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QByteArray>("creation");
+        QTest::newRow("every type") << "alike"
+                                    << QByteArray(
+                                           "= new QLabel( paneforge_GroupBox_3_holder, \"Label_12_c\" );\n");
+        QTest::newRow("squeezed") << "squeezed" << QByteArray("= new QLabel( this, \"LB5\" );\n");
+    }
+    void placesWidgetsAlikeAsTheEditor()
+    {
+        QFETCH(QString, base);
+        QFETCH(QByteArray, creation);
+        QByteArray source;
+        generateAsInEditor(base, {}, source);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(source.contains(creation));
     }
 
     void generatesLayouts()
@@ -86,6 +86,45 @@ private slots:
         for (const auto& e : expected)
             QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.filePath(e.file))),
                      TestSupport::readFile(TestSupport::fixture(e.golden)));
+    }
+
+private:
+    // Generates the fixture layout/<base>.dlg in the editor and with -g, each
+    // in a directory of its own: the four files agree, and each run says
+    // messages. source is the data source -g wrote.
+    static void generateAsInEditor(const QString& base, const QStringList& messages, QByteArray& source)
+    {
+        QTemporaryDir editorDir;
+        QTemporaryDir batchDir;
+        const QString file = base + ".dlg";
+        const QByteArray text = TestSupport::readFile(TestSupport::fixture("layout/" + file));
+        QVERIFY(TestSupport::writeFile(editorDir.filePath(file), text));
+        QVERIFY(TestSupport::writeFile(batchDir.filePath(file), text));
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(editorDir.path());
+        bool generated = false;
+        QByteArray editorErrors;
+        {
+            ProjectWnd window;
+            OutputCapture capture;
+            auto* dialog = qobject_cast<Dialog*>(window.OpenObject(file, nullptr));
+            capture.finish();
+            editorErrors = capture.err;
+            generated = dialog && dialog->GetWindow() && dialog->Generate(true);
+        }
+        QDir::setCurrent(oldDir);
+        QVERIFY(generated);
+        QCOMPARE(QString::fromUtf8(editorErrors).split('\n', Qt::SkipEmptyParts), messages);
+
+        const TestSupport::BatchRun run = TestSupport::runBatch(batchDir.path(), {"-g", file});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errorLines(), messages);
+        for (const QString& name : {base + ".h", base + ".cpp", base + "data.h", base + "data.cpp"}) {
+            const QByteArray shown = CodegenTest::masked(TestSupport::readFile(editorDir.filePath(name)));
+            QVERIFY2(!shown.isEmpty(), qPrintable(name));
+            QCOMPARE(CodegenTest::masked(TestSupport::readFile(batchDir.filePath(name))), shown);
+        }
+        source = TestSupport::readFile(batchDir.filePath(base + "data.cpp"));
     }
 };
 

@@ -114,6 +114,14 @@ void TestBatchModel::layoutsWithoutLayoutWindow()
     QVERIFY(helper.HasLayout());
     QVERIFY(!helper.HasLayoutWnd());
     QVERIFY(!helper.GetRootItem()->treeWidget());
+    // Only the frame that holds a layout of its own is a live widget; the
+    // others a layout places stand in for themselves.
+    WidgetLayout* set = dialog->GetWidgetSet();
+    QVERIFY(set->FindWidget("Frame_2") && set->FindWidget("Frame_2")->GetWidget());
+    for (const char* name : {"Frame_1", "Frame_3"}) {
+        QVERIFY2(set->FindWidget(name) && set->FindWidget(name)->IsInLayout(), name);
+        QVERIFY2(!set->FindWidget(name)->GetWidget(), name);
+    }
     QVERIFY(dialog->Generate(true));
     for (QWidget* widget : QApplication::allWidgets()) {
         QVERIFY2(!qobject_cast<LayoutWnd*>(widget), "a layout window");
