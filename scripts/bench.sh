@@ -22,16 +22,19 @@
 #     tmake project file present, so that tmake does not run) and named on the
 #     command line; the cost per file and its ratio at 2,000 to that at 100.
 #  5. Layouts: 8,000 widgets, half of them in boxes and grids nested in a
-#     box, against the same widgets without layouts; time and memory.
+#     box, against the same widgets without layouts; time and memory. The
+#     widgets of one type are alike (as the forms above); a second row gives
+#     every widget a text of its own, the corner where batch generation
+#     measures each text on a live widget of its own.
 #
 # Layout sweeps: layout item blocks must cost no more to read and generate
-# than widget blocks of the same size. Two sweeps, one box holding ever more
-# items (up to a million) and boxes nested ever deeper (up to 3,000 levels),
-# each file timed against a file of widget blocks alone of the same size
-# (median of LAYOUT_RUNS runs, default 3). The ratio at the largest size of
-# each sweep must stay within 2, or the script fails. A third sweep, a box of
-# items that each hold a widget, is reported against the same bound without
-# failing on it: those widgets are laid out by live layouts.
+# than widget blocks of the same size. Three sweeps, one box holding ever
+# more items (up to a million), boxes nested ever deeper (up to 3,000
+# levels) and one box of ever more items that each hold a widget (up to
+# 100,000, laid out by a live layout), each file timed against a file of
+# widget blocks alone of the same size (median of LAYOUT_RUNS runs, default
+# 3). The ratio at the largest size of each sweep must stay within 2, or the
+# script fails.
 #
 # RUNS sets the runs per figure (default 5, and 3 from 32000 widgets on).
 # Builds an optimised paneforge in build-release first (PANEFORGE_BENCH_BUILD
@@ -181,24 +184,33 @@ files_table() {
 layouts_table() {
   local dir="$work/layouts"
   mkdir -p "$dir"
-  (cd "$dir" && python3 "$forms" layouts 8000)
-  read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-5}" "$paneforge -g layouts.dlg" "$paneforge -g plain.dlg")
-  [ -n "$ratio" ] || exit 1
   echo "Layouts: 8,000 widgets, half of them in nested boxes and grids, against the same widgets without layouts (load: $(load))"
-  printf "| %9s | %12s | %6s | %11s | %13s | %10s |\n" "layouts" "no layouts" ratio "layouts MiB" "no layouts MiB" "MiB ratio"
-  printf "|%s|\n" "----------:|-------------:|-------:|------------:|---------------:|-----------:"
-  awk -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
-    printf "| %6.0f ms | %9.0f ms | %5.2fx | %11.1f | %14.1f | %9.2fx |\n", ta * 1000, tb * 1000, r, ma, mb, ma / mb
-  }'
+  printf "| %-29s | %9s | %12s | %6s | %11s | %14s | %9s |\n" widgets layouts "no layouts" ratio "layouts MiB" "no layouts MiB" "MiB ratio"
+  printf "|%s|\n" ":------------------------------|----------:|-------------:|-------:|------------:|---------------:|----------:"
+  local variant title
+  for variant in same texts; do
+    if [ "$variant" = same ]; then
+      title="of each type alike"
+      (cd "$dir" && python3 "$forms" layouts 8000)
+    else
+      title="every text its own (a corner)"
+      (cd "$dir" && python3 "$forms" layouts 8000 texts)
+    fi
+    read -r ta tb ma mb ratio < <(paired "$dir" "${RUNS:-5}" "$paneforge -g layouts.dlg" "$paneforge -g plain.dlg")
+    [ -n "$ratio" ] || exit 1
+    awk -v t="$title" -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v r="$ratio" 'BEGIN {
+      printf "| %-29s | %6.0f ms | %9.0f ms | %5.2fx | %11.1f | %14.1f | %8.2fx |\n", t, ta * 1000, tb * 1000, r, ma, mb, ma / mb
+    }'
+  done
   echo
   rm -rf "$dir"
 }
 
-# One sweep: its kind, its title, "bounded" when the ratio at its last count
-# must stay within 2, then the counts.
+# One sweep: its kind, its title, then the counts; the ratio at the last
+# count must stay within 2.
 layout_sweep() {
-  local kind="$1" what="$2" bound="$3"
-  shift 3
+  local kind="$1" what="$2"
+  shift 2
   local runs="${LAYOUT_RUNS:-3}" ratio=""
   printf "%s (load: %s)\n" "$what" "$(load)"
   printf "%10s %10s %12s %12s %7s %12s\n" count "file MB" "layout s" "widgets s" ratio "layout MB"
@@ -223,12 +235,8 @@ layout_sweep() {
     rm -rf "$dir"
   done
   if awk -v r="$ratio" 'BEGIN { exit !(r > 2) }'; then
-    if [ "$bound" = bounded ]; then
-      echo "FAILED: $what: ${ratio}x the time of widget blocks of the same size (bound: 2x)"
-      layout_failures=$((layout_failures + 1))
-    else
-      echo "over the bound of 2x: ${ratio}x the time of widget blocks of the same size"
-    fi
+    echo "FAILED: $what: ${ratio}x the time of widget blocks of the same size (bound: 2x)"
+    layout_failures=$((layout_failures + 1))
   fi
   echo
 }
@@ -252,9 +260,9 @@ if [ "$run_tables" = yes ]; then
 fi
 if [ "$run_layouts" = yes ]; then
   echo "Layout sweeps"
-  layout_sweep box "Items in one box" bounded 10000 100000 1000000
-  layout_sweep nested "Boxes nested in boxes" bounded 300 1000 3000
-  layout_sweep widgets "Items holding widgets in one box (not bounded)" unbounded 10000 30000 100000
+  layout_sweep box "Items in one box" 10000 100000 1000000
+  layout_sweep nested "Boxes nested in boxes" 300 1000 3000
+  layout_sweep widgets "Items holding widgets in one box" 10000 30000 100000
   [ "$layout_failures" -eq 0 ] || exit 1
 fi
 echo "Load average at the end: $(load)"

@@ -8,15 +8,18 @@
   benchforms.py files COUNT WIDGETS    COUNT dialogs m1.dlg ... of WIDGETS widgets
                                        each, with their own class and file
                                        names, and the project p.prj of them all
-  benchforms.py layouts N              layouts.dlg: N widgets, half of them in
+  benchforms.py layouts N [texts]      layouts.dlg: N widgets, half of them in
                                        boxes and grids nested in a box, and
-                                       plain.dlg: the same widgets without layouts
+                                       plain.dlg: the same widgets without
+                                       layouts; with "texts" every text and
+                                       title of its own (widget N's ends in N)
   benchforms.py sweep KIND COUNT       layout.dlg for one point of a layout sweep
                                        (box, nested, widgets) and widgets.dlg, of
                                        widget blocks alone, at least as large;
                                        prints both sizes
 """
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
@@ -160,7 +163,7 @@ def files(count, widgets):
     open("p.prj", "w", encoding="utf-8").write("\n".join(project) + "\n")
 
 
-def layouts(count):
+def layouts(count, own_texts=False):
     """Every other widget but menu bars goes into the layouts: a top box of
     rows, each row a box of two widgets, a grid of two rows of four and a box
     of two."""
@@ -169,6 +172,8 @@ def layouts(count):
     placed = []
     for i in range(count):
         block, kind, name = widget_block(blocks, i)
+        if own_texts:
+            block = [re.sub(r"^(\t\t(?:Text|Title) \{[^}]*)\}$", r"\1 %d}" % (i + 1), line) for line in block]
         widgets += block
         if i % 2 == 0 and kind != "MenuBar":
             placed.append(name)
@@ -251,8 +256,8 @@ def main(argv):
         twin(int(argv[1]), len(argv) > 2 and argv[2] == "connections")
     elif len(argv) == 3 and argv[0] == "files":
         files(int(argv[1]), int(argv[2]))
-    elif len(argv) == 2 and argv[0] == "layouts":
-        layouts(int(argv[1]))
+    elif len(argv) in (2, 3) and argv[0] == "layouts":
+        layouts(int(argv[1]), len(argv) == 3 and argv[2] == "texts")
     elif len(argv) == 3 and argv[0] == "sweep":
         sweep(argv[1], int(argv[2]))
     else:
