@@ -33,6 +33,7 @@ run_target() {
 
 status=0
 run_target fuzz_dialog $(find tests/fixtures -name '*.dlg') || status=1
+run_target fuzz_layouts $(find tests/fixtures -name '*.dlg') || status=1
 run_target fuzz_project $(find tests/fixtures -name '*.prj') || status=1
 run_target fuzz_config tests/fixtures/config/* || status=1
 exit $status

@@ -148,10 +148,6 @@ bool Dialog::ReadFile()
     if (window)
         QCoreApplication::processEvents();
     WidgetSet->ApplyRestoredSize();
-    // A widget set read without a window keeps the model alone, but the
-    // widgets a layout holds stand where the live layout puts them.
-    if (!window)
-        WidgetSet->LayOutWithoutWindow();
     return true;
 }
 

@@ -96,8 +96,12 @@ void WidgetLayout::ApplyRestoredSize()
     SetSize(restoredSize);
     // Keys read after "Size" (an old "Rect") may have laid the widgets out at
     // another size; a window never shown would not lay them out again.
-    if (frame && GetSize() != before && layout.HasLayout())
+    if (GetSize() == before || !layout.HasLayout())
+        return;
+    if (frame)
         layout.UpdateLayout();
+    else
+        LayOutWithoutWindow();
 }
 
 QWidget* WidgetLayout::LiveSurface()

@@ -234,16 +234,17 @@ void WidgetRestorer::NoteReadPair(const QString& key, const QString& value)
 
 void WidgetRestorer::NumberReadLook()
 {
-    // Beyond this many different widgets the numbers would cost more memory
-    // than they save work; the widgets after that go without one.
-    constexpr int maxLooks = 1024;
+    // Beyond this many characters of different keys the numbers would cost
+    // more memory than they save work; the widgets after that go without one.
+    constexpr qsizetype maxKept = 1 << 20;
     int number = -1;
     const auto found = readLooks.constFind(readLook);
     if (found != readLooks.constEnd()) {
         number = *found;
-    } else if (readLooks.size() < maxLooks) {
+    } else if (readLooksKept + readLook.size() <= maxKept) {
         number = int(readLooks.size());
         readLooks.insert(QString(readLook.constData(), readLook.size()), number);
+        readLooksKept += readLook.size();
     }
     restoring->SetReadLook(number);
     readLook.truncate(0);

@@ -61,7 +61,8 @@ private:
     QString stoppedAtType;
     QSize restoredSize = QSize(-1, -1);
     // The keys read so far for the widget being read, and the numbers given
-    // to the keys of the widgets read before, up to a bound on their count.
+    // to the keys of the widgets read before, up to a bound on their size.
     QString readLook;
     QHash<QString, int> readLooks;
+    qsizetype readLooksKept = 0;
 };

@@ -334,5 +334,10 @@ void LayoutHelper::ContentsRestored()
     skippedPaths.clear();
     if (layoutWnd)
         treeView->viewport()->update();
-    UpdateLayout();
+    // Without a window the widgets the tree places are made (or stand in)
+    // here, at the end of each block, as the editor lays them out there.
+    if (!owner->GetFrame() && HasLayout())
+        owner->LayOutWithoutWindow();
+    else
+        UpdateLayout();
 }

@@ -28,6 +28,11 @@ const StandInModel::Measures& StandInModel::MeasuresFor(Qt::Alignment alignment)
     auto found = measures.find(int(alignment));
     if (found != measures.end())
         return *found;
+    // A live widget deleted with its container measures as nothing.
+    if (!Live()) {
+        static const Measures none{QSize(), QSize(), QSize(), {}, true, {}};
+        return none;
+    }
     QWidgetItem& aligned = Item(alignment);
     Measures taken;
     taken.hint = aligned.sizeHint();
@@ -41,13 +46,18 @@ const StandInModel::Measures& StandInModel::MeasuresFor(Qt::Alignment alignment)
 
 void StandInModel::Place(const QRect& rect, Qt::Alignment alignment, QRect& widgetRect, QRect& itemRect)
 {
+    if (!Live())
+        return;
+    // Where the item puts its widget moves with the rectangle, as long as it
+    // is not pushed back inside the parent's top left corner: only places
+    // off that edge are kept and reused.
     const QPoint corner = rect.topLeft();
-    const bool within = corner.x() >= 0 && corner.y() >= 0;
     const auto key = std::make_tuple(int(alignment), rect.width(), rect.height());
-    if (within) {
-        const auto found = places.find(key);
-        if (found != places.end()) {
-            widgetRect = found->second.first.translated(corner);
+    const auto found = places.find(key);
+    if (found != places.end()) {
+        const QRect widgetAt = found->second.first.translated(corner);
+        if (widgetAt.x() > 0 && widgetAt.y() > 0) {
+            widgetRect = widgetAt;
             itemRect = found->second.second.translated(corner);
             return;
         }
@@ -56,7 +66,7 @@ void StandInModel::Place(const QRect& rect, Qt::Alignment alignment, QRect& widg
     aligned.setGeometry(rect);
     widgetRect = Live()->geometry();
     itemRect = aligned.geometry();
-    if (within)
+    if (found == places.end() && widgetRect.x() > 0 && widgetRect.y() > 0)
         places.emplace(key, std::make_pair(widgetRect.translated(-corner), itemRect.translated(-corner)));
 }
 
@@ -107,17 +117,17 @@ QRect StandInItem::geometry() const
 
 bool StandInItem::hasHeightForWidth() const
 {
-    return place->model->Item(alignment()).hasHeightForWidth();
+    return !Measured().empty && place->model->Live() && place->model->Item(alignment()).hasHeightForWidth();
 }
 
 int StandInItem::heightForWidth(int width) const
 {
-    return place->model->Item(alignment()).heightForWidth(width);
+    return place->model->Live() ? place->model->Item(alignment()).heightForWidth(width) : -1;
 }
 
 int StandInItem::minimumHeightForWidth(int width) const
 {
-    return place->model->Item(alignment()).minimumHeightForWidth(width);
+    return place->model->Live() ? place->model->Item(alignment()).minimumHeightForWidth(width) : -1;
 }
 
 QSizePolicy::ControlTypes StandInItem::controlTypes() const

@@ -34,8 +34,7 @@ struct StandInModel
     QWidgetItem& Item(Qt::Alignment alignment);
     const Measures& MeasuresFor(Qt::Alignment alignment);
     // Where the live item puts its widget, and its own rectangle, when a
-    // layout gives it rect: the same, relative to rect, for every rectangle
-    // of one size within the parent.
+    // layout gives it rect; measured once for each size and alignment.
     void Place(const QRect& rect, Qt::Alignment alignment, QRect& widgetRect, QRect& itemRect);
 
     std::unique_ptr<DlgWidget> widget;

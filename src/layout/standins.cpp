@@ -37,7 +37,7 @@ std::shared_ptr<StandInModel> StandIns::ModelFor(DlgWidget* widget, QWidget* con
 
 std::shared_ptr<StandInPlace> StandIns::PlaceFor(DlgWidget* widget, QWidget* container)
 {
-    if (!widget || widget->GetWidget())
+    if (!enabled || !widget || widget->GetWidget())
         return nullptr;
     std::shared_ptr<StandInModel> model = ModelFor(widget, container);
     if (!model)

@@ -28,9 +28,14 @@ public:
     // no longer as read, or without a number for its keys).
     std::shared_ptr<StandInPlace> PlaceFor(DlgWidget* widget, QWidget* container);
 
+    // Off, every widget a layout places gets a live widget of its own: the
+    // way to check that stand-ins place widgets as their own would.
+    static void SetEnabled(bool on) { enabled = on; }
+
 private:
     std::shared_ptr<StandInModel> ModelFor(DlgWidget* widget, QWidget* container);
 
+    static inline bool enabled = true;
     QWidget* surface;
     QHash<QString, std::shared_ptr<StandInModel>> models;
 };

@@ -518,7 +518,6 @@ void DlgWidget::PrepareForLayout() {}
 void DlgWidget::LeaveLayout()
 {
     inLayout = false;
-    standInParent = nullptr;
     // Its size limits change below: it is no longer as read.
     readLook = -1;
     if (QCoreApplication::closingDown())
@@ -534,7 +533,11 @@ void DlgWidget::LeaveLayout()
         // high, as a dialog file can give a free widget.
         TakeLiveGeometry();
         geometry.setSize(geometry.size().expandedTo(QSize(1, 1)));
+    } else if (standInParent) {
+        // Without a live widget it took its place from the layout already.
+        geometry.setSize(geometry.size().expandedTo(QSize(1, 1)));
     }
+    standInParent = nullptr;
     minimumSize = QSize(0, 0);
     maximumSize = QSize(OldMaximumSize, OldMaximumSize);
     ShowGeometry();

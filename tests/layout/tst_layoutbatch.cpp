@@ -46,9 +46,10 @@ private slots:
     // Widgets that measure alike stand where the editor's layouts put them,
     // each of them: every type twice with the same keys (the second given a
     // tiny rectangle and read first for half the types), in boxes and grids
-    // at every alignment, some again in a group box of another font and two
-    // with other texts; and framed labels alike, most squeezed below their
-    // frames and margins, one wrapping its words.
+    // at every alignment, some again in a group box of another font, two
+    // with other texts and one that leaves a layout item to be placed by the
+    // next; and framed labels alike, most squeezed below their frames and
+    // margins, one wrapping its words.
     void placesWidgetsAlikeAsTheEditor_data()
     {
         QTest::addColumn<QString>("base");
@@ -57,6 +58,11 @@ private slots:
                                     << QByteArray(
                                            "= new QLabel( paneforge_GroupBox_3_holder, \"Label_12_c\" );\n");
         QTest::newRow("squeezed") << "squeezed" << QByteArray("= new QLabel( this, \"LB5\" );\n");
+        // The first widget-set block lays its widget out at its end; the
+        // second one's layout replaces the first, and the widget stays where
+        // it was laid out.
+        QTest::newRow("two widget-set blocks")
+            << "twoblocks" << QByteArray("\tpaneforge_L1->setGeometry( 5, 5, 390, 290 );\n");
     }
     void placesWidgetsAlikeAsTheEditor()
     {
