@@ -27,7 +27,7 @@ struct StandInModel
         QSizePolicy::ControlTypes controlTypes;
     };
 
-    StandInModel(std::unique_ptr<DlgWidget> widget);
+    explicit StandInModel(std::unique_ptr<DlgWidget> widget);
     ~StandInModel();
     QWidget* Live() const;
     // The live widget's own layout item, with the alignment given.
