@@ -181,11 +181,12 @@ void WidgetRestorer::WidgetKeyValue(QString& key, QString& value)
         set.index.EnterName(restoring, value);
     }
     // Without a window a widget's size is its model's alone: one a later
-    // Rect replaces is never measured, which spares loading the fonts.
-    if (!set.GetFrame())
+    // Rect replaces is never measured, which spares loading the fonts. The
+    // pair also joins the keys the widget is numbered by.
+    if (!set.GetFrame()) {
         DlgWidget::SetLaterSizeCheck(&rectFollows);
-    if (!set.GetFrame())
         NoteReadPair(key, value);
+    }
     const bool known = restoring->RestoreKeyValue(key, value, true);
     DlgWidget::SetLaterSizeCheck(nullptr);
     if (key == QLatin1String("Rect") && rectsAhead > 0)
