@@ -6,9 +6,11 @@
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
 #include "layout/layouthelper.h"
+#include "layout/layoutwnd.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
+#include "shell/showinfront.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -312,14 +314,23 @@ void Dialog::Hide()
 void Dialog::Show()
 {
     if (window)
-        window->show();
+        BringWindowsForward();
     status = StatusShown;
 }
 
 void Dialog::Raise()
 {
-    if (window)
-        window->raise();
+    if (window && window->isVisible())
+        BringWindowsForward();
+}
+
+// The editing window comes to the front with its layout window, when that is open.
+void Dialog::BringWindowsForward()
+{
+    QWidget& layouts = WidgetSet->GetLayoutHelper().GetLayoutWnd();
+    if (layouts.isVisible())
+        ShowInFront(&layouts);
+    ShowInFront(window);
 }
 
 bool Dialog::EnterProject(const Project* project)

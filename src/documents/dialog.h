@@ -101,6 +101,7 @@ private:
     // Puts the file's header line and the selection's block (cut out when cut
     // is true) into the main window's clipboard buffer; false without one.
     bool FillClipboardBuffer(bool cut);
+    void BringWindowsForward();
 
     DialogWnd* window = nullptr; // none in batch mode
 

@@ -9,6 +9,7 @@
 #include "properties/widgetpropdialog.h"
 #include "shell/modulemanager.h"
 #include "shell/prompt.h"
+#include "shell/showinfront.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
@@ -135,9 +136,10 @@ void WidgetLayout::AddLayoutManagedWidget(QWidget* widget)
 void WidgetLayout::ShowLayoutWindow(bool show)
 {
     LayoutWnd& window = layout.GetLayoutWnd();
-    window.setVisible(show);
     if (show)
-        window.raise();
+        ShowInFront(&window);
+    else
+        window.hide();
 }
 
 void WidgetLayout::SetLayoutCaption(const QString& name)

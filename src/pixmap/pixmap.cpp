@@ -11,6 +11,7 @@
 #include "resources/bmpencoder.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
+#include "shell/showinfront.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -403,14 +404,14 @@ void Pixmap::Hide()
 void Pixmap::Show()
 {
     if (pixmapWnd)
-        pixmapWnd->show();
+        ShowInFront(pixmapWnd);
     status = StatusShown;
 }
 
 void Pixmap::Raise()
 {
-    if (pixmapWnd)
-        pixmapWnd->raise();
+    if (pixmapWnd && pixmapWnd->isVisible())
+        ShowInFront(pixmapWnd);
 }
 
 void Pixmap::CPAvailable(bool) {}

@@ -81,13 +81,11 @@ bool Project::Load()
     delete parser;
     parser = nullptr;
     for (DlgObject* member : std::as_const(members)) {
-        // A document open already keeps what it shows, and its window.
-        bool loaded = true;
-        if (!openBefore.contains(member)) {
-            if (!owner || !owner->IsBatchMode())
-                member->Show();
-            loaded = member->Load();
-        }
+        // Every member comes to the front; a document open already keeps
+        // what it shows.
+        if (!owner || !owner->IsBatchMode())
+            member->Show();
+        const bool loaded = openBefore.contains(member) || member->Load();
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);

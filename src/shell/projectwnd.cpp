@@ -12,6 +12,7 @@
 #include "shell/preferencesdialog.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
+#include "shell/showinfront.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -228,9 +229,8 @@ void ProjectWnd::BringToFront(DlgObject* object)
     else if (Pixmap* pixmap = qobject_cast<Pixmap*>(object))
         window = pixmap->GetWindow();
     if (window) {
+        // Showing brings the window to the front, restored when minimized.
         object->Show();
-        object->Raise();
-        window->activateWindow();
         return;
     }
     // A project shows in this window: its entry becomes the current one.
@@ -239,8 +239,7 @@ void ProjectWnd::BringToFront(DlgObject* object)
         if (index >= 0)
             objectList->setCurrentRow(index);
     }
-    raise();
-    activateWindow();
+    ShowInFront(this);
 }
 
 void ProjectWnd::ConnectObject(DlgObject* object)

@@ -1,6 +1,9 @@
 #include "documents/dialog.h"
 #include "documents/dlgobject.h"
 #include "editor/dialogwnd.h"
+#include "editor/widgetlayout.h"
+#include "layout/layouthelper.h"
+#include "layout/layoutwnd.h"
 #include "pixmap/pixmap.h"
 #include "pixmap/pixmapwnd.h"
 #include "project/project.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +43,8 @@ private slots:
     void openSameFileTwice();
     void openedAgainComesToTheFront();
     void openingAMemberAgain();
+    void minimizedWindowComesBackRestored_data();
+    void minimizedWindowComesBackRestored();
     void clipboardText_data();
     void clipboardText();
     void newDocumentLearnsClipboardState();
@@ -364,6 +370,141 @@ void TestProjectWnd::openingAMemberAgain()
     QCOMPARE(dialog->GetStatus(), int(StatusShown));
     QCOMPARE(window.GetObjects(), QList<DlgObject*>{project});
     QCOMPARE(entryNames(window), (QStringList{"holder.prj", "member.dlg"}));
+}
+
+namespace {
+
+// The ways a user brings an open document's window to the front.
+enum FrontPath {
+    OpenCommand,        // File > Open of the same file
+    MenuRaise,          // "Raise" in the document's menu in the object list
+    MenuShow,           // "Show" in that menu, after the window was closed
+    AddToProject,       // "Add Object..." of a project, naming the document's file
+    OpenListingProject, // opening a project that lists the document
+    LayoutManager       // the editing window's "Layout Manager", off and on again
+};
+
+QAction* menuItem(DlgObject* document, const QString& text)
+{
+    for (QAction* action : document->GetMenu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+void TestProjectWnd::minimizedWindowComesBackRestored_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("path");
+    QTest::addColumn<bool>("maximized");
+    for (const char* extension : {"dlg", "pix"}) {
+        QTest::addRow("%s, Open", extension) << extension << int(OpenCommand) << false;
+        QTest::addRow("%s, Open, maximized before", extension) << extension << int(OpenCommand) << true;
+        QTest::addRow("%s, Raise", extension) << extension << int(MenuRaise) << false;
+        QTest::addRow("%s, Show", extension) << extension << int(MenuShow) << false;
+        QTest::addRow("%s, Add Object", extension) << extension << int(AddToProject) << false;
+        QTest::addRow("%s, project listing it", extension) << extension << int(OpenListingProject) << false;
+    }
+    // A project shows in the main window.
+    QTest::addRow("prj, Open") << "prj" << int(OpenCommand) << false;
+    QTest::addRow("dlg, with its layout window") << "dlg" << int(OpenCommand) << false;
+    QTest::addRow("layout window, Layout Manager") << "dlg" << int(LayoutManager) << false;
+}
+
+// A minimized window that is brought to the front comes back as it was
+// before it was minimized, in front and active.
+void TestProjectWnd::minimizedWindowComesBackRestored()
+{
+    QFETCH(QString, extension);
+    QFETCH(int, path);
+    QFETCH(bool, maximized);
+    const QByteArray kind = extension == "dlg" ? "Dialog" : extension == "pix" ? "Pixmap" : "Project";
+    const QString file = dir.filePath(QStringLiteral("minimized.") + extension);
+    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:" + kind + ":\n" + kind + " {\n}\n"));
+    const QString projectFile = dir.filePath(QStringLiteral("lists.prj"));
+    QVERIFY(TestSupport::writeFile(projectFile, "Wendlet:v1.2:Project:\nProject {\nName {lists}\n" + kind +
+                                                    " {minimized." + extension.toLatin1() + "}\n}\n"));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    window.show();
+    DlgObject* document = window.OpenObject(file, nullptr);
+    QVERIFY(document);
+    auto* dialog = qobject_cast<Dialog*>(document);
+    auto* pixmap = qobject_cast<Pixmap*>(document);
+    QWidget* documentWindow = dialog   ? static_cast<QWidget*>(dialog->GetWindow())
+                              : pixmap ? static_cast<QWidget*>(pixmap->GetWindow())
+                                       : &window;
+    QVERIFY(QTest::qWaitForWindowExposed(documentWindow));
+    // The dialog rows with a layout window open minimize it too.
+    QWidget* layoutWindow = nullptr;
+    if (dialog && (path == LayoutManager || QByteArray(QTest::currentDataTag()).contains("layout"))) {
+        dialog->GetWindow()->ViewLayoutMgr();
+        layoutWindow = &dialog->GetWidgetSet()->GetLayoutHelper().GetLayoutWnd();
+        QVERIFY(QTest::qWaitForWindowExposed(layoutWindow));
+        layoutWindow->showMinimized();
+    }
+    QWidget* expected = path == LayoutManager ? layoutWindow : documentWindow;
+    if (maximized)
+        documentWindow->showMaximized();
+    if (path != LayoutManager)
+        documentWindow->showMinimized();
+    if (documentWindow != &window) {
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QVERIFY(expected->isMinimized());
+
+    switch (path) {
+    case OpenCommand:
+        prompt.fileAnswers << file;
+        if (dialog)
+            window.DialogOpen();
+        else if (pixmap)
+            window.PixmapOpen();
+        else
+            window.ProjectOpen();
+        break;
+    case MenuRaise:
+        QVERIFY(menuItem(document, "Raise"));
+        menuItem(document, "Raise")->trigger();
+        break;
+    case MenuShow:
+        document->Hide();
+        QVERIFY(menuItem(document, "Show"));
+        menuItem(document, "Show")->trigger();
+        break;
+    case AddToProject: {
+        auto* project = qobject_cast<Project*>(window.NewObject(1));
+        QVERIFY(project);
+        prompt.fileAnswers << file;
+        project->AddObject();
+        QCOMPARE(project->GetMembers(), QList<DlgObject*>{document});
+        break;
+    }
+    case OpenListingProject: {
+        auto* project = qobject_cast<Project*>(window.OpenObject(projectFile, nullptr));
+        QVERIFY(project);
+        QCOMPARE(project->GetMembers(), QList<DlgObject*>{document});
+        break;
+    }
+    case LayoutManager:
+        dialog->GetWindow()->ViewLayoutMgr();
+        QVERIFY(!layoutWindow->isVisible());
+        dialog->GetWindow()->ViewLayoutMgr();
+        break;
+    }
+
+    QVERIFY(expected->isVisible());
+    QVERIFY(!expected->isMinimized());
+    QCOMPARE(bool(expected->windowState() & Qt::WindowMaximized), maximized);
+    QVERIFY(QTest::qWaitForWindowActive(expected));
+    if (layoutWindow && expected != layoutWindow)
+        QVERIFY(!layoutWindow->isMinimized());
+    if (documentWindow != &window)
+        QCOMPARE(document->GetStatus(), int(StatusShown));
+    QVERIFY(prompt.messageTexts().isEmpty());
 }
 
 void TestProjectWnd::clipboardText_data()
