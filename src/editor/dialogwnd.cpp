@@ -429,6 +429,12 @@ void DialogWnd::BuildStatusLine()
     nameLabel = new QLabel(this);
     positionLabel = new QLabel(this);
     sizeLabel = new QLabel(this);
+    // A tool button's help stands in the name label's place while the label
+    // is hidden; without the place kept, the position and size labels take
+    // the whole line and leave the help no room.
+    QSizePolicy namePolicy = nameLabel->sizePolicy();
+    namePolicy.setRetainSizeWhenHidden(true);
+    nameLabel->setSizePolicy(namePolicy);
     statusBar()->addWidget(nameLabel, 2);
     statusBar()->addPermanentWidget(positionLabel, 1);
     statusBar()->addPermanentWidget(sizeLabel, 1);

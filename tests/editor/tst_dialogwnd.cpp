@@ -4,8 +4,10 @@
 #include "shell/modulemanager.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -47,6 +49,8 @@ private slots:
     void accelerators();
     void layoutManagerItem();
     void closingHides();
+    void toolButtonsShowTheirHelp_data();
+    void toolButtonsShowTheirHelp();
 };
 
 void TestDialogWnd::windowBasics()
@@ -200,6 +204,77 @@ void TestDialogWnd::closingHides()
     e.window->close();
     QCOMPARE(closed.count(), 2);
     QVERIFY(e.window->isVisible());
+}
+
+void TestDialogWnd::toolButtonsShowTheirHelp_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("help");
+    const struct
+    {
+        const char* tip;
+        const char* help;
+    } buttons[] = {
+        {"Save Dialog (Ctrl+S)", "Save the Dialog"},
+        {"Generate Dialog (Ctrl+G)", "Generate the code for the Dialog"},
+        {"Paste (Ctrl+V)", "Paste Widgets from Clipboard"},
+        {"Align Top (Alt+T)", "Align selected widgets on the top"},
+        {"Size Horizontally and Vertically (Alt+S)", "Resize selected widgets horizontally and vertically"},
+        {"New QPushButton (Ctrl+1)", "Create a new QPushButton"},
+        {"New User Widget (Alt+6)", "Create a new user defineable widget"}};
+    for (const auto& button : buttons)
+        QTest::newRow(button.tip) << QString(button.tip) << QString(button.help);
+}
+
+// With the pointer on a tool button its help stands in the status line, where
+// the selected widget's name was, and the position and size stay in place;
+// away from the button the name is back.
+void TestDialogWnd::toolButtonsShowTheirHelp()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, help);
+    EditorWindow e;
+    QWidget* pushButton = e.add(PushButton, QPoint(20, 30), QSize(100, 30));
+    e.press(e.at(pushButton, QPoint(3, 3)));
+    e.release(e.at(pushButton, QPoint(3, 3)));
+    QStatusBar* bar = e.window->statusBar();
+    QLabel* name = e.window->nameLabelWidget();
+    QLabel* position = e.window->positionLabelWidget();
+    QLabel* size = e.window->sizeLabelWidget();
+    QCOMPARE(name->text(), pushButton->objectName());
+    QCoreApplication::sendPostedEvents();
+    const QPoint positionAt = position->pos();
+    const QPoint sizeAt = size->pos();
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : e.window->findChildren<QToolButton*>())
+        if (candidate->toolTip() == tip)
+            button = candidate;
+    QVERIFY(button);
+
+    QTest::mouseMove(button);
+    QTRY_COMPARE(bar->currentMessage(), help);
+    // The status bar lays its items out again as the name label hides.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(position->pos(), positionAt);
+    QCOMPARE(size->pos(), sizeAt);
+    // Room for the whole text left of the position, and the text drawn there.
+    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
+    QVERIFY2(position->x() > textWidth + 8, qPrintable(QString::number(position->x())));
+    const QImage during = bar->grab().toImage();
+    const QRgb background = during.pixel(1, during.height() / 2);
+    bool drawn = false;
+    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
+        for (int y = 0; y < during.height(); ++y)
+            drawn = drawn || during.pixel(x, y) != background;
+    QVERIFY(drawn);
+
+    QTest::mouseMove(e.frame, QPoint(300, 250));
+    QTRY_VERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(name->isVisible());
+    QCOMPARE(name->text(), pushButton->objectName());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(position->pos(), positionAt);
+    QCOMPARE(position->text(), QStringLiteral("X: 20 Y: 30"));
 }
 
 QTEST_MAIN(TestDialogWnd)
