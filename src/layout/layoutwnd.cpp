@@ -117,6 +117,10 @@ LayoutWnd::LayoutWnd(LayoutHelper* helper, QTreeWidget** view, QWidget* parent, 
     treeView = new QTreeWidget(&splitter);
     if (view)
         *view = treeView;
+    // Sunken as every list of the program, and whole at any device pixel
+    // ratio, where the style's plain frame can lose a side.
+    treeView->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    treeView->setLineWidth(2);
     treeView->setColumnCount(1);
     treeView->setHeaderLabels({QStringLiteral("Layout Items")});
     // The column follows its widest entry; a narrow view scrolls rather than cut names short.

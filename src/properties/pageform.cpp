@@ -56,12 +56,19 @@ QWidget* create(const Control& c, QWidget* parent)
     case ListBox: {
         auto* list = new QListWidget(parent);
         list->setFocusPolicy(Qt::StrongFocus);
+        // A sunken window panel of width 2, which also shows whole at a
+        // fractional device pixel ratio, where the style's plain frame can
+        // lose a side between two device pixels.
+        list->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        list->setLineWidth(2);
         FormParts::Place(list, c.name, ByLayout);
         return list;
     }
     case MultiLineEdit: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setFocusPolicy(Qt::StrongFocus);
+        edit->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        edit->setLineWidth(2);
         // Tab goes on to the next field, as in every other field of a page.
         edit->setTabChangesFocus(true);
         FormParts::Place(edit, c.name, ByLayout);

@@ -105,6 +105,10 @@ public:
 ObjectList::ObjectList(QWidget* parent, const char* name) : QListWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
+    // Sunken as every list of the program, and whole at any device pixel
+    // ratio, where the style's plain frame can lose a side.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ObjectListDelegate(this));
     setUniformItemSizes(true);

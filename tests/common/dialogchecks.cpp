@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cmath>
 
 namespace DialogChecks {
 
@@ -78,6 +82,66 @@ void checkSize(const QWidget* w, QStringList& problems)
         problems << describe(w) + " is " + sizeText(size) + ", needs " + sizeText(need);
 }
 
+int colourDistance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+enum Side { Left, Right, Top, Bottom };
+
+// The colour of the frame's line `depth` pixels in from side in the frame as
+// drawn one device pixel per pixel, along the middle of the side; false when
+// no line of one colour is drawn there.
+bool referenceLine(const QImage& reference, Side side, int depth, QRgb& colour)
+{
+    const bool vertical = side == Left || side == Right;
+    const int length = vertical ? reference.height() : reference.width();
+    const int across =
+        side == Left || side == Top ? depth : (vertical ? reference.width() : reference.height()) - 1 - depth;
+    QList<QRgb> samples;
+    for (int along = length / 5; along < length - length / 5; ++along)
+        samples << (vertical ? reference.pixel(across, along) : reference.pixel(along, across));
+    if (samples.isEmpty())
+        return false;
+    colour = samples.at(samples.size() / 2);
+    if (qAlpha(colour) < 200)
+        return false;
+    int same = 0;
+    for (QRgb sample : samples)
+        same += colourDistance(sample, colour) <= 16 ? 1 : 0;
+    return same * 10 >= int(samples.size()) * 9;
+}
+
+// Whether the painted window shows that line: some device column (row) where
+// the logical pixel lies holds its colour along the middle of the side.
+bool lineShown(const QImage& painted, qreal ratio, const QRect& frame, Side side, int depth, QRgb colour)
+{
+    const bool vertical = side == Left || side == Right;
+    const int logical = side == Left    ? frame.left() + depth
+                        : side == Right ? frame.right() - depth
+                        : side == Top   ? frame.top() + depth
+                                        : frame.bottom() - depth;
+    const int start = vertical ? frame.top() : frame.left();
+    const int length = vertical ? frame.height() : frame.width();
+    const int alongFrom = int(std::ceil((start + length / 5) * ratio));
+    const int alongTo = int(std::floor((start + length - length / 5) * ratio));
+    for (int across = int(std::floor(logical * ratio)) - 1; across <= int(std::ceil((logical + 1) * ratio));
+         ++across) {
+        int hits = 0;
+        int total = 0;
+        for (int along = alongFrom; along < alongTo; ++along) {
+            const QPoint at = vertical ? QPoint(across, along) : QPoint(along, across);
+            if (!painted.rect().contains(at))
+                continue;
+            ++total;
+            hits += colourDistance(painted.pixel(at), colour) <= 48 ? 1 : 0;
+        }
+        if (total > 0 && hits * 10 >= total * 9)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList PlacementProblems(QWidget* page)
@@ -132,6 +196,45 @@ QStringList TakingTab(QWidget* page, const QStringList& names)
             taking << name;
     }
     return taking;
+}
+
+QStringList FrameProblems(QWidget* window)
+{
+    window->repaint();
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {QStringLiteral("the window's painted image cannot be read")};
+    const QImage painted = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window->devicePixelRatioF();
+    static const char* const sideNames[] = {"left", "right", "top", "bottom"};
+    QStringList problems;
+    for (QFrame* frame : window->findChildren<QFrame*>()) {
+        const QFrame::Shape shape = frame->frameShape();
+        if (!frame->isVisible() || frame->frameWidth() <= 0 || frame->width() < 10 || frame->height() < 10 ||
+            (shape != QFrame::Box && shape != QFrame::Panel && shape != QFrame::WinPanel &&
+             shape != QFrame::StyledPanel))
+            continue;
+        // The frame alone, one device pixel per pixel, as at 96 dpi.
+        QImage reference(frame->size(), QImage::Format_ARGB32_Premultiplied);
+        reference.fill(Qt::transparent);
+        frame->render(&reference, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRect placed(frame->mapTo(window, QPoint(0, 0)), frame->size());
+        QStringList lost;
+        for (Side side : {Left, Right, Top, Bottom}) {
+            for (int depth = 0; depth < frame->frameWidth(); ++depth) {
+                QRgb colour;
+                if (referenceLine(reference, side, depth, colour) &&
+                    !lineShown(painted, ratio, placed, side, depth, colour)) {
+                    lost << QString::fromLatin1(sideNames[side]);
+                    break;
+                }
+            }
+        }
+        if (!lost.isEmpty())
+            problems << describe(frame) + " loses its " + lost.join('/') + " edge";
+    }
+    return problems;
 }
 
 } // namespace DialogChecks

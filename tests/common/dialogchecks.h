@@ -24,4 +24,10 @@ QStringList TabWalk(TabDialog* dialog, int page);
 // enabled, shown and taking the focus by Tab.
 QStringList TakingTab(QWidget* page, const QStringList& names);
 
+// The frames of the shown window that lose a line as the window paints
+// itself: every line that a frame draws at one device pixel per pixel has
+// to show along its side in the window as painted at the screen's device
+// pixel ratio. Empty when every frame shows whole.
+QStringList FrameProblems(QWidget* window);
+
 } // namespace DialogChecks
