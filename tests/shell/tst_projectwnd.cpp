@@ -399,18 +399,21 @@ void TestProjectWnd::minimizedWindowComesBackRestored_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<int>("path");
     QTest::addColumn<bool>("maximized");
+    QTest::addColumn<bool>("layoutWindow"); // a dialog's layout window is open and minimized too
     for (const char* extension : {"dlg", "pix"}) {
-        QTest::addRow("%s, Open", extension) << extension << int(OpenCommand) << false;
-        QTest::addRow("%s, Open, maximized before", extension) << extension << int(OpenCommand) << true;
-        QTest::addRow("%s, Raise", extension) << extension << int(MenuRaise) << false;
-        QTest::addRow("%s, Show", extension) << extension << int(MenuShow) << false;
-        QTest::addRow("%s, Add Object", extension) << extension << int(AddToProject) << false;
-        QTest::addRow("%s, project listing it", extension) << extension << int(OpenListingProject) << false;
+        QTest::addRow("%s, Open", extension) << extension << int(OpenCommand) << false << false;
+        QTest::addRow("%s, Open, maximized before", extension)
+            << extension << int(OpenCommand) << true << false;
+        QTest::addRow("%s, Raise", extension) << extension << int(MenuRaise) << false << false;
+        QTest::addRow("%s, Show", extension) << extension << int(MenuShow) << false << false;
+        QTest::addRow("%s, Add Object", extension) << extension << int(AddToProject) << false << false;
+        QTest::addRow("%s, project listing it", extension)
+            << extension << int(OpenListingProject) << false << false;
     }
     // A project shows in the main window.
-    QTest::addRow("prj, Open") << "prj" << int(OpenCommand) << false;
-    QTest::addRow("dlg, with its layout window") << "dlg" << int(OpenCommand) << false;
-    QTest::addRow("layout window, Layout Manager") << "dlg" << int(LayoutManager) << false;
+    QTest::addRow("prj, Open") << "prj" << int(OpenCommand) << false << false;
+    QTest::addRow("dlg, with its layout window") << "dlg" << int(OpenCommand) << false << true;
+    QTest::addRow("layout window, Layout Manager") << "dlg" << int(LayoutManager) << false << true;
 }
 
 // A minimized window that is brought to the front comes back as it was
@@ -420,6 +423,7 @@ void TestProjectWnd::minimizedWindowComesBackRestored()
     QFETCH(QString, extension);
     QFETCH(int, path);
     QFETCH(bool, maximized);
+    QFETCH(bool, layoutWindow);
     const QByteArray kind = extension == "dlg" ? "Dialog" : extension == "pix" ? "Pixmap" : "Project";
     const QString file = dir.filePath(QStringLiteral("minimized.") + extension);
     QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:" + kind + ":\n" + kind + " {\n}\n"));
@@ -437,15 +441,14 @@ void TestProjectWnd::minimizedWindowComesBackRestored()
                               : pixmap ? static_cast<QWidget*>(pixmap->GetWindow())
                                        : &window;
     QVERIFY(QTest::qWaitForWindowExposed(documentWindow));
-    // The dialog rows with a layout window open minimize it too.
-    QWidget* layoutWindow = nullptr;
-    if (dialog && (path == LayoutManager || QByteArray(QTest::currentDataTag()).contains("layout"))) {
+    QWidget* layouts = nullptr;
+    if (layoutWindow) {
         dialog->GetWindow()->ViewLayoutMgr();
-        layoutWindow = &dialog->GetWidgetSet()->GetLayoutHelper().GetLayoutWnd();
-        QVERIFY(QTest::qWaitForWindowExposed(layoutWindow));
-        layoutWindow->showMinimized();
+        layouts = &dialog->GetWidgetSet()->GetLayoutHelper().GetLayoutWnd();
+        QVERIFY(QTest::qWaitForWindowExposed(layouts));
+        layouts->showMinimized();
     }
-    QWidget* expected = path == LayoutManager ? layoutWindow : documentWindow;
+    QWidget* expected = path == LayoutManager ? layouts : documentWindow;
     if (maximized)
         documentWindow->showMaximized();
     if (path != LayoutManager)
@@ -491,7 +494,7 @@ void TestProjectWnd::minimizedWindowComesBackRestored()
     }
     case LayoutManager:
         dialog->GetWindow()->ViewLayoutMgr();
-        QVERIFY(!layoutWindow->isVisible());
+        QVERIFY(!layouts->isVisible());
         dialog->GetWindow()->ViewLayoutMgr();
         break;
     }
@@ -500,8 +503,8 @@ void TestProjectWnd::minimizedWindowComesBackRestored()
     QVERIFY(!expected->isMinimized());
     QCOMPARE(bool(expected->windowState() & Qt::WindowMaximized), maximized);
     QVERIFY(QTest::qWaitForWindowActive(expected));
-    if (layoutWindow && expected != layoutWindow)
-        QVERIFY(!layoutWindow->isMinimized());
+    if (layouts && expected != layouts)
+        QVERIFY(!layouts->isMinimized());
     if (documentWindow != &window)
         QCOMPARE(document->GetStatus(), int(StatusShown));
     QVERIFY(prompt.messageTexts().isEmpty());
