@@ -123,15 +123,16 @@ bool DialogGenerator::GenerateClassFiles()
         return false;
     }
     const DialogCodeSettings& d = settings;
-    if (!WriteFile(d.classHeader, [&d](QTextStream& s) {
-            ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
-            ClassFileWriter::WriteClassHeader(s, d.className, d.dataName, d.dataHeader);
-        }))
-        return false;
-    return WriteFile(d.classSource, [&d](QTextStream& s) {
-        ClassFileWriter::WriteFileBanner(s, d.classSource, false);
-        ClassFileWriter::WriteClassSource(s, d.className, d.classHeader, d.dataName, d.windowCaption);
-    });
+    return WriteFiles({{d.classHeader,
+                        [&d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
+                            ClassFileWriter::WriteClassHeader(s, d.className, d.dataName, d.dataHeader);
+                        }},
+                       {d.classSource, [&d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.classSource, false);
+                            ClassFileWriter::WriteClassSource(s, d.className, d.classHeader, d.dataName,
+                                                              d.windowCaption);
+                        }}});
 }
 
 bool DialogGenerator::GenerateDataFiles()
@@ -158,28 +159,29 @@ bool DialogGenerator::GenerateDataFiles()
         }
     }
     const DialogCodeSettings& d = settings;
-    if (!WriteFile(d.dataHeader, [this, &d](QTextStream& s) {
-            ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);
-            if (dataHeaderWriter)
-                dataHeaderWriter(s, d.dataName, d.baseClassName, d.baseClassHeader);
-        }))
-        return false;
-    return WriteFile(d.dataSource, [this, &d](QTextStream& s) {
-        ClassFileWriter::WriteFileBanner(s, d.dataSource, true);
-        if (dataSourceWriter)
-            dataSourceWriter(s, d.dataHeader, d.dataName, d.baseClassName, d.isDialog, d.isModal,
-                             d.windowFlags);
-    });
+    return WriteFiles({{d.dataHeader,
+                        [this, &d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);
+                            if (dataHeaderWriter)
+                                dataHeaderWriter(s, d.dataName, d.baseClassName, d.baseClassHeader);
+                        }},
+                       {d.dataSource, [this, &d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.dataSource, true);
+                            if (dataSourceWriter)
+                                dataSourceWriter(s, d.dataHeader, d.dataName, d.baseClassName, d.isDialog,
+                                                 d.isModal, d.windowFlags);
+                        }}});
 }
 
-bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
+bool DialogGenerator::WriteFiles(const QList<SafeFile::GeneratedFile>& pair)
 {
-    // Streamed into the new file, which replaces the old one only when complete.
-    QString reason;
-    if (SafeFile::WriteGenerated(name, write, settings.fileName, &reason))
+    // Each is streamed into its new file; the two replace the old ones
+    // together, or neither does.
+    QString failed, reason;
+    if (SafeFile::WriteGenerated(pair, settings.fileName, &failed, &reason))
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
-                     QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
+                     QStringLiteral("Cannot write the file %1: %2").arg(failed, reason), settings.fileName);
     return false;
 }
 

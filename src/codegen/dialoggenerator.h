@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/safefile.h"
+
 #include <QString>
 
 #include <functional>
@@ -62,7 +64,7 @@ private:
     // are reported, and then nothing is written. Empty names are left to the
     // two steps, which report them in their order.
     bool CheckNames(bool classFiles, bool dataFiles);
-    bool WriteFile(const QString& name, const std::function<void(QTextStream&)>& write);
+    bool WriteFiles(const QList<SafeFile::GeneratedFile>& pair);
     void ReportMissingName(const char* text);
 
     DialogCodeSettings& settings;

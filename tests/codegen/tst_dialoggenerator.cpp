@@ -177,6 +177,7 @@ private slots:
     // files always, each file opened by its banner.
     void forcedKeepsExistingClassFiles()
     {
+        QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
         QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         s.baseClassName = "QWidget";
@@ -186,7 +187,8 @@ private slots:
         ScriptedPrompt script;
         QVERIFY(generator(s).Generate(true));
         QCOMPARE(script.requests.size(), 0); // no dialog shown
-        QCOMPARE(files(), QStringList({"settings.cpp", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(files(), QStringList({"settings.cpp", "settings.h", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(TestSupport::readFile("settings.h"), QByteArray("// mine\n"));
         QCOMPARE(TestSupport::readFile("settings.cpp"), QByteArray("// mine\n"));
         const QByteArray banner = "/" + QByteArray(70, '*') +
                                   "\n\n\t--- Paneforge generated file ---\n\n"
@@ -331,8 +333,10 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, classFilesExist);
         QFETCH(QString, message);
-        if (classFilesExist)
+        if (classFilesExist) {
             QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+            QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
+        }
         DialogCodeSettings s = settings();
         QString* const fields[] = {&s.className, &s.dataName, &s.classHeader, &s.widgetNameProblem,
                                    &s.baseClassName};
@@ -348,7 +352,8 @@ private slots:
             QCOMPARE(r.file, QString("settings.dlg"));
         QStringList expected;
         if (classFilesExist)
-            expected << "settings.h";
+            expected << "settings.cpp"
+                     << "settings.h";
         if (message.isEmpty())
             expected << "settingsdata.cpp"
                      << "settingsdata.h";
@@ -375,12 +380,13 @@ private slots:
     {
         QVERIFY(QDir().mkdir("settingsdata.h"));
         QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         ScriptedPrompt script;
         QVERIFY(!generator(s).Generate(true));
         QCOMPARE(script.requests.size(), 1);
         QVERIFY(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "));
-        QCOMPARE(files(), QStringList({"settings.h"}));
+        QCOMPARE(files(), QStringList({"settings.cpp", "settings.h"}));
     }
 
     // The Data files are regenerated over files generated before, never over
@@ -458,6 +464,7 @@ private slots:
         const QByteArray old = "/*\n\t--- Paneforge generated file ---\n*/\nold\n";
         QVERIFY(TestSupport::writeFile("settingsdata.h", old));
         QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         ScriptedPrompt script;
         bool result = true;
@@ -467,7 +474,7 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(TestSupport::readFile("settingsdata.h"), old);
-        QCOMPARE(files(), (QStringList{"settings.h", "settingsdata.h"}));
+        QCOMPARE(files(), (QStringList{"settings.cpp", "settings.h", "settingsdata.h"}));
         QCOMPARE(script.requests.size(), 1);
         QCOMPARE(script.requests.first().caption, QString("Error..."));
         QVERIFY2(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "),
