@@ -29,11 +29,20 @@ bool DialogGenerator::Generate(bool force)
     const auto exists = [](const QString& name) {
         return !name.isEmpty() && (QFile::exists(name) || SafeFile::IsPending(name));
     };
-    bool classFiles = !exists(settings.classHeader) && !exists(settings.classSource);
+    const bool headerExists = exists(settings.classHeader);
+    const bool sourceExists = exists(settings.classSource);
+    bool classFiles = !headerExists && !sourceExists;
     bool dataFiles = true;
+    // One of the pair alone (a run cut short, a file removed by hand) is
+    // never completed unasked: the other may hold the developer's code.
+    const bool pairTorn =
+        headerExists != sourceExists && !settings.classHeader.isEmpty() && !settings.classSource.isEmpty();
 
     // Forced, the dialog's answers are its settings untouched: it is not even built.
     if (!force) {
+        if (pairTorn)
+            Prompt::warning(dialogParent, QStringLiteral("Warning"), TornPairText(headerExists, false),
+                            settings.fileName);
         GenerateDialog dialog(settings.fileName, settings.className, settings.classHeader,
                               settings.classSource, settings.dataHeader, settings.dataSource, dialogParent);
         dialog.SetClassFilesChecked(classFiles);
@@ -49,11 +58,31 @@ bool DialogGenerator::Generate(bool force)
     if (!CheckNames(classFiles, dataFiles))
         return false;
     bool ok = true;
+    if (force && pairTorn) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."), TornPairText(headerExists, true),
+                         settings.fileName);
+        ok = false;
+    }
     if (classFiles)
         ok = GenerateClassFiles() && ok;
     if (dataFiles)
         ok = GenerateDataFiles() && ok;
     return ok;
+}
+
+QString DialogGenerator::TornPairText(bool headerExists, bool forced) const
+{
+    const QString& present = headerExists ? settings.classHeader : settings.classSource;
+    const QString& missing = headerExists ? settings.classSource : settings.classHeader;
+    const QString text =
+        QStringLiteral("The class %1 %2 exists, but its %3 %4 does not")
+            .arg(headerExists ? QStringLiteral("header") : QStringLiteral("source"), present,
+                 headerExists ? QStringLiteral("source") : QStringLiteral("header"), missing);
+    if (forced)
+        return text + QStringLiteral(", so the class files were not written: restore ") + missing +
+               QStringLiteral(", or remove ") + present + QStringLiteral(" to have both generated again.");
+    return text + QStringLiteral(". Tick \"Generate dialog class files\" to write both again (") + present +
+           QStringLiteral(" is replaced), or restore ") + missing + QStringLiteral(".");
 }
 
 bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)

@@ -48,7 +48,8 @@ public:
                     DataSourceWriter dataSource);
 
     // False when a chosen file was not written: its name was empty or the
-    // file could not be written (each is reported). Cancelling is no failure.
+    // file could not be written, or, forced, only one of the class files
+    // exists (each is reported). Cancelling is no failure.
     bool Generate(bool force);
 
     bool GenerateClassFiles();
@@ -64,6 +65,9 @@ private:
     // are reported, and then nothing is written. Empty names are left to the
     // two steps, which report them in their order.
     bool CheckNames(bool classFiles, bool dataFiles);
+    // The message about a class pair of which only one file exists: forced,
+    // why nothing was written; otherwise what the generate dialog offers.
+    QString TornPairText(bool headerExists, bool forced) const;
     bool WriteFiles(const QList<SafeFile::GeneratedFile>& pair);
     void ReportMissingName(const char* text);
 

@@ -111,6 +111,63 @@ private slots:
         QVERIFY(seen);
     }
 
+    // In the editor one class file without the other is named before the
+    // generate dialog opens with its class box unticked; ticking it writes
+    // both again.
+    void classFileAloneIsNamedBeforeTheDialog_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("text");
+        const QString header =
+            "The class header settings.h exists, but its source settings.cpp does not. Tick "
+            "\"Generate dialog class files\" to write both again (settings.h is replaced), or "
+            "restore settings.cpp.";
+        const QString source =
+            "The class source settings.cpp exists, but its header settings.h does not. Tick "
+            "\"Generate dialog class files\" to write both again (settings.cpp is replaced), "
+            "or restore settings.h.";
+        QTest::newRow("header alone") << "settings.h" << false << header;
+        QTest::newRow("header alone, box ticked") << "settings.h" << true << header;
+        QTest::newRow("source alone") << "settings.cpp" << false << source;
+    }
+
+    void classFileAloneIsNamedBeforeTheDialog()
+    {
+        QFETCH(QString, present);
+        QFETCH(bool, tick);
+        QFETCH(QString, text);
+        QVERIFY(TestSupport::writeFile(present, "// mine\n"));
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        bool unticked = false;
+        script.dialogAnswers << [&](QDialog* d) {
+            auto* g = qobject_cast<GenerateDialog*>(d);
+            unticked = !g->ClassCheckBox()->isChecked() && !g->ClassHeaderEdit()->isEnabled();
+            g->ClassCheckBox()->setChecked(tick);
+            g->EndDialog();
+            return g->result();
+        };
+        QVERIFY(generator(s).Generate(false));
+        QVERIFY(unticked);
+        QCOMPARE(script.requests.size(), 2);
+        QCOMPARE(script.requests.at(0).kind, PromptRequest::Warning);
+        QCOMPARE(script.requests.at(0).caption, QString("Warning"));
+        QCOMPARE(script.requests.at(0).text, text);
+        QCOMPARE(script.requests.at(0).file, QString("settings.dlg"));
+        QCOMPARE(script.requests.at(1).kind, PromptRequest::Exec);
+        if (tick) {
+            QCOMPARE(files(),
+                     QStringList({"settings.cpp", "settings.h", "settingsdata.cpp", "settingsdata.h"}));
+            QVERIFY(TestSupport::readFile(present).contains("\tFile: " + present.toUtf8() + "\n"));
+        } else {
+            QStringList expected{present, "settingsdata.cpp", "settingsdata.h"};
+            expected.sort();
+            QCOMPARE(files(), expected);
+            QCOMPARE(TestSupport::readFile(present), QByteArray("// mine\n"));
+        }
+    }
+
     void cancelWritesNothing()
     {
         DialogCodeSettings s = settings();
