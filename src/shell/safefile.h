@@ -63,6 +63,7 @@ public:
     // file that failed in *failed and the reason in *error.
     static bool WriteGenerated(const QList<GeneratedFile>& files, const QString& owner, QString* failed,
                                QString* error);
+    // One generated file that belongs with no other.
     static bool WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
                                const QString& owner, QString* error);
 
