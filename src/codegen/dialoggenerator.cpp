@@ -29,11 +29,20 @@ bool DialogGenerator::Generate(bool force)
     const auto exists = [](const QString& name) {
         return !name.isEmpty() && (QFile::exists(name) || SafeFile::IsPending(name));
     };
-    bool classFiles = !exists(settings.classHeader) && !exists(settings.classSource);
+    const bool headerExists = exists(settings.classHeader);
+    const bool sourceExists = exists(settings.classSource);
+    bool classFiles = !headerExists && !sourceExists;
     bool dataFiles = true;
+    // One of the pair alone (a run cut short, a file removed by hand) is
+    // never completed unasked: the other may hold the developer's code.
+    const bool pairTorn =
+        headerExists != sourceExists && !settings.classHeader.isEmpty() && !settings.classSource.isEmpty();
 
     // Forced, the dialog's answers are its settings untouched: it is not even built.
     if (!force) {
+        if (pairTorn)
+            Prompt::warning(dialogParent, QStringLiteral("Warning"), TornPairText(headerExists, false),
+                            settings.fileName);
         GenerateDialog dialog(settings.fileName, settings.className, settings.classHeader,
                               settings.classSource, settings.dataHeader, settings.dataSource, dialogParent);
         dialog.SetClassFilesChecked(classFiles);
@@ -49,11 +58,31 @@ bool DialogGenerator::Generate(bool force)
     if (!CheckNames(classFiles, dataFiles))
         return false;
     bool ok = true;
+    if (force && pairTorn) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."), TornPairText(headerExists, true),
+                         settings.fileName);
+        ok = false;
+    }
     if (classFiles)
         ok = GenerateClassFiles() && ok;
     if (dataFiles)
         ok = GenerateDataFiles() && ok;
     return ok;
+}
+
+QString DialogGenerator::TornPairText(bool headerExists, bool forced) const
+{
+    const QString& present = headerExists ? settings.classHeader : settings.classSource;
+    const QString& missing = headerExists ? settings.classSource : settings.classHeader;
+    const QString text =
+        QStringLiteral("The class %1 %2 exists, but its %3 %4 does not")
+            .arg(headerExists ? QStringLiteral("header") : QStringLiteral("source"), present,
+                 headerExists ? QStringLiteral("source") : QStringLiteral("header"), missing);
+    if (forced)
+        return text + QStringLiteral(", so the class files were not written: restore ") + missing +
+               QStringLiteral(", or remove ") + present + QStringLiteral(" to have both generated again.");
+    return text + QStringLiteral(". Tick \"Generate dialog class files\" to write both again (") + present +
+           QStringLiteral(" is replaced), or restore ") + missing + QStringLiteral(".");
 }
 
 bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
@@ -123,15 +152,16 @@ bool DialogGenerator::GenerateClassFiles()
         return false;
     }
     const DialogCodeSettings& d = settings;
-    if (!WriteFile(d.classHeader, [&d](QTextStream& s) {
-            ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
-            ClassFileWriter::WriteClassHeader(s, d.className, d.dataName, d.dataHeader);
-        }))
-        return false;
-    return WriteFile(d.classSource, [&d](QTextStream& s) {
-        ClassFileWriter::WriteFileBanner(s, d.classSource, false);
-        ClassFileWriter::WriteClassSource(s, d.className, d.classHeader, d.dataName, d.windowCaption);
-    });
+    return WriteFiles({{d.classHeader,
+                        [&d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.classHeader, false);
+                            ClassFileWriter::WriteClassHeader(s, d.className, d.dataName, d.dataHeader);
+                        }},
+                       {d.classSource, [&d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.classSource, false);
+                            ClassFileWriter::WriteClassSource(s, d.className, d.classHeader, d.dataName,
+                                                              d.windowCaption);
+                        }}});
 }
 
 bool DialogGenerator::GenerateDataFiles()
@@ -158,28 +188,29 @@ bool DialogGenerator::GenerateDataFiles()
         }
     }
     const DialogCodeSettings& d = settings;
-    if (!WriteFile(d.dataHeader, [this, &d](QTextStream& s) {
-            ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);
-            if (dataHeaderWriter)
-                dataHeaderWriter(s, d.dataName, d.baseClassName, d.baseClassHeader);
-        }))
-        return false;
-    return WriteFile(d.dataSource, [this, &d](QTextStream& s) {
-        ClassFileWriter::WriteFileBanner(s, d.dataSource, true);
-        if (dataSourceWriter)
-            dataSourceWriter(s, d.dataHeader, d.dataName, d.baseClassName, d.isDialog, d.isModal,
-                             d.windowFlags);
-    });
+    return WriteFiles({{d.dataHeader,
+                        [this, &d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.dataHeader, true);
+                            if (dataHeaderWriter)
+                                dataHeaderWriter(s, d.dataName, d.baseClassName, d.baseClassHeader);
+                        }},
+                       {d.dataSource, [this, &d](QTextStream& s) {
+                            ClassFileWriter::WriteFileBanner(s, d.dataSource, true);
+                            if (dataSourceWriter)
+                                dataSourceWriter(s, d.dataHeader, d.dataName, d.baseClassName, d.isDialog,
+                                                 d.isModal, d.windowFlags);
+                        }}});
 }
 
-bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QTextStream&)>& write)
+bool DialogGenerator::WriteFiles(const QList<SafeFile::GeneratedFile>& pair)
 {
-    // Streamed into the new file, which replaces the old one only when complete.
-    QString reason;
-    if (SafeFile::WriteGenerated(name, write, settings.fileName, &reason))
+    // Each is streamed into its new file; the two replace the old ones
+    // together, or neither does.
+    QString failed, reason;
+    if (SafeFile::WriteGenerated(pair, settings.fileName, &failed, &reason))
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
-                     QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
+                     QStringLiteral("Cannot write the file %1: %2").arg(failed, reason), settings.fileName);
     return false;
 }
 

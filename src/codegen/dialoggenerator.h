@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/safefile.h"
+
 #include <QString>
 
 #include <functional>
@@ -46,7 +48,8 @@ public:
                     DataSourceWriter dataSource);
 
     // False when a chosen file was not written: its name was empty or the
-    // file could not be written (each is reported). Cancelling is no failure.
+    // file could not be written, or, forced, only one of the class files
+    // exists (each is reported). Cancelling is no failure.
     bool Generate(bool force);
 
     bool GenerateClassFiles();
@@ -62,7 +65,10 @@ private:
     // are reported, and then nothing is written. Empty names are left to the
     // two steps, which report them in their order.
     bool CheckNames(bool classFiles, bool dataFiles);
-    bool WriteFile(const QString& name, const std::function<void(QTextStream&)>& write);
+    // The message about a class pair of which only one file exists: forced,
+    // why nothing was written; otherwise what the generate dialog offers.
+    QString TornPairText(bool headerExists, bool forced) const;
+    bool WriteFiles(const QList<SafeFile::GeneratedFile>& pair);
     void ReportMissingName(const char* text);
 
     DialogCodeSettings& settings;

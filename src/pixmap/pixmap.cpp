@@ -374,19 +374,20 @@ bool Pixmap::Generate(bool force)
         }
     }
     auto generated = [](const QString& name, const QByteArray& text) {
-        QByteArray banner;
-        QTextStream s(&banner);
-        ClassFileWriter::WriteFileBanner(s, name, true);
-        s.flush();
-        return std::pair<QString, QByteArray>(name, banner + text);
+        return SafeFile::GeneratedFile{name, [name, text](QTextStream& s) {
+                                           ClassFileWriter::WriteFileBanner(s, name, true);
+                                           s.flush();
+                                           if (s.device()->write(text) != text.size())
+                                               s.setStatus(QTextStream::WriteFailed);
+                                       }};
     };
     // Both or neither: a header is never left beside an old source.
     QString failed, reason;
-    if (!SafeFile::Write(
+    if (!SafeFile::WriteGenerated(
             {generated(headerName, "extern const unsigned int " + varLengthName.toUtf8() +
                                        ";\nextern const unsigned char " + varName.toUtf8() + "[];\n\n"),
              generated(sourceName, body.data())},
-            &failed, &reason)) {
+            fileName, &failed, &reason)) {
         ReportWriteFailure(failed, reason);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "shell/safefile.h"
 
+#include "shell/signalcleanup.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,7 +16,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -25,38 +26,6 @@ namespace {
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A file written under a temporary name, waiting for its commit.
-struct PendingFile
-{
-    QString path;   // as the caller named it
-    QString target; // the file the rename replaces (a link's target)
-    QString temporary;
-    QString owner;
-};
-
-struct PendingCommits
-{
-    bool deferred = false;
-    QList<PendingFile> files;
-    QHash<QString, qsizetype> byTarget;
-};
-
-PendingCommits& pending()
-{
-    static PendingCommits commits;
-    return commits;
-}
-
-QString absoluteTarget(const QString& path)
-{
-    // Replacing a link replaces the file it names, as QSaveFile does.
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty()
-               ? QFileInfo(info.absolutePath()).absoluteFilePath() + QLatin1Char('/') + info.fileName()
-               : canonical;
 }
 
 // Opens path without blocking, so that a FIFO is refused instead of waited
@@ -78,11 +47,6 @@ int openRegular(const QString& path, int flags, QString* error)
     return fd;
 }
 
-void removeTemporary(const QString& name)
-{
-    ::unlink(QFile::encodeName(name).constData());
-}
-
 // Runs work(0) ... work(count - 1) on up to 16 threads. Syncs and renames
 // mostly wait for the disk (a replaced file's blocks are freed, and maybe
 // discarded, within the rename): side by side their waits overlap, and the
@@ -102,6 +66,339 @@ void sideBySide(size_t count, const std::function<void(size_t)>& work)
     run();
     for (std::thread& thread : threads)
         thread.join();
+}
+
+// The banner's mark stands on its third line; a few more lines leave room
+// for a file whose line ends another editor changed.
+constexpr int markLines = 5;
+
+// A generated file written whole under a temporary name beside the file it
+// replaces, waiting for its commit.
+struct WrittenFile
+{
+    QString path;   // as the caller named it
+    QString target; // the file the rename replaces
+    QString temporary;
+    int slot = -1; // the temporary among the files removed on signals
+};
+
+// Files that take their places together, or not at all.
+struct FileGroup
+{
+    QString owner;
+    QList<WrittenFile> files;
+};
+
+struct PendingCommits
+{
+    bool deferred = false;
+    QList<FileGroup> groups;
+    QHash<QString, qsizetype> groupByTarget;
+};
+
+PendingCommits& pending()
+{
+    static PendingCommits commits;
+    return commits;
+}
+
+QString inCanonicalFolder(const QFileInfo& info)
+{
+    const QString canonical = QFileInfo(info.absolutePath()).canonicalFilePath();
+    QString folder = canonical.isEmpty() ? info.absolutePath() : canonical;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.fileName();
+}
+
+// The file that a generated file named path replaces: path itself, or the
+// generated file a symbolic link of that name points at. Any other link is
+// replaced itself, so that generating never creates or changes a file
+// outside what it names.
+QString generatedTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return info.isFile() && SafeFile::IsGenerated(path) ? info.canonicalFilePath()
+                                                            : inCanonicalFolder(info);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? inCanonicalFolder(info) : canonical;
+}
+
+// A name beside name for a file of ours: name, a point and six random
+// digits; the caller takes it only when it is free.
+QString numberedName(const QString& name)
+{
+    return name + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 1000000, 6, 10,
+                                            QLatin1Char('0'));
+}
+
+void discard(const WrittenFile& file)
+{
+    const SignalCleanup::Held held;
+    ::unlink(QFile::encodeName(file.temporary).constData());
+    SignalCleanup::Remove(file.slot);
+}
+
+// The temporary took its place, or is gone: no signal needs to remove it.
+void forget(const WrittenFile& file)
+{
+    SignalCleanup::Remove(file.slot);
+}
+
+bool syncFailed(int fd)
+{
+    // A file system that cannot sync (EINVAL, EROFS) has nothing to commit.
+    return ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS;
+}
+
+// Writes the new contents of a generated file whole under a temporary name
+// beside the file it replaces, checking every write and the flush, synced
+// when sync is set; nothing replaces the old file yet.
+bool writeTemporary(const QString& path, const std::function<void(QTextStream&)>& write, bool sync,
+                    WrittenFile* written, QString* error)
+{
+    const QString refusal = SafeFile::Refusal(path, true);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QString target = generatedTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    // The new file takes the old one's permissions, writable by its owner,
+    // as QSaveFile gives them; a new one (or one that replaces a link) the
+    // user's default.
+    struct stat old;
+    const bool exists = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists && ::access(targetName.constData(), W_OK) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    WrittenFile file{path, target, QString(), -1};
+    int fd = -1;
+    {
+        // Created and registered in one step: a signal never leaves it behind.
+        const SignalCleanup::Held held;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            file.temporary = numberedName(target);
+            fd = ::open(QFile::encodeName(file.temporary).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd >= 0)
+            file.slot = SignalCleanup::Add(QFile::encodeName(file.temporary));
+    }
+    if (fd < 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    if (exists && ::fchmod(fd, (old.st_mode & 0777) | S_IWUSR) != 0) {
+        *error = errnoText(errno);
+        ::close(fd);
+        discard(file);
+        return false;
+    }
+    QFile device;
+    if (!device.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        *error = device.errorString();
+        ::close(fd);
+        discard(file);
+        return false;
+    }
+    QTextStream stream(&device);
+    errno = 0;
+    write(stream);
+    stream.flush();
+    bool ok = stream.status() == QTextStream::Ok && device.flush() && device.error() == QFileDevice::NoError;
+    // A write cut short leaves Qt without a reason ("Unknown error"); the
+    // system's own (a full disk, a quota) says what happened.
+    int writeError = errno;
+    const QString deviceError = device.errorString();
+    // Some file systems (network ones, quotas) report a full disk only when
+    // the data reaches it.
+    if (ok && sync && syncFailed(fd)) {
+        ok = false;
+        writeError = errno;
+    }
+    device.close();
+    if (!ok) {
+        *error = writeError != 0 ? errnoText(writeError) : deviceError;
+        discard(file);
+        return false;
+    }
+    *written = file;
+    return true;
+}
+
+// Gives the old file at target a second name, *kept, so that it can be put
+// back: a hard link, or a copy where the file system has none. 0, or the
+// error.
+int keepOldFile(const QString& target, const struct stat& old, QString* kept)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    bool linkable = true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *kept = numberedName(target);
+        const QByteArray keptName = QFile::encodeName(*kept);
+        if (linkable) {
+            // A link to a symbolic link keeps the link itself.
+            if (::link(targetName.constData(), keptName.constData()) == 0)
+                return 0;
+            if (errno == EEXIST)
+                continue;
+            if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP && errno != ENOSYS)
+                return errno;
+            linkable = false;
+        }
+        if (S_ISLNK(old.st_mode)) {
+            char value[4096];
+            const ssize_t size = ::readlink(targetName.constData(), value, sizeof value - 1);
+            if (size < 0)
+                return errno;
+            value[size] = '\0';
+            if (::symlink(value, keptName.constData()) == 0)
+                return 0;
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        const int from = ::open(targetName.constData(), O_RDONLY | O_CLOEXEC);
+        if (from < 0)
+            return errno;
+        const int to =
+            ::open(keptName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old.st_mode & 0777);
+        if (to < 0) {
+            const int openError = errno;
+            ::close(from);
+            if (openError == EEXIST)
+                continue;
+            return openError;
+        }
+        char buffer[65536];
+        int error = 0;
+        for (;;) {
+            const ssize_t n = ::read(from, buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = errno;
+                break;
+            }
+            // A short write: the disk is full.
+            const ssize_t written = ::write(to, buffer, size_t(n));
+            if (written != n) {
+                error = written < 0 ? errno : ENOSPC;
+                break;
+            }
+        }
+        if (error == 0 && syncFailed(to))
+            error = errno;
+        ::close(from);
+        if (::close(to) != 0 && error == 0)
+            error = errno;
+        if (error == 0)
+            return 0;
+        ::unlink(keptName.constData());
+        return error;
+    }
+    return EEXIST;
+}
+
+// What became of one group's commit: the file that could not take its place
+// (-1: none) and why, and for each file before it whether it was put back.
+struct GroupCommit
+{
+    qsizetype failed = -1;
+    int error = 0;
+    struct Restored
+    {
+        bool hadOld = false;
+        int error = 0;   // putting back (or removing) failed
+        QString oldFile; // where the old file stays when it could not be put back
+    };
+    std::vector<Restored> restored;
+};
+
+// Renames the group's files into place one after the other. When one
+// cannot take its place, those before it get their old files back (or go
+// again, when they replaced none), so that the group is all old or all new.
+// Runs while ending signals wait; its temporaries are gone afterwards.
+GroupCommit commitGroup(const FileGroup& group)
+{
+    GroupCommit result;
+    const qsizetype count = group.files.size();
+    QList<QString> oldFiles(count);
+    qsizetype i = 0;
+    for (; i < count; ++i) {
+        const WrittenFile& file = group.files[i];
+        const QByteArray target = QFile::encodeName(file.target);
+        // The last file's rename decides the group: its old file need not be kept.
+        struct stat old;
+        if (i + 1 < count && ::lstat(target.constData(), &old) == 0) {
+            result.error = keepOldFile(file.target, old, &oldFiles[i]);
+            if (result.error != 0) {
+                oldFiles[i].clear();
+                break;
+            }
+        }
+        if (::rename(QFile::encodeName(file.temporary).constData(), target.constData()) != 0) {
+            result.error = errno;
+            break;
+        }
+    }
+    if (i == count) {
+        for (const QString& oldFile : oldFiles)
+            if (!oldFile.isEmpty())
+                ::unlink(QFile::encodeName(oldFile).constData());
+        return result;
+    }
+    result.failed = i;
+    for (qsizetype j = i; j < count; ++j) {
+        ::unlink(QFile::encodeName(group.files[j].temporary).constData());
+        if (!oldFiles[j].isEmpty())
+            ::unlink(QFile::encodeName(oldFiles[j]).constData());
+    }
+    result.restored.resize(size_t(i));
+    for (qsizetype j = i - 1; j >= 0; --j) {
+        GroupCommit::Restored& restored = result.restored[size_t(j)];
+        const QByteArray target = QFile::encodeName(group.files[j].target);
+        const QString& oldFile = oldFiles[j];
+        restored.hadOld = !oldFile.isEmpty();
+        const bool undone = restored.hadOld
+                                ? ::rename(QFile::encodeName(oldFile).constData(), target.constData()) == 0
+                                : ::unlink(target.constData()) == 0;
+        if (!undone) {
+            restored.error = errno;
+            restored.oldFile = oldFile;
+        }
+    }
+    return result;
+}
+
+// Why a group's file could not take its place, and what became of the
+// files that belong with it.
+QString groupFailure(const FileGroup& group, const GroupCommit& commit)
+{
+    QString reason = errnoText(commit.error);
+    for (size_t j = 0; j < commit.restored.size(); ++j) {
+        const GroupCommit::Restored& restored = commit.restored[j];
+        const QString partner = group.files[qsizetype(j)].path + QStringLiteral(", which belongs with it, ");
+        if (restored.error == 0)
+            reason += QStringLiteral(". ") + partner +
+                      (restored.hadOld ? QStringLiteral("keeps its old contents")
+                                       : QStringLiteral("was not written either"));
+        else if (restored.hadOld)
+            reason += QStringLiteral(". ") + partner + QStringLiteral("could not be put back (") +
+                      errnoText(restored.error) + QStringLiteral("): its old contents are in ") +
+                      restored.oldFile;
+        else
+            reason += QStringLiteral(". ") + partner + QStringLiteral("could not be removed again (") +
+                      errnoText(restored.error) + QStringLiteral(")");
+    }
+    return reason;
 }
 
 } // namespace
@@ -236,95 +533,76 @@ void SafeFile::SetDeferredCommits(bool on)
 
 bool SafeFile::IsPending(const QString& path)
 {
-    return !pending().files.isEmpty() && pending().byTarget.contains(absoluteTarget(path));
+    return !pending().groups.isEmpty() && pending().groupByTarget.contains(generatedTarget(path));
 }
 
 bool SafeFile::WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
                               const QString& owner, QString* error)
 {
-    if (!pending().deferred)
-        return Write(path, write, error);
-    return WriteDeferred(path, write, owner, error);
+    QString failed;
+    return WriteGenerated({{path, write}}, owner, &failed, error);
 }
 
-bool SafeFile::WriteDeferred(const QString& path, const std::function<void(QTextStream&)>& write,
-                             const QString& owner, QString* error)
+bool SafeFile::WriteGenerated(const QList<GeneratedFile>& files, const QString& owner, QString* failed,
+                              QString* error)
 {
-    const QString refusal = Refusal(path, true);
-    if (!refusal.isEmpty()) {
-        *error = refusal;
-        return false;
-    }
-    const QString target = absoluteTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    // The new file takes the old one's permissions, writable by its owner,
-    // as QSaveFile gives them; a new one the user's default.
-    struct stat old;
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
-    if (exists && ::access(targetName.constData(), W_OK) != 0) {
-        *error = errnoText(errno);
-        return false;
-    }
-    QString temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 1000000, 6,
-                                                       10, QLatin1Char('0'));
-        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        *error = errnoText(errno);
-        return false;
-    }
-    if (exists && ::fchmod(fd, (old.st_mode & 0777) | S_IWUSR) != 0) {
-        *error = errnoText(errno);
-        ::close(fd);
-        removeTemporary(temporary);
-        return false;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        *error = file.errorString();
-        ::close(fd);
-        removeTemporary(temporary);
-        return false;
-    }
-    QTextStream stream(&file);
-    errno = 0;
-    write(stream);
-    stream.flush();
-    const bool written =
-        stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
-    const int writeError = errno;
-    const QString fileError = file.errorString();
-    file.close();
-    if (!written) {
-        *error = writeError != 0 ? errnoText(writeError) : fileError;
-        removeTemporary(temporary);
-        return false;
-    }
-    // A file written twice in one run is replaced by its last text.
     PendingCommits& commits = pending();
-    const auto earlier = commits.byTarget.constFind(target);
-    if (earlier != commits.byTarget.cend()) {
-        PendingFile& replaced = commits.files[*earlier];
-        removeTemporary(replaced.temporary);
-        replaced = {path, target, temporary, owner};
-    } else {
-        commits.byTarget.insert(target, commits.files.size());
-        commits.files.append({path, target, temporary, owner});
+    FileGroup group{owner, {}};
+    for (const GeneratedFile& file : files) {
+        WrittenFile written;
+        if (!writeTemporary(file.path, file.write, !commits.deferred, &written, error)) {
+            for (const WrittenFile& other : std::as_const(group.files))
+                discard(other);
+            *failed = file.path;
+            return false;
+        }
+        group.files.append(written);
     }
+    if (!commits.deferred) {
+        GroupCommit commit;
+        {
+            const SignalCleanup::Deferred deferred;
+            commit = commitGroup(group);
+            for (const WrittenFile& file : std::as_const(group.files))
+                forget(file);
+        }
+        if (commit.failed < 0)
+            return true;
+        *failed = group.files[commit.failed].path;
+        *error = groupFailure(group, commit);
+        return false;
+    }
+    // A file written twice in one run is replaced by its last text, which
+    // belongs with the files written with it.
+    for (const WrittenFile& file : std::as_const(group.files)) {
+        const auto earlier = commits.groupByTarget.constFind(file.target);
+        if (earlier == commits.groupByTarget.cend())
+            continue;
+        QList<WrittenFile>& others = commits.groups[*earlier].files;
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            if (others[i].target == file.target) {
+                discard(others[i]);
+                others.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (const WrittenFile& file : std::as_const(group.files))
+        commits.groupByTarget.insert(file.target, commits.groups.size());
+    commits.groups.append(group);
     return true;
 }
 
 bool SafeFile::CommitPending(QList<CommitFailure>* failures)
 {
     PendingCommits& commits = pending();
-    const QList<PendingFile> files = commits.files;
-    commits.files.clear();
-    commits.byTarget.clear();
+    QList<FileGroup> groups;
+    groups.swap(commits.groups);
+    commits.groupByTarget.clear();
+    QList<const WrittenFile*> files;
+    for (const FileGroup& group : std::as_const(groups))
+        for (const WrittenFile& file : group.files)
+            files.append(&file);
     if (files.isEmpty())
         return true;
     // Every new file reaches the disk before any replaces its old file, so
@@ -339,63 +617,58 @@ bool SafeFile::CommitPending(QList<CommitFailure>* failures)
     std::atomic<int> failure{0};
     sideBySide(size_t(files.size()), [&](size_t i) {
         const int fd =
-            ::open(QFile::encodeName(files[qsizetype(i)].temporary).constData(), O_RDONLY | O_CLOEXEC);
+            ::open(QFile::encodeName(files[qsizetype(i)]->temporary).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             failure = errno;
             return;
         }
-        if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        if (syncFailed(fd))
             failure = errno;
         ::close(fd);
     });
-    const int syncError = failure;
-    // Each rename replaces one file whole; their order does not matter.
-    std::vector<int> renameErrors(size_t(files.size()), syncError);
-    if (syncError == 0)
-        sideBySide(renameErrors.size(), [&](size_t i) {
-            const PendingFile& file = files[qsizetype(i)];
-            if (::rename(QFile::encodeName(file.temporary).constData(),
-                         QFile::encodeName(file.target).constData()) != 0)
-                renameErrors[i] = errno;
-        });
+    if (const int syncError = failure) {
+        for (const FileGroup& group : std::as_const(groups))
+            for (const WrittenFile& file : group.files) {
+                failures->append({file.path, group.owner, errnoText(syncError)});
+                discard(file);
+            }
+        return false;
+    }
+    // Each rename replaces one file whole; the groups do not depend on each
+    // other. A signal waits until every group is in place or put back.
+    std::vector<GroupCommit> results(size_t(groups.size()));
+    {
+        const SignalCleanup::Deferred deferred;
+        sideBySide(results.size(), [&](size_t i) { results[i] = commitGroup(groups[qsizetype(i)]); });
+        for (const WrittenFile* file : std::as_const(files))
+            forget(*file);
+    }
     bool ok = true;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (renameErrors[size_t(i)] == 0)
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const GroupCommit& commit = results[size_t(i)];
+        if (commit.failed < 0)
             continue;
-        const PendingFile& file = files[i];
-        failures->append({file.path, file.owner, errnoText(renameErrors[size_t(i)])});
-        removeTemporary(file.temporary);
+        const FileGroup& group = groups[i];
+        failures->append({group.files[commit.failed].path, group.owner, groupFailure(group, commit)});
         ok = false;
     }
     return ok;
 }
 
-bool SafeFile::Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error)
+bool SafeFile::IsGenerated(const QString& path, QString* error)
 {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const auto& [path, contents] : files) {
-        written.push_back(std::make_unique<QSaveFile>());
-        const QByteArray& text = contents;
-        const bool ok = WriteUncommitted(
-            *written.back(), path,
-            [&text](QTextStream& stream) {
-                if (stream.device()->write(text) != text.size())
-                    stream.setStatus(QTextStream::WriteFailed);
-            },
-            error);
-        if (!ok) {
-            *failed = path;
-            return false; // the files written so far are discarded, uncommitted
-        }
+    QFile file(path);
+    QString reason;
+    if (!OpenForReading(file, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
     }
-    for (size_t i = 0; i < written.size(); ++i) {
-        if (!written[i]->commit()) {
-            *failed = files.at(qsizetype(i)).first;
-            *error = written[i]->errorString();
-            return false;
-        }
-    }
-    return true;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    for (int i = 0; i < lines.size() && i < markLines; ++i)
+        if (lines.at(i).trimmed() == GeneratedMark())
+            return true;
+    return false;
 }
 
 bool SafeFile::Overwrite(const QString& path, const QByteArray& contents, QString* error)

@@ -43,20 +43,37 @@ public:
     // The same for a text that write streams straight into the new file, so
     // that a large text is never held whole in memory.
     static bool Write(const QString& path, const std::function<void(QTextStream&)>& write, QString* error);
-    // Replaces files that belong together, each path by its contents: all
-    // are written whole before the first replaces its old file, so that a
-    // failed write leaves every one as it was. False with the file that
-    // failed in *failed and the reason in *error.
-    static bool Write(const QList<std::pair<QString, QByteArray>>& files, QString* failed, QString* error);
+
+    // Generated files: a text the generator writes, streamed straight into
+    // the new file. Each is written whole under a temporary name beside the
+    // file it replaces ("NAME.NNNNNN", removed again when a signal ends the
+    // program) and then renamed into place. A symbolic link is written
+    // through only when it names a generated file (IsGenerated); any other
+    // link (a dangling one, one to a file of the user's) is itself replaced,
+    // so that generating never creates or changes a file elsewhere.
+    struct GeneratedFile
+    {
+        QString path;
+        std::function<void(QTextStream&)> write;
+    };
+    // Writes generated files that belong together (a header and its
+    // source): all are written whole before the first replaces its old file,
+    // and when one cannot take its place, those before it get their old files
+    // back, so that the group is the old one or the new one. False with the
+    // file that failed in *failed and the reason in *error.
+    static bool WriteGenerated(const QList<GeneratedFile>& files, const QString& owner, QString* failed,
+                               QString* error);
+    // One generated file that belongs with no other.
+    static bool WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
+                               const QString& owner, QString* error);
 
     // Batch generation writes many files at once. While commits are deferred,
-    // WriteGenerated writes each file whole under a temporary name beside
-    // it, checking every write, and CommitPending then syncs all of them
-    // side by side, so that the file system commits them together, and only
-    // then renames them into place, side by side too: after a crash every
-    // file is the old one or the whole new one, never a truncated one, as
-    // with Write, without a wait for each file in turn. Without deferred
-    // commits WriteGenerated is Write.
+    // WriteGenerated writes each file whole under its temporary name, and
+    // CommitPending then syncs all of them side by side, so that the file
+    // system commits them together, and only then renames them into place,
+    // group by group and side by side too: after a crash every file is the
+    // old one or the whole new one, never a truncated one, without a wait for
+    // each file in turn. Without deferred commits WriteGenerated commits at once.
     struct CommitFailure
     {
         QString path;
@@ -64,14 +81,19 @@ public:
         QString reason;
     };
     static void SetDeferredCommits(bool on);
-    static bool WriteGenerated(const QString& path, const std::function<void(QTextStream&)>& write,
-                               const QString& owner, QString* error);
     // Whether a file written by WriteGenerated waits for its commit.
     static bool IsPending(const QString& path);
     // Renames every file waiting for its commit into place once all are synced;
-    // false with what could not be committed (those files keep their old
-    // contents; with a failed sync, all of them do).
+    // false with what could not be committed (those files, and the files of
+    // their groups, keep their old contents; with a failed sync, all of them do).
     static bool CommitPending(QList<CommitFailure>* failures);
+
+    // Generated files carry this mark alone on one of their first lines (in
+    // the banner that opens them).
+    static QByteArray GeneratedMark() { return QByteArrayLiteral("--- Paneforge generated file ---"); }
+    // Whether path is a regular file (also behind a link) that carries the
+    // mark; false, with the reason in *error when it cannot be read.
+    static bool IsGenerated(const QString& path, QString* error = nullptr);
 
     // Writes contents into the regular file path in place, so that the file
     // itself (its owner and mode) stays; a missing one is made private to the
@@ -90,8 +112,6 @@ public:
     }
 
 private:
-    static bool WriteDeferred(const QString& path, const std::function<void(QTextStream&)>& write,
-                              const QString& owner, QString* error);
     // Opens the new file for path and writes it whole, checking every write
     // and the flush; nothing replaces the old file yet.
     static bool WriteUncommitted(QSaveFile& file, const QString& path,

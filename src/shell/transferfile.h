@@ -12,9 +12,10 @@ namespace TransferFile {
 // file is the one that the signal handlers remove.
 QString Create();
 
-// Installs the handlers that remove the file Create made, also when SIGTERM,
-// SIGINT or SIGHUP ends the program; installed before Create, they cover the
-// file from the moment it exists.
+// Installs the handlers that remove the file Create made, with every other
+// file registered with SignalCleanup, also when SIGTERM, SIGINT or SIGHUP
+// ends the program; installed before Create, they cover the file from the
+// moment it exists.
 void RemoveOnSignals();
 
 // Removes the file; an empty name is no error.

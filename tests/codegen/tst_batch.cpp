@@ -74,15 +74,63 @@ private slots:
     {
         QTemporaryDir dir;
         copyFixture(dir.path(), "options.dlg");
+        QVERIFY(TestSupport::writeFile(dir.path() + "/options.h", "// my own header\n"));
         QVERIFY(TestSupport::writeFile(dir.path() + "/options.cpp", "// my own code\n"));
         const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "options.dlg"});
         QCOMPARE(run.errorLines(), QStringList());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(files(dir.path()),
-                 QStringList({"options.cpp", "options.dlg", "optionsdata.cpp", "optionsdata.h"}));
+        QCOMPARE(files(dir.path()), QStringList({"options.cpp", "options.dlg", "options.h", "optionsdata.cpp",
+                                                 "optionsdata.h"}));
+        QCOMPARE(TestSupport::readFile(dir.path() + "/options.h"), QByteArray("// my own header\n"));
         QCOMPARE(TestSupport::readFile(dir.path() + "/options.cpp"), QByteArray("// my own code\n"));
         QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.path() + "/optionsdata.cpp")),
                  golden("options_data_source.golden"));
+    }
+
+    // One class file without the other (a run cut short, a file removed by
+    // hand): the one there may hold the developer's code, so the missing one
+    // is named and the run fails at every run until the pair is whole; the
+    // Data files are still generated.
+    void classFileAloneFailsTheRun_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("header alone") << "options.h"
+                                      << "options.dlg: The class header options.h exists, but its source "
+                                         "options.cpp does not, so the class files were not written: restore "
+                                         "options.cpp, or remove options.h to have both generated again.";
+        QTest::newRow("source alone") << "options.cpp"
+                                      << "options.dlg: The class source options.cpp exists, but its header "
+                                         "options.h does not, so the class files were not written: restore "
+                                         "options.h, or remove options.cpp to have both generated again.";
+    }
+
+    void classFileAloneFailsTheRun()
+    {
+        QFETCH(QString, present);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        copyFixture(dir.path(), "options.dlg");
+        QVERIFY(TestSupport::writeFile(dir.path() + "/" + present, "// mine\n"));
+        QStringList left{"options.dlg", present, "optionsdata.cpp", "optionsdata.h"};
+        left.sort();
+        for (int run = 0; run < 2; ++run) {
+            const TestSupport::BatchRun batch = TestSupport::runBatch(dir.path(), {"-g", "options.dlg"});
+            QCOMPARE(batch.errorLines(), QStringList{message});
+            QCOMPARE(batch.exitCode, 1);
+            QCOMPARE(files(dir.path()), left);
+            QCOMPARE(TestSupport::readFile(dir.path() + "/" + present), QByteArray("// mine\n"));
+            QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.path() + "/optionsdata.cpp")),
+                     golden("options_data_source.golden"));
+        }
+        QVERIFY(QFile::remove(dir.path() + "/" + present));
+        const TestSupport::BatchRun whole = TestSupport::runBatch(dir.path(), {"-g", "options.dlg"});
+        QCOMPARE(whole.errorLines(), QStringList());
+        QCOMPARE(whole.exitCode, 0);
+        QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.path() + "/options.h")),
+                 golden("options_class_header.golden"));
+        QCOMPARE(CodegenTest::masked(TestSupport::readFile(dir.path() + "/options.cpp")),
+                 golden("options_class_source.golden"));
     }
 
     void unwritableFileFailsTheRun()

@@ -111,6 +111,63 @@ private slots:
         QVERIFY(seen);
     }
 
+    // In the editor one class file without the other is named before the
+    // generate dialog opens with its class box unticked; ticking it writes
+    // both again.
+    void classFileAloneIsNamedBeforeTheDialog_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("text");
+        const QString header =
+            "The class header settings.h exists, but its source settings.cpp does not. Tick "
+            "\"Generate dialog class files\" to write both again (settings.h is replaced), or "
+            "restore settings.cpp.";
+        const QString source =
+            "The class source settings.cpp exists, but its header settings.h does not. Tick "
+            "\"Generate dialog class files\" to write both again (settings.cpp is replaced), "
+            "or restore settings.h.";
+        QTest::newRow("header alone") << "settings.h" << false << header;
+        QTest::newRow("header alone, box ticked") << "settings.h" << true << header;
+        QTest::newRow("source alone") << "settings.cpp" << false << source;
+    }
+
+    void classFileAloneIsNamedBeforeTheDialog()
+    {
+        QFETCH(QString, present);
+        QFETCH(bool, tick);
+        QFETCH(QString, text);
+        QVERIFY(TestSupport::writeFile(present, "// mine\n"));
+        DialogCodeSettings s = settings();
+        ScriptedPrompt script;
+        bool unticked = false;
+        script.dialogAnswers << [&](QDialog* d) {
+            auto* g = qobject_cast<GenerateDialog*>(d);
+            unticked = !g->ClassCheckBox()->isChecked() && !g->ClassHeaderEdit()->isEnabled();
+            g->ClassCheckBox()->setChecked(tick);
+            g->EndDialog();
+            return g->result();
+        };
+        QVERIFY(generator(s).Generate(false));
+        QVERIFY(unticked);
+        QCOMPARE(script.requests.size(), 2);
+        QCOMPARE(script.requests.at(0).kind, PromptRequest::Warning);
+        QCOMPARE(script.requests.at(0).caption, QString("Warning"));
+        QCOMPARE(script.requests.at(0).text, text);
+        QCOMPARE(script.requests.at(0).file, QString("settings.dlg"));
+        QCOMPARE(script.requests.at(1).kind, PromptRequest::Exec);
+        if (tick) {
+            QCOMPARE(files(),
+                     QStringList({"settings.cpp", "settings.h", "settingsdata.cpp", "settingsdata.h"}));
+            QVERIFY(TestSupport::readFile(present).contains("\tFile: " + present.toUtf8() + "\n"));
+        } else {
+            QStringList expected{present, "settingsdata.cpp", "settingsdata.h"};
+            expected.sort();
+            QCOMPARE(files(), expected);
+            QCOMPARE(TestSupport::readFile(present), QByteArray("// mine\n"));
+        }
+    }
+
     void cancelWritesNothing()
     {
         DialogCodeSettings s = settings();
@@ -177,6 +234,7 @@ private slots:
     // files always, each file opened by its banner.
     void forcedKeepsExistingClassFiles()
     {
+        QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
         QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         s.baseClassName = "QWidget";
@@ -186,7 +244,8 @@ private slots:
         ScriptedPrompt script;
         QVERIFY(generator(s).Generate(true));
         QCOMPARE(script.requests.size(), 0); // no dialog shown
-        QCOMPARE(files(), QStringList({"settings.cpp", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(files(), QStringList({"settings.cpp", "settings.h", "settingsdata.cpp", "settingsdata.h"}));
+        QCOMPARE(TestSupport::readFile("settings.h"), QByteArray("// mine\n"));
         QCOMPARE(TestSupport::readFile("settings.cpp"), QByteArray("// mine\n"));
         const QByteArray banner = "/" + QByteArray(70, '*') +
                                   "\n\n\t--- Paneforge generated file ---\n\n"
@@ -331,8 +390,10 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, classFilesExist);
         QFETCH(QString, message);
-        if (classFilesExist)
+        if (classFilesExist) {
             QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+            QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
+        }
         DialogCodeSettings s = settings();
         QString* const fields[] = {&s.className, &s.dataName, &s.classHeader, &s.widgetNameProblem,
                                    &s.baseClassName};
@@ -348,7 +409,8 @@ private slots:
             QCOMPARE(r.file, QString("settings.dlg"));
         QStringList expected;
         if (classFilesExist)
-            expected << "settings.h";
+            expected << "settings.cpp"
+                     << "settings.h";
         if (message.isEmpty())
             expected << "settingsdata.cpp"
                      << "settingsdata.h";
@@ -375,12 +437,13 @@ private slots:
     {
         QVERIFY(QDir().mkdir("settingsdata.h"));
         QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         ScriptedPrompt script;
         QVERIFY(!generator(s).Generate(true));
         QCOMPARE(script.requests.size(), 1);
         QVERIFY(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "));
-        QCOMPARE(files(), QStringList({"settings.h"}));
+        QCOMPARE(files(), QStringList({"settings.cpp", "settings.h"}));
     }
 
     // The Data files are regenerated over files generated before, never over
@@ -458,6 +521,7 @@ private slots:
         const QByteArray old = "/*\n\t--- Paneforge generated file ---\n*/\nold\n";
         QVERIFY(TestSupport::writeFile("settingsdata.h", old));
         QVERIFY(TestSupport::writeFile("settings.h", "// mine\n"));
+        QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         DialogCodeSettings s = settings();
         ScriptedPrompt script;
         bool result = true;
@@ -467,7 +531,7 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(TestSupport::readFile("settingsdata.h"), old);
-        QCOMPARE(files(), (QStringList{"settings.h", "settingsdata.h"}));
+        QCOMPARE(files(), (QStringList{"settings.cpp", "settings.h", "settingsdata.h"}));
         QCOMPARE(script.requests.size(), 1);
         QCOMPARE(script.requests.first().caption, QString("Error..."));
         QVERIFY2(script.requests.first().text.startsWith("Cannot write the file settingsdata.h: "),

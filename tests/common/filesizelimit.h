@@ -35,10 +35,12 @@ private:
 };
 
 // For a program the process starts, and the programs it starts in turn.
-inline void ForChild(QProcess& process, rlim_t limit)
+// With signal set, a write past the limit raises SIGXFSZ, as under the
+// shell's "ulimit -f", instead of failing.
+inline void ForChild(QProcess& process, rlim_t limit, bool signal = false)
 {
-    process.setChildProcessModifier([limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
+    process.setChildProcessModifier([limit, signal] {
+        std::signal(SIGXFSZ, signal ? SIG_DFL : SIG_IGN);
         rlimit lowered;
         getrlimit(RLIMIT_FSIZE, &lowered);
         lowered.rlim_cur = limit;

@@ -62,7 +62,7 @@ BatchRun runBatch(const QString& folder, const QStringList& arguments, const Bat
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (options.fileSizeLimit > 0)
-        FileSizeLimit::ForChild(process, rlim_t(options.fileSizeLimit));
+        FileSizeLimit::ForChild(process, rlim_t(options.fileSizeLimit), options.fileSizeSignal);
     process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
     BatchRun run;
     run.finished = process.waitForFinished(options.timeout);

@@ -26,12 +26,13 @@ bool endsProgram(const std::function<void()>& action);
 // How a batch run's process is set up.
 struct BatchOptions
 {
-    QString home;              // HOME; empty: the folder the run works in
-    QString transferFolder;    // WENDLET; empty: the folder the run works in
-    QProcessEnvironment extra; // set on top of the environment (DISPLAY, QT_QPA_PLATFORM, ...)
-    QStringList unset;         // removed from the environment
-    qint64 fileSizeLimit = 0;  // above 0: the disk is full beyond that many bytes
-    int timeout = 60000;       // milliseconds; then the process is killed
+    QString home;                // HOME; empty: the folder the run works in
+    QString transferFolder;      // WENDLET; empty: the folder the run works in
+    QProcessEnvironment extra;   // set on top of the environment (DISPLAY, QT_QPA_PLATFORM, ...)
+    QStringList unset;           // removed from the environment
+    qint64 fileSizeLimit = 0;    // above 0: the disk is full beyond that many bytes
+    bool fileSizeSignal = false; // with fileSizeLimit: a write past it raises SIGXFSZ ("ulimit -f")
+    int timeout = 60000;         // milliseconds; then the process is killed
 };
 
 // What a batch run left.

@@ -128,7 +128,7 @@ private slots:
 
     // While commits are deferred, generated files are written whole beside
     // their old ones and replace them only at the commit, once all of them
-    // are synced; the old ones keep their permissions and links.
+    // are synced; the old ones keep their permissions, and links to them stay.
     // A run commits more files than a process may hold open (1024 on many
     // desktops): each is synced on a descriptor of its own, closed again.
     void manyGeneratedFilesUnderTheDescriptorLimit()
@@ -168,7 +168,8 @@ private slots:
         QVERIFY(TestSupport::writeFile(kept, "old kept\n"));
         QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QFile::Permissions keptMode = QFile::permissions(kept);
-        QVERIFY(TestSupport::writeFile(real, "old real\n"));
+        const QByteArray oldReal = "/*\n\t--- Paneforge generated file ---\n*/\nold real\n";
+        QVERIFY(TestSupport::writeFile(real, oldReal));
         QVERIFY(QFile::link(real, link));
         const auto text = [](const QByteArray& contents) {
             return [contents](QTextStream& stream) { stream << contents; };
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(SafeFile::IsPending(kept) && SafeFile::IsPending(real) && SafeFile::IsPending(fresh));
         QVERIFY(!SafeFile::IsPending(full));
         QCOMPARE(TestSupport::readFile(kept), QByteArray("old kept\n"));
-        QCOMPARE(TestSupport::readFile(real), QByteArray("old real\n"));
+        QCOMPARE(TestSupport::readFile(real), oldReal);
         QVERIFY(!QFile::exists(fresh) && !QFile::exists(full));
         // One file waits beside each of the three, none for the one that failed.
         QCOMPARE(QDir(dir.path()).entryList({"gen-*"}, QDir::Files | QDir::System).size(), before.size() + 3);
