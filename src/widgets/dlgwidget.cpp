@@ -222,6 +222,28 @@ QString Literal(const QString& text)
     return CppLiteral::Escape(text);
 }
 
+void WriteLiteral(QTextStream& s, const QString& text)
+{
+    s << '"';
+    CppLiteral::Write(s, text);
+    s << '"';
+}
+
+void WriteNameArgument(QTextStream& s, const QString& name)
+{
+    if (name.isEmpty())
+        s << "NULL";
+    else
+        WriteLiteral(s, name);
+}
+
+void TextStatement(QTextStream& s, const QString& prefix, const char* call, const QString& text)
+{
+    s << prefix << call << "( ";
+    WriteLiteral(s, text);
+    s << " );\n";
+}
+
 } // namespace DlgText
 
 DlgWidget::DlgWidget(int type) : type(type) {}
@@ -265,9 +287,9 @@ void DlgWidget::GeneratePostCreation(QTextStream&, const QString&, const QList<D
 
 void DlgWidget::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
 {
-    const QString name = GetName();
-    const QString quoted = name.isEmpty() ? QStringLiteral("NULL") : "\"" + Literal(name) + "\"";
-    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << parent << ", " << quoted << " );\n";
+    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << parent << ", ";
+    WriteNameArgument(s, GetName());
+    s << " );\n";
 }
 
 void DlgWidget::GetSignals(QStringList&) {}
@@ -938,8 +960,9 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
     if (HasOwnFont()) {
         const DlgFont& font = *ownFont;
         s << "\t{\n";
-        s << "\t\tQFont font( \"" << Literal(font.family) << "\", " << font.pointSize << ", " << font.weight
-          << ", " << (font.italic ? 1 : 0) << " );\n";
+        s << "\t\tQFont font( ";
+        WriteLiteral(s, font.family);
+        s << ", " << font.pointSize << ", " << font.weight << ", " << (font.italic ? 1 : 0) << " );\n";
         if (font.underline)
             s << "\t\tfont.setUnderline( TRUE );\n";
         if (font.strikeOut)
