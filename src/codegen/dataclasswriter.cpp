@@ -177,6 +177,18 @@ QString DataClassWriter::UnusableName() const
     return QString();
 }
 
+QString DataClassWriter::BitmapDataProblem() const
+{
+    for (const DlgWidget* w : widgets) {
+        const QString problem = w->BitmapDataProblem();
+        if (!problem.isEmpty())
+            return QStringLiteral("The widget ") + w->GetName() +
+                   QStringLiteral(" loads its bitmap from data, but ") + problem +
+                   QStringLiteral(". Nothing was generated.");
+    }
+    return QString();
+}
+
 void DataClassWriter::WriteHeader(QTextStream& s, const QString& dataName, const QString& baseClass,
                                   const QString& baseInclude) const
 {

@@ -56,6 +56,11 @@ public:
     // as a message naming the widget and the name; empty when all can.
     QString UnusableName() const;
 
+    // Why the data arrays of a bitmap that a widget loads from data could not
+    // be written, as a message naming the widget and its bitmap file; empty
+    // when all can. Generation writes nothing then.
+    QString BitmapDataProblem() const;
+
 private:
     // The registered widget whose live widget holds `widget`, if any.
     DlgWidget* Container(const DlgWidget* widget) const;

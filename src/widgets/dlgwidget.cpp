@@ -6,6 +6,7 @@
 #include "documents/propertyforms.h"
 #include "pixmap/writepixmapsource.h"
 #include "properties/propertypages.h"
+#include "resources/bmpencoder.h"
 #include "shell/icontable.h"
 #include "shell/safefile.h"
 #include "widgets/widgettype.h"
@@ -632,14 +633,33 @@ QPixmap DlgWidget::PixmapInUse() const
     return QPixmap::fromImage(BackgroundImage());
 }
 
-QImage DlgWidget::BackgroundImage() const
+QImage DlgWidget::BackgroundImage(QString* reason) const
 {
     // Read through SafeFile: a FIFO named as the bitmap is never waited on.
     QImage image;
-    QString reason;
-    if (!SafeFile::ReadImage(BackgroundPixmap, &image, &reason))
+    QString why;
+    if (!SafeFile::ReadImage(BackgroundPixmap, &image, &why)) {
+        if (reason)
+            *reason = why;
         return QImage();
+    }
     return image;
+}
+
+QString DlgWidget::BitmapDataProblem() const
+{
+    if (!UseBackgroundPixmap || !ReadPixmapFromData || addToProject)
+        return QString();
+    if (BackgroundPixmap.isEmpty())
+        return QStringLiteral("it names no bitmap file");
+    QString reason;
+    const QImage image = BackgroundImage(&reason);
+    if (image.isNull())
+        return QStringLiteral("the bitmap file %1 cannot be read: %2").arg(BackgroundPixmap, reason);
+    // As the generated code's arrays are made.
+    if (EncodeBmp(QPixmap::fromImage(image).toImage()).isEmpty())
+        return QStringLiteral("the bitmap file %1 cannot be encoded as BMP").arg(BackgroundPixmap);
+    return QString();
 }
 
 void DlgWidget::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
@@ -980,18 +1000,25 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
             if (!addToProject) {
                 s.flush();
                 const QPixmap image = QPixmap::fromImage(BackgroundImage());
+                bool written = false;
                 if (QIODevice* device = s.device()) {
-                    WritePixmapSource(image, DataVarName, DataLenName, device);
+                    written = WritePixmapSource(image, DataVarName, DataLenName, device);
                 } else {
                     QBuffer buffer;
                     buffer.open(QIODevice::WriteOnly);
-                    WritePixmapSource(image, DataVarName, DataLenName, &buffer);
+                    written = WritePixmapSource(image, DataVarName, DataLenName, &buffer);
                     s << QString::fromUtf8(buffer.data());
                 }
+                // Without its arrays the code would not compile: the file is
+                // not written. The generator checks the bitmap before it
+                // writes anything (BitmapDataProblem); this catches a file
+                // that changed since.
+                if (!written)
+                    s.setStatus(QTextStream::WriteFailed);
             }
             s << "\t\tpixmap.loadFromData( " << DataVarName << " , " << DataLenName << " );\n";
         } else {
-            s << "\t\tpixmap.load( \"" << Literal(BackgroundPixmap) << "\" );\n";
+            TextStatement(s, QStringLiteral("\t\t"), "pixmap.load", BackgroundPixmap);
         }
         if (ShowsAsButton())
             s << "\t" << prefix << "setPixmap( pixmap );\n\t}\n";
