@@ -73,8 +73,11 @@ void ClassFileWriter::WriteClassSource(QTextStream& s, const QString& className,
     WriteConstructorHead(s, className);
     s << "\tInherited( parent, name )\n";
     s << "{\n";
-    if (!caption.isEmpty())
-        s << "\tsetCaption( \"" << CppLiteral::Escape(caption) << "\" );\n";
+    if (!caption.isEmpty()) {
+        s << "\tsetCaption( \"";
+        CppLiteral::Write(s, caption);
+        s << "\" );\n";
+    }
     s << "}\n";
     s << "\n\n";
     WriteDestructor(s, className);

@@ -32,6 +32,32 @@ private:
     QStringList items;
 };
 
+// Whether an argument list names a type beyond the fundamental ones (a
+// class such as QListViewItem or QPoint), which must be declared where a
+// slot taking it is declared.
+bool namesClassType(const QString& args)
+{
+    static const QSet<QString> fundamental = {
+        QStringLiteral("const"),    QStringLiteral("volatile"), QStringLiteral("signed"),
+        QStringLiteral("unsigned"), QStringLiteral("char"),     QStringLiteral("short"),
+        QStringLiteral("int"),      QStringLiteral("long"),     QStringLiteral("float"),
+        QStringLiteral("double"),   QStringLiteral("bool"),     QStringLiteral("void")};
+    qsizetype i = 0;
+    while (i < args.size()) {
+        const QChar c = args.at(i);
+        if (!c.isLetter() && c != u'_') {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < args.size() && (args.at(i).isLetterOrNumber() || args.at(i) == u'_'))
+            ++i;
+        if (!fundamental.contains(args.mid(start, i - start)))
+            return true;
+    }
+    return false;
+}
+
 void writeSlotDeclarations(QTextStream& s, const QStringList& signatures)
 {
     for (const QString& signature : signatures)
@@ -104,9 +130,19 @@ QStringList DataClassWriter::Includes(bool members) const
 {
     OrderedSet includes;
     for (DlgWidget* w : widgets)
-        if (w->HasVariable() == members)
+        if (w->HasVariable() == members || (members && DeclaresSlotOfItsClasses(w)))
             includes.insert(w->GetHeaderFile());
     return includes.list();
+}
+
+bool DataClassWriter::DeclaresSlotOfItsClasses(const DlgWidget* widget)
+{
+    // Slots of the base class are only named inside SLOT(); the base's
+    // dialog slots take no class.
+    for (const SignalConnection* c : widget->GetConnections())
+        if (c->access != BaseClass && namesClassType(c->args))
+            return true;
+    return false;
 }
 
 QString DataClassWriter::UnusableName() const
@@ -137,6 +173,18 @@ QString DataClassWriter::UnusableName() const
                 return QStringLiteral("The bitmap of ") + who + QStringLiteral(" is loaded from data, but ") +
                        problem + QStringLiteral(".");
         }
+    }
+    return QString();
+}
+
+QString DataClassWriter::BitmapDataProblem() const
+{
+    for (const DlgWidget* w : widgets) {
+        const QString problem = w->BitmapDataProblem();
+        if (!problem.isEmpty())
+            return QStringLiteral("The widget ") + w->GetName() +
+                   QStringLiteral(" loads its bitmap from data, but ") + problem +
+                   QStringLiteral(". Nothing was generated.");
     }
     return QString();
 }

@@ -46,7 +46,9 @@ public:
     // The slots given an empty body, each once, in order of first occurrence.
     QStringList SlotBodies(const QString& baseClass) const;
     // The distinct include texts of the member widgets (members true) or of
-    // the local ones, in order of first occurrence.
+    // the local ones, in order of first occurrence. The header's also holds
+    // those of the widgets whose connections declare slots that take classes
+    // of theirs (QListViewItem, QPoint): the widget's header declares them.
     QStringList Includes(bool members) const;
 
     // Why a name that a widget gives the Data class could not be compiled
@@ -54,9 +56,16 @@ public:
     // as a message naming the widget and the name; empty when all can.
     QString UnusableName() const;
 
+    // Why the data arrays of a bitmap that a widget loads from data could not
+    // be written, as a message naming the widget and its bitmap file; empty
+    // when all can. Generation writes nothing then.
+    QString BitmapDataProblem() const;
+
 private:
     // The registered widget whose live widget holds `widget`, if any.
     DlgWidget* Container(const DlgWidget* widget) const;
+    // Whether a declared slot of the widget's connections takes a class.
+    static bool DeclaresSlotOfItsClasses(const DlgWidget* widget);
     // Whether a connection's slot needs a declaration and a body of its own.
     static bool OwnSlot(int access, const QString& signature, const QString& baseClass);
 

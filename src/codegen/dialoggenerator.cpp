@@ -121,6 +121,8 @@ bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
                                      "control characters.");
         if (problem.isEmpty())
             problem = d.widgetNameProblem;
+        if (problem.isEmpty())
+            problem = d.bitmapProblem;
     }
     if (problem.isEmpty())
         return true;
@@ -243,6 +245,7 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     DataClassWriter writer(set->GetZOrder(), set->GetFrame());
     writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
     settings.widgetNameProblem = writer.UnusableName();
+    settings.bitmapProblem = writer.BitmapDataProblem();
     writer.SetLayoutWriter([set](QTextStream& s) { set->GetLayoutHelper().GenerateLayout(s); });
 
     DialogGenerator generator(

@@ -30,6 +30,9 @@ struct DialogCodeSettings
     // Why a name of the widgets could not be compiled in the Data class
     // (DataClassWriter::UnusableName); empty when all can.
     QString widgetNameProblem;
+    // Why a bitmap that a widget loads from data could not be written
+    // (DataClassWriter::BitmapDataProblem); empty when all can.
+    QString bitmapProblem;
 };
 
 // Generates the four files of a dialog document: runs the generate dialog

@@ -141,7 +141,9 @@ void BoxLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var,
     stream << "QBoxLayout::" << directionName << ", ";
     if (isTop)
         stream << border << ", ";
-    stream << autoBorder << ", " << LayoutNameLiteral(name) << " );\n";
+    stream << autoBorder << ", ";
+    WriteLayoutNameLiteral(stream, name);
+    stream << " );\n";
 }
 
 void BoxLayoutItem::GenerateContents(QTextStream& stream, const QString& var, const QString& path,

@@ -148,13 +148,21 @@ void GridLayoutItem::GenerateInGrid(QTextStream& stream, const QString& gridVar,
 void GridLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var, bool isTop,
                                          const QString& parentVar)
 {
-    stream << "\tQGridLayout* " << var << " = new QGridLayout( ";
+    // A top grid with nothing in it is only created: a variable that no
+    // statement uses would make the compiler warn.
+    const bool empty = isTop && !menu && columns.isEmpty() && childCount() == 0;
+    if (empty)
+        stream << "\tnew QGridLayout( ";
+    else
+        stream << "\tQGridLayout* " << var << " = new QGridLayout( ";
     if (isTop)
         stream << (parentVar.isEmpty() ? QStringLiteral("this") : parentVar) << ", ";
     stream << childCount() << ", " << columns.size() << ", ";
     if (isTop)
         stream << border << ", ";
-    stream << autoBorder << ", " << LayoutNameLiteral(name) << " );\n";
+    stream << autoBorder << ", ";
+    WriteLayoutNameLiteral(stream, name);
+    stream << " );\n";
 }
 
 void GridLayoutItem::GenerateContents(QTextStream& stream, const QString& var, const QString& path,

@@ -251,9 +251,22 @@ QString LayoutVariable(const QString& path)
 
 QString LayoutNameLiteral(const QString& name)
 {
-    if (name.isEmpty())
-        return QStringLiteral("NULL");
-    return QLatin1Char('"') + CppLiteral::Escape(name) + QLatin1Char('"');
+    QString text;
+    QTextStream stream(&text);
+    WriteLayoutNameLiteral(stream, name);
+    stream.flush();
+    return text;
+}
+
+void WriteLayoutNameLiteral(QTextStream& stream, const QString& name)
+{
+    if (name.isEmpty()) {
+        stream << "NULL";
+        return;
+    }
+    stream << '"';
+    CppLiteral::Write(stream, name);
+    stream << '"';
 }
 
 bool IsValidLayoutName(const QString& name)

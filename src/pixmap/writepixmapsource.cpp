@@ -37,11 +37,10 @@ void WritePixmapBytes(const QByteArray& data, QIODevice* out)
 bool WritePixmapSource(const QImage& image, const QString& dataName, const QString& lengthName,
                        QIODevice* out)
 {
+    // The callers report a failure with the file it concerns.
     const QByteArray data = EncodeBmp(image);
-    if (data.isEmpty()) {
-        qWarning("Cannot encode this pixmap as BMP");
+    if (data.isEmpty())
         return false;
-    }
     out->write("const unsigned int " + lengthName.toUtf8() + " = " + QByteArray::number(data.size()) + ";\n");
     out->write("const unsigned char " + dataName.toUtf8() + "[] = {");
     WritePixmapBytes(data, out);

@@ -11,7 +11,8 @@ class QPixmap;
 // "const unsigned int <lengthName> = <N>;" and "const unsigned char
 // <dataName>[] = { ... };". Writes straight to the device, so the text lands
 // after whatever the caller wrote (and flushed) before. The encoding is made
-// in memory. Writes nothing and returns false when the image cannot be encoded.
+// in memory. Writes nothing and returns false when the image cannot be
+// encoded (a null image, say); the caller reports it.
 bool WritePixmapSource(const QImage& image, const QString& dataName, const QString& lengthName,
                        QIODevice* out);
 bool WritePixmapSource(const QPixmap& pixmap, const QString& dataName, const QString& lengthName,

@@ -97,7 +97,7 @@ void DlgButton::GenerateProperties(QTextStream& s, const QString& prefix, const 
 {
     DlgWidget::GenerateProperties(s, prefix, widgets);
     if (!UseBackgroundPixmap)
-        Statement(s, prefix, "setText( \"" + Literal(text) + "\" );");
+        TextStatement(s, prefix, "setText", text);
     Statement(s, prefix, "setAutoRepeat( " + Bool(autoRepeat) + " );");
     Statement(s, prefix, "setAutoResize( " + Bool(autoResize) + " );");
 }

@@ -118,22 +118,21 @@ void DlgComboBox::GenerateProperties(QTextStream& s, const QString& prefix, cons
         Statement(s, prefix, "setSizeLimit( " + QString::number(sizeLimit) + " );");
     Statement(s, prefix, "setAutoResize( " + Bool(autoResize) + " );");
     for (const QString& item : items)
-        Statement(s, prefix, "insertItem( \"" + Literal(item) + "\" );");
+        TextStatement(s, prefix, "insertItem", item);
     Statement(s, prefix, "setMaxCount( " + QString::number(maxCount) + " );");
     Statement(s, prefix, "setAutoCompletion( " + Bool(autoCompletion) + " );");
 }
 
 void DlgComboBox::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
 {
-    const QString name = GetName();
-    const QString quoted = name.isEmpty() ? QStringLiteral("NULL") : "\"" + Literal(name) + "\"";
-    QString flag;
+    const char* flag = "";
     if (style == 0)
         flag = "FALSE, ";
     else if (style == 1)
         flag = "TRUE, ";
-    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << flag << parent << ", " << quoted
-      << " );\n";
+    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << flag << parent << ", ";
+    WriteNameArgument(s, GetName());
+    s << " );\n";
 }
 
 void DlgComboBox::CreateWidget(QWidget* parent, const QString& name)

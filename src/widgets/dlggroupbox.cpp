@@ -75,7 +75,7 @@ QString DlgGroupBox::GetWidgetClassName()
 void DlgGroupBox::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
-    Statement(s, prefix, "setTitle( \"" + Literal(title) + "\" );");
+    TextStatement(s, prefix, "setTitle", title);
     Statement(s, prefix, "setAlignment( " + QString::number(alignment) + " );");
 }
 

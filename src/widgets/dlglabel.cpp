@@ -65,7 +65,7 @@ QString DlgLabel::GetWidgetClassName()
 void DlgLabel::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
-    Statement(s, prefix, "setText( \"" + Literal(text) + "\" );");
+    TextStatement(s, prefix, "setText", text);
     Statement(s, prefix, "setAlignment( " + QString::number(alignment) + " );");
     Statement(s, prefix, "setMargin( " + QString::number(margin) + " );");
 }

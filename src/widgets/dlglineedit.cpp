@@ -70,7 +70,7 @@ QString DlgLineEdit::GetWidgetClassName()
 void DlgLineEdit::GenerateProperties(QTextStream& s, const QString& prefix, const QList<DlgWidget*>& widgets)
 {
     DlgWidget::GenerateProperties(s, prefix, widgets);
-    Statement(s, prefix, "setText( \"" + Literal(text) + "\" );");
+    TextStatement(s, prefix, "setText", text);
     Statement(s, prefix, "setMaxLength( " + QString::number(maxLength) + " );");
     Statement(s, prefix, "setEchoMode( QLineEdit::" + EchoModeToString(echoMode) + " );");
     Statement(s, prefix, "setFrame( " + Bool(frame) + " );");

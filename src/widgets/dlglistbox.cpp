@@ -94,7 +94,7 @@ void DlgListBox::GenerateProperties(QTextStream& s, const QString& prefix, const
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
     for (const QString& item : items)
-        Statement(s, prefix, "insertItem( \"" + Literal(item) + "\" );");
+        TextStatement(s, prefix, "insertItem", item);
     for (int flag = 0; flag < FlagCount; ++flag)
         Statement(s, prefix, QString::fromLatin1(flagNames[flag].setter) + "( " + Bool(flags[flag]) + " );");
 }

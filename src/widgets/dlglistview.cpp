@@ -152,8 +152,9 @@ void DlgListView::GenerateProperties(QTextStream& s, const QString& prefix, cons
     for (int i = 0; i < int(columnCount) && i < columns.size(); ++i) {
         const Column& column = columns[i];
         const int width = column.widthMode == 1 ? -1 : column.width;
-        Statement(s, prefix,
-                  "addColumn( \"" + Literal(column.label) + "\", " + QString::number(width) + " );");
+        s << prefix << "addColumn( ";
+        WriteLiteral(s, column.label);
+        s << ", " << width << " );\n";
         Statement(s, prefix,
                   "setColumnWidthMode( " + QString::number(i) +
                       ", QListView::" + WidthModeToString(column.widthMode) + " );");

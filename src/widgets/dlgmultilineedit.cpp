@@ -73,7 +73,7 @@ void DlgMultiLineEdit::GenerateProperties(QTextStream& s, const QString& prefix,
 {
     DlgFrame::GenerateProperties(s, prefix, widgets);
     for (const QString& line : lines)
-        Statement(s, prefix, "insertLine( \"" + Literal(line) + "\" );");
+        TextStatement(s, prefix, "insertLine", line);
     Statement(s, prefix, "setReadOnly( " + Bool(readOnly) + " );");
     Statement(s, prefix, "setOverwriteMode( " + Bool(overwriteMode) + " );");
     Statement(s, prefix, "setAutoUpdate( " + Bool(autoUpdate) + " );");

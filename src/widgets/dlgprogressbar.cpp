@@ -68,10 +68,10 @@ void DlgProgressBar::GenerateProperties(QTextStream& s, const QString& prefix,
 
 void DlgProgressBar::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
 {
-    const QString name = GetName();
-    const QString quoted = name.isEmpty() ? QStringLiteral("NULL") : "\"" + Literal(name) + "\"";
-    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << totalSteps << ", " << parent << ", "
-      << quoted << " );\n";
+    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << totalSteps << ", " << parent
+      << ", ";
+    WriteNameArgument(s, GetName());
+    s << " );\n";
 }
 
 void DlgProgressBar::CreateWidget(QWidget* parent, const QString& name)

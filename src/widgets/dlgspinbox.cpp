@@ -82,9 +82,9 @@ void DlgSpinBox::GenerateProperties(QTextStream& s, const QString& prefixText,
     Statement(s, prefixText,
               "setRange( " + QString::number(minValue) + ", " + QString::number(maxValue) + " );");
     Statement(s, prefixText, "setSteps( " + QString::number(lineStep) + ", 0 );");
-    Statement(s, prefixText, "setPrefix( \"" + Literal(prefix) + "\" );");
-    Statement(s, prefixText, "setSuffix( \"" + Literal(suffix) + "\" );");
-    Statement(s, prefixText, "setSpecialValueText( \"" + Literal(specialValue) + "\" );");
+    TextStatement(s, prefixText, "setPrefix", prefix);
+    TextStatement(s, prefixText, "setSuffix", suffix);
+    TextStatement(s, prefixText, "setSpecialValueText", specialValue);
     Statement(s, prefixText, "setWrapping( " + Bool(wrapping) + " );");
 }
 

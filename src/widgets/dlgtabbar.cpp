@@ -68,7 +68,9 @@ void DlgTabBar::GenerateProperties(QTextStream& s, const QString& prefix, const 
         s << "\t\tQTab* tab = 0;\n";
     for (const QString& label : tabLabels) {
         s << "\t\ttab = new QTab;\n";
-        s << "\t\ttab->label = \"" << Literal(label) << "\";\n";
+        s << "\t\ttab->label = ";
+        WriteLiteral(s, label);
+        s << ";\n";
         s << "\t" << prefix << "addTab( tab );\n";
         s << "\n";
     }

@@ -6,6 +6,7 @@
 #include "documents/propertyforms.h"
 #include "pixmap/writepixmapsource.h"
 #include "properties/propertypages.h"
+#include "resources/bmpencoder.h"
 #include "shell/icontable.h"
 #include "shell/safefile.h"
 #include "widgets/widgettype.h"
@@ -222,6 +223,28 @@ QString Literal(const QString& text)
     return CppLiteral::Escape(text);
 }
 
+void WriteLiteral(QTextStream& s, const QString& text)
+{
+    s << '"';
+    CppLiteral::Write(s, text);
+    s << '"';
+}
+
+void WriteNameArgument(QTextStream& s, const QString& name)
+{
+    if (name.isEmpty())
+        s << "NULL";
+    else
+        WriteLiteral(s, name);
+}
+
+void TextStatement(QTextStream& s, const QString& prefix, const char* call, const QString& text)
+{
+    s << prefix << call << "( ";
+    WriteLiteral(s, text);
+    s << " );\n";
+}
+
 } // namespace DlgText
 
 DlgWidget::DlgWidget(int type) : type(type) {}
@@ -265,9 +288,9 @@ void DlgWidget::GeneratePostCreation(QTextStream&, const QString&, const QList<D
 
 void DlgWidget::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
 {
-    const QString name = GetName();
-    const QString quoted = name.isEmpty() ? QStringLiteral("NULL") : "\"" + Literal(name) + "\"";
-    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << parent << ", " << quoted << " );\n";
+    s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << parent << ", ";
+    WriteNameArgument(s, GetName());
+    s << " );\n";
 }
 
 void DlgWidget::GetSignals(QStringList&) {}
@@ -610,14 +633,33 @@ QPixmap DlgWidget::PixmapInUse() const
     return QPixmap::fromImage(BackgroundImage());
 }
 
-QImage DlgWidget::BackgroundImage() const
+QImage DlgWidget::BackgroundImage(QString* reason) const
 {
     // Read through SafeFile: a FIFO named as the bitmap is never waited on.
     QImage image;
-    QString reason;
-    if (!SafeFile::ReadImage(BackgroundPixmap, &image, &reason))
+    QString why;
+    if (!SafeFile::ReadImage(BackgroundPixmap, &image, &why)) {
+        if (reason)
+            *reason = why;
         return QImage();
+    }
     return image;
+}
+
+QString DlgWidget::BitmapDataProblem() const
+{
+    if (!UseBackgroundPixmap || !ReadPixmapFromData || addToProject)
+        return QString();
+    if (BackgroundPixmap.isEmpty())
+        return QStringLiteral("it names no bitmap file");
+    QString reason;
+    const QImage image = BackgroundImage(&reason);
+    if (image.isNull())
+        return QStringLiteral("the bitmap file %1 cannot be read: %2").arg(BackgroundPixmap, reason);
+    // As the generated code's arrays are made.
+    if (EncodeBmp(QPixmap::fromImage(image).toImage()).isEmpty())
+        return QStringLiteral("the bitmap file %1 cannot be encoded as BMP").arg(BackgroundPixmap);
+    return QString();
 }
 
 void DlgWidget::ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const
@@ -938,8 +980,9 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
     if (HasOwnFont()) {
         const DlgFont& font = *ownFont;
         s << "\t{\n";
-        s << "\t\tQFont font( \"" << Literal(font.family) << "\", " << font.pointSize << ", " << font.weight
-          << ", " << (font.italic ? 1 : 0) << " );\n";
+        s << "\t\tQFont font( ";
+        WriteLiteral(s, font.family);
+        s << ", " << font.pointSize << ", " << font.weight << ", " << (font.italic ? 1 : 0) << " );\n";
         if (font.underline)
             s << "\t\tfont.setUnderline( TRUE );\n";
         if (font.strikeOut)
@@ -957,18 +1000,25 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
             if (!addToProject) {
                 s.flush();
                 const QPixmap image = QPixmap::fromImage(BackgroundImage());
+                bool written = false;
                 if (QIODevice* device = s.device()) {
-                    WritePixmapSource(image, DataVarName, DataLenName, device);
+                    written = WritePixmapSource(image, DataVarName, DataLenName, device);
                 } else {
                     QBuffer buffer;
                     buffer.open(QIODevice::WriteOnly);
-                    WritePixmapSource(image, DataVarName, DataLenName, &buffer);
+                    written = WritePixmapSource(image, DataVarName, DataLenName, &buffer);
                     s << QString::fromUtf8(buffer.data());
                 }
+                // Without its arrays the code would not compile: the file is
+                // not written. The generator checks the bitmap before it
+                // writes anything (BitmapDataProblem); this catches a file
+                // that changed since.
+                if (!written)
+                    s.setStatus(QTextStream::WriteFailed);
             }
             s << "\t\tpixmap.loadFromData( " << DataVarName << " , " << DataLenName << " );\n";
         } else {
-            s << "\t\tpixmap.load( \"" << Literal(BackgroundPixmap) << "\" );\n";
+            TextStatement(s, QStringLiteral("\t\t"), "pixmap.load", BackgroundPixmap);
         }
         if (ShowsAsButton())
             s << "\t" << prefix << "setPixmap( pixmap );\n\t}\n";

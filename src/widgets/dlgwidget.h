@@ -141,6 +141,10 @@ public:
     // Why the two names of a bitmap loaded from data would not compile (as
     // "the data variable name is empty"); empty when they would.
     static QString DataNamesProblem(const QString& dataVarName, const QString& dataLenName);
+    // Why the data arrays of a bitmap loaded from data cannot be written into
+    // the generated code (as "the bitmap file logo.bmp cannot be read: ...");
+    // empty when they can, or when the code writes none.
+    QString BitmapDataProblem() const;
 
     QPixmap GetTypePixmap() const;
 
@@ -210,8 +214,9 @@ protected:
     virtual void ShowButtonLabel(QAbstractButton* button, const QPixmap& pixmap) const;
     // The bitmap in use, read from its file; null when none is in use or readable.
     QPixmap PixmapInUse() const;
-    // The picture in the bitmap file; null when it cannot be read.
-    QImage BackgroundImage() const;
+    // The picture in the bitmap file; null when it cannot be read (why in
+    // *reason, when given).
+    QImage BackgroundImage(QString* reason = nullptr) const;
 
     // Sizes a widget measures for its contents (auto-resize) are measured on a
     // widget made for the purpose, which needs a widget application.
@@ -287,7 +292,17 @@ bool IsTrue(const QString& value);
 int ToInt(const QString& value);
 // One statement: prefix, text and a line end.
 void Statement(QTextStream& s, const QString& prefix, const QString& text);
-// A text inside a generated string literal: quotes, backslashes and line ends
-// escaped so that the generated code compiles and shows the text unchanged.
+// A text inside a generated string literal: quotes, backslashes, line ends
+// and trigraphs escaped so that the generated code compiles and shows the
+// text unchanged.
 QString Literal(const QString& text);
+// The text as a string literal, between double quotes, written straight
+// into the stream.
+void WriteLiteral(QTextStream& s, const QString& text);
+// The object name argument of a creation statement: the name as a literal,
+// or NULL when there is none.
+void WriteNameArgument(QTextStream& s, const QString& name);
+// One statement that passes a text: prefix, call, "( ", the literal, " );"
+// and a line end.
+void TextStatement(QTextStream& s, const QString& prefix, const char* call, const QString& text);
 } // namespace DlgText

@@ -103,6 +103,20 @@ private slots:
         QTest::newRow("non-ASCII kept") << QString::fromUtf8("Größe") << QString::fromUtf8("Größe");
         QTest::newRow("empty") << ""
                                << "";
+        // "?\?" here is two question marks: this source has no trigraphs either.
+        QTest::newRow("trigraph backslash") << "C:?\?/"
+                                            << "C:?\\?/";
+        QTest::newRow("every trigraph") << "?\?= ?\?( ?\?) ?\?< ?\?> ?\?' ?\?! ?\?-"
+                                        << "?\\?= ?\\?( ?\\?) ?\\?< ?\\?> ?\\?' ?\\?! ?\\?-";
+        QTest::newRow("run of question marks") << "?\?\?\?/"
+                                               << "?\\?\\?\\?/";
+        QTest::newRow("single question marks") << "why? a?b ?"
+                                               << "why? a?b ?";
+        QTest::newRow("trigraph after a quote") << "\"?\?/\""
+                                                << "\\\"?\\?/\\\"";
+        QTest::newRow("NUL before a digit") << QString("a") + QChar(0) + "1b"
+                                            << "a\\0001b";
+        QTest::newRow("NUL at the end") << QString("a") + QChar(0) << "a\\000";
     }
 
     void literalEscapes()
@@ -110,6 +124,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, escaped);
         QCOMPARE(CppLiteral::Escape(text), escaped);
+        QVERIFY(!escaped.contains("?\?"));
+        // Written into a stream, the same text without a copy.
+        QString streamed;
+        QTextStream stream(&streamed);
+        stream << "<";
+        CppLiteral::Write(stream, text);
+        stream << ">";
+        stream.flush();
+        QCOMPARE(streamed, "<" + escaped + ">");
     }
 };
 

@@ -219,6 +219,74 @@ private slots:
         QVERIFY(hdr.contains("protected:\n\n};"));
     }
 
+    // A declared slot that takes a class of the widget that sends it (a list
+    // view's QListViewItem and QPoint) brings that widget's header into the
+    // Data header, which declares the slot; slots of the base class, and
+    // those taking only fundamental types, bring none.
+    void slotArgumentTypesAreDeclared()
+    {
+        Surface surface;
+        auto add = [&](int type, const QString& name, const QString& variable,
+                       const QList<SignalConnection>& connections) {
+            DlgWidget* w = CreateDlgWidget(&surface.frame, type, &name);
+            w->SetVariable(variable);
+            for (const SignalConnection& c : connections)
+                w->GetConnections().append(new SignalConnection(c));
+            surface.widgets << w;
+        };
+        add(SpinBox, "SpinBox_1", QString(),
+            {SignalConnection(Protected, "valueChanged", "textSet", "const char*")});
+        add(ListView, "ListView_1", QString(),
+            {SignalConnection(Protected, "doubleClicked", "openItem", "QListViewItem*"),
+             SignalConnection(Public, "rightButtonClicked", "itemMenu", "QListViewItem*,const QPoint&,int")});
+        add(PushButton, "PushButton_1", "okButton", {SignalConnection(Public, "clicked", "apply", "")});
+        add(ListView, "ListView_2", QString(),
+            {SignalConnection(BaseClass, "currentChanged", "setCurrent", "QListViewItem*")});
+        DataClassWriter writer(surface.widgets, &surface.frame);
+        QCOMPARE(header(writer, "QDialog", "<qdialog.h>"),
+                 QByteArray("#ifndef OptionsData_included\n"
+                            "#define OptionsData_included\n"
+                            "\n"
+                            "#include <qdialog.h>\n"
+                            "#include <qlistview.h>\n"
+                            "#include <qpushbutton.h>\n"
+                            "\n"
+                            "class OptionsData : public QDialog\n"
+                            "{\n"
+                            "    Q_OBJECT\n"
+                            "\n"
+                            "public:\n"
+                            "\n"
+                            "    OptionsData\n"
+                            "    (\n"
+                            "        QWidget* parent = NULL,\n"
+                            "        const char* name = NULL\n"
+                            "    );\n"
+                            "\n"
+                            "    virtual ~OptionsData();\n"
+                            "\n"
+                            "public slots:\n"
+                            "\n"
+                            "    virtual void itemMenu(QListViewItem*,const QPoint&,int);\n"
+                            "    virtual void apply();\n"
+                            "\n"
+                            "protected slots:\n"
+                            "\n"
+                            "    virtual void textSet(const char*);\n"
+                            "    virtual void openItem(QListViewItem*);\n"
+                            "\n"
+                            "protected:\n"
+                            "    QPushButton* okButton;\n"
+                            "\n"
+                            "};\n"
+                            "\n"
+                            "#endif // OptionsData_included\n"));
+        // The source still includes the headers of its local widgets.
+        QVERIFY(
+            QString::fromUtf8(source(writer, "QDialog", true))
+                .contains("#define Inherited QDialog\n\n#include <qspinbox.h>\n#include <qlistview.h>\n\n"));
+    }
+
     // The base include is written as it comes, also when a member's include
     // text is the same.
     void baseIncludeIsNotMergedWithMemberIncludes()

@@ -176,6 +176,49 @@ private slots:
         QVERIFY(TestSupport::readFile("form.dlg").contains("\tWindowBaseClass {Custom}\n"));
     }
 
+    // The editor's Generate, its dialog accepted, writes nothing when a
+    // bitmap loaded from data cannot be read: the message names the bitmap
+    // file and is about the dialog file. The same dialog with its bitmap in
+    // place is written whole.
+    void unreadableBitmapFromDataWritesNothing()
+    {
+        Dialog d(nullptr, QString());
+        name(d);
+        WidgetLayout* set = d.GetWidgetSet();
+        set->AddWidget(Label);
+        DlgWidget* label = set->GetZOrder().first();
+        label->SetBitmapSettings(true, false, false, true, "logo_data", "logo_len", "logo.bmp");
+        auto accept = [](QDialog* dialog) {
+            auto* shown = static_cast<GenerateDialog*>(dialog);
+            shown->EndDialog();
+            return shown->result();
+        };
+        {
+            ScriptedPrompt script;
+            script.dialogAnswers << accept;
+            QVERIFY(!d.Generate(false));
+            QCOMPARE(files(), QStringList());
+            QCOMPARE(script.messageTexts().size(), 1);
+            const PromptRequest& message = script.requests.last();
+            QCOMPARE(message.kind, PromptRequest::Critical);
+            QCOMPARE(message.file, QString("form.dlg"));
+            QVERIFY2(message.text.contains("the bitmap file logo.bmp cannot be read"),
+                     qPrintable(message.text));
+            QVERIFY(message.text.contains(label->GetName()));
+        }
+        QVERIFY(TestSupport::writeFile("logo.bmp",
+                                       TestSupport::readFile(TestSupport::fixture("pixmap/logo.bmp"))));
+        ScriptedPrompt script;
+        script.dialogAnswers << accept;
+        QVERIFY(d.Generate(false));
+        QCOMPARE(script.messageTexts(), QStringList());
+        QCOMPARE(files(), QStringList({"form.cpp", "form.h", "formdata.cpp", "formdata.h", "logo.bmp"}));
+        const QByteArray source = TestSupport::readFile("formdata.cpp");
+        QVERIFY(source.contains("\t\tQPixmap pixmap;\nconst unsigned int logo_len = "));
+        QVERIFY(source.contains("\nconst unsigned char logo_data[] = {\n    0x42,0x4d,"));
+        QVERIFY(source.contains("\t\tpixmap.loadFromData( logo_data , logo_len );\n"));
+    }
+
     // Widgets read without a name keep theirs, so no later widget can take it.
     void unnamedWidgetsKeepTheirNames()
     {

@@ -126,6 +126,21 @@ private slots:
             << lines({"QBoxLayout* paneforge_layout_1 = new QBoxLayout( this, QBoxLayout::TopToBottom, 5, 5, "
                       "\"say \\\"hi\\\"\" );",
                       "paneforge_layout_1->addStrut( 0 );", "paneforge_layout_1->setMenuBar( menu );"});
+        // Nothing would use the variable of an empty top grid.
+        QTest::newRow("empty top grid")
+            << false << grid("1") << lines({"new QGridLayout( this, 0, 0, 5, 5, NULL );"});
+        QTest::newRow("empty grid carried by a widget")
+            << false << box("1") + widget("1.1", "Frame_1") + grid("1.1.1", {}, 3, 4)
+            << lines({"QBoxLayout* paneforge_layout_1 = new QBoxLayout( this, QBoxLayout::TopToBottom, 5, 5, "
+                      "NULL );",
+                      "paneforge_layout_1->addStrut( 0 );",
+                      "paneforge_layout_1->addWidget( paneforge_Frame_1, 1, 36 );",
+                      "new QGridLayout( paneforge_Frame_1, 0, 0, 3, 4, NULL );"});
+        QTest::newRow("name with a trigraph")
+            << false << box("1", "TopToBottom", 5, 5, "what?\?!")
+            << lines({"QBoxLayout* paneforge_layout_1 = new QBoxLayout( this, QBoxLayout::TopToBottom, 5, 5, "
+                      "\"what?\\?!\" );",
+                      "paneforge_layout_1->addStrut( 0 );"});
         QTest::newRow("grid with a menu bar with a variable")
             << true << grid("1", {}, 5, 5, QString(), "MenuBar_1")
             << lines({"QGridLayout* paneforge_layout_1 = new QGridLayout( this, 0, 0, 5, 5, NULL );",

@@ -124,7 +124,8 @@ void TestWritePixmapSource::nullPixmapWritesNothing()
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot encode this pixmap as BMP");
+    // Nothing on standard error either: the callers report it with the file it concerns.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!WritePixmapSource(QPixmap(), QStringLiteral("d"), QStringLiteral("n"), &out));
     QVERIFY(out.data().isEmpty());
 }

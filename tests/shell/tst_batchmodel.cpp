@@ -87,6 +87,10 @@ void TestBatchModel::writeDialog(const QString& base) const
                             "Size {600 520}\nMinSize {0 0}\nMaxSize {32767 32767}\nGrid {10}\n\n" +
                             blocks + "\n}\n";
     QVERIFY(TestSupport::writeFile(base + ".dlg", text));
+    // The label's bitmap, which its generated code holds as data.
+    QVERIFY(QDir().mkpath("pics"));
+    QVERIFY(TestSupport::writeFile("pics/label.bmp",
+                                   TestSupport::readFile(TestSupport::fixture("pixmap/logo.bmp"))));
 }
 
 QByteArray TestBatchModel::generated(const QString& base)

@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include "widgettestutil.h"
 
 #include "widgets/dlgcombobox.h"
@@ -77,6 +78,8 @@ private slots:
     void memberAndLocal();
     void paletteAndFont();
     void backgroundPixmap();
+    void bitmapDataProblem_data();
+    void bitmapDataProblem();
     void fifoBitmapNotWaitedOn_data();
     void fifoBitmapNotWaitedOn();
     void buttonTextWithBitmap();
@@ -473,6 +476,51 @@ void TestWidgetCode::backgroundPixmap()
     QVERIFY(!Properties(widget.get(), p).contains("pixmap"));
 }
 
+// Generation checks, before it writes anything, that the arrays of a bitmap
+// loaded from data can be written.
+void TestWidgetCode::bitmapDataProblem_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<bool>("addToProject");
+    QTest::addColumn<bool>("fromData");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no bitmap") << false << false << true << "missing.bmp" << QString();
+    QTest::newRow("loaded from its file") << true << false << false << "missing.bmp" << QString();
+    QTest::newRow("from data, readable") << true << false << true << "bg.png" << QString();
+    QTest::newRow("from data, the project writes it") << true << true << true << "missing.bmp" << QString();
+    QTest::newRow("from data, missing") << true << false << true << "missing.bmp"
+                                        << "the bitmap file %1 cannot be read: ";
+    QTest::newRow("from data, no image") << true << false << true << "text.bmp"
+                                         << "the bitmap file %1 cannot be read: ";
+    QTest::newRow("from data, no file named") << true << false << true << ""
+                                              << "it names no bitmap file";
+}
+
+void TestWidgetCode::bitmapDataProblem()
+{
+    QFETCH(bool, use);
+    QFETCH(bool, addToProject);
+    QFETCH(bool, fromData);
+    QFETCH(QString, file);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QPixmap pixmap(4, 3);
+    pixmap.fill(Qt::blue);
+    QVERIFY(pixmap.save(dir.filePath("bg.png")));
+    QVERIFY(TestSupport::writeFile(dir.filePath("text.bmp"), "no image\n"));
+    const QString path = file.isEmpty() ? file : dir.filePath(file);
+
+    QWidget frame;
+    std::unique_ptr<DlgWidget> widget(CreateDlgWidget(&frame, Label));
+    widget->SetBitmapSettings(use, false, addToProject, fromData, "bg_data", "bg_len", path);
+    if (problem.isEmpty())
+        QCOMPARE(widget->BitmapDataProblem(), QString());
+    else
+        QVERIFY2(widget->BitmapDataProblem().startsWith(problem.arg(path)),
+                 qPrintable(widget->BitmapDataProblem()));
+}
+
 // A FIFO named as the bitmap reads as no bitmap at once: restoring, showing
 // and generating the widget, shown or model only, never wait for a writer.
 void TestWidgetCode::fifoBitmapNotWaitedOn_data()
@@ -506,8 +554,14 @@ void TestWidgetCode::fifoBitmapNotWaitedOn()
                            {"DataVarName", "bg_data"},
                            {"DataLenName", "bg_len"}});
     QCOMPARE(widget->GetGeometry(), geometry);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot encode this pixmap as BMP");
-    const QString code = Properties(widget.get(), "\tw->");
+    // Its arrays cannot be written: the stream fails, so that no file takes
+    // code that names arrays it does not define.
+    QVERIFY(widget->BitmapDataProblem().contains(fifo + " cannot be read"));
+    QString code;
+    QTextStream s(&code);
+    widget->GenerateProperties(s, "\tw->", {});
+    s.flush();
+    QCOMPARE(s.status(), QTextStream::WriteFailed);
     QVERIFY2(code.contains("\t\tQPixmap pixmap;\n\t\tpixmap.loadFromData( bg_data , bg_len );\n\t\tw->" +
                            setter + "( pixmap );\n"),
              qPrintable(code));
