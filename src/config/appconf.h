@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
+#include <iterator>
+#include <list>
 #include <memory>
-#include <vector>
 
 // Names of the entries (or subgroups) of one group, in their order. The
 // store hands it out with new; the caller deletes it.
@@ -61,6 +64,46 @@ protected:
     QString currentPath;
 };
 
+// Owned items (entries or groups) in the order they were added, each found
+// by its name without regard to case at once, however many there are.
+template <typename Item> class NamedItems
+{
+    using List = std::list<std::unique_ptr<Item>>;
+
+public:
+    Item* Find(const QString& name) const
+    {
+        const auto found = index.constFind(Key(name));
+        return found == index.cend() ? nullptr : found.value()->get();
+    }
+    // Adds item at the end; no item may hold its name yet.
+    Item* Append(std::unique_ptr<Item> item)
+    {
+        Item* added = item.get();
+        items.push_back(std::move(item));
+        index.insert(Key(added->name), std::prev(items.end()));
+        return added;
+    }
+    bool Remove(const QString& name)
+    {
+        const auto found = index.find(Key(name));
+        if (found == index.end())
+            return false;
+        items.erase(found.value());
+        index.erase(found);
+        return true;
+    }
+    bool empty() const { return items.empty(); }
+    typename List::const_iterator begin() const { return items.cbegin(); }
+    typename List::const_iterator end() const { return items.cend(); }
+
+private:
+    static QString Key(const QString& name) { return name.toCaseFolded(); }
+
+    List items;
+    QHash<QString, typename List::iterator> index;
+};
+
 struct ConfigGroup;
 
 struct ConfigEntry
@@ -81,11 +124,14 @@ struct ConfigGroup
     QString name; // empty for the root
     QString m_szComment;
     bool changed = false;
-    std::vector<std::unique_ptr<ConfigEntry>> entries; // file order
-    std::vector<std::unique_ptr<ConfigGroup>> subgroups;
+    NamedItems<ConfigEntry> entries; // file order
+    NamedItems<ConfigGroup> subgroups;
 
-    ConfigEntry* Entry(const QString& name) const;
-    ConfigGroup* Subgroup(const QString& name) const;
+    ConfigEntry* Entry(const QString& name) const { return entries.Find(name); }
+    ConfigGroup* Subgroup(const QString& name) const { return subgroups.Find(name); }
+    // Appends a new entry or group; none of that name may exist yet.
+    ConfigEntry* AddEntry(const QString& name);
+    ConfigGroup* AddSubgroup(const QString& name);
     // The names below the root joined with "/".
     QString FullPath() const;
 };
@@ -112,7 +158,8 @@ public:
     bool DeleteEntry(const QString& key) override;
     // Writes the user's file when anything is marked changed; false, with
     // the reason on standard error and in WriteError(), when it could not be
-    // written whole (the old file is kept then).
+    // written whole, or would not read back as the store is: an entry whose
+    // line would be longer than reading takes (the old file is kept then).
     bool Flush() override;
     QString WriteError() const { return writeError; }
 
@@ -139,7 +186,9 @@ private:
     void SetValue(ConfigEntry* entry, const QString& value, bool fromFile, bool user);
     void MarkChanged(ConfigEntry* entry);
     void AddPendingComment(const QString& text);
-    void WriteGroup(QString& out, ConfigGroup* group);
+    // Appends the group's written form to out; the first entry whose lines
+    // would be too long to be read back goes into *overlong (its path).
+    void WriteGroup(QByteArray& out, ConfigGroup* group, QString* overlong);
 
     QString configName;
     bool localOnly;
