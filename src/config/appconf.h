@@ -65,7 +65,8 @@ protected:
 };
 
 // Owned items (entries or groups) in the order they were added, each found
-// by its name without regard to case at once, however many there are.
+// by its name without regard to case: a few are looked through, more are
+// indexed, so that finding one costs the same however many there are.
 template <typename Item> class NamedItems
 {
     using List = std::list<std::unique_ptr<Item>>;
@@ -73,24 +74,30 @@ template <typename Item> class NamedItems
 public:
     Item* Find(const QString& name) const
     {
-        const auto found = index.constFind(Key(name));
-        return found == index.cend() ? nullptr : found.value()->get();
+        const auto found = Locate(Key(name));
+        return found == items.cend() ? nullptr : found->get();
     }
     // Adds item at the end; no item may hold its name yet.
     Item* Append(std::unique_ptr<Item> item)
     {
         Item* added = item.get();
         items.push_back(std::move(item));
-        index.insert(Key(added->name), std::prev(items.end()));
+        if (!index.isEmpty()) {
+            index.insert(Key(added->name), std::prev(items.end()));
+        } else if (items.size() > LookedThrough) {
+            for (auto it = items.begin(); it != items.end(); ++it)
+                index.insert(Key((*it)->name), it);
+        }
         return added;
     }
     bool Remove(const QString& name)
     {
-        const auto found = index.find(Key(name));
-        if (found == index.end())
+        const QString key = Key(name);
+        const auto found = Locate(key);
+        if (found == items.cend())
             return false;
-        items.erase(found.value());
-        index.erase(found);
+        index.remove(key);
+        items.erase(found);
         return true;
     }
     bool empty() const { return items.empty(); }
@@ -98,7 +105,21 @@ public:
     typename List::const_iterator end() const { return items.cend(); }
 
 private:
+    // An index costs more than the items it finds while they are few.
+    static constexpr size_t LookedThrough = 8;
+
     static QString Key(const QString& name) { return name.toCaseFolded(); }
+    typename List::const_iterator Locate(const QString& key) const
+    {
+        if (!index.isEmpty()) {
+            const auto found = index.constFind(key);
+            return found == index.cend() ? items.cend() : typename List::const_iterator(found.value());
+        }
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            if (Key((*it)->name) == key)
+                return it;
+        return items.cend();
+    }
 
     List items;
     QHash<QString, typename List::iterator> index;
