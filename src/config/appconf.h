@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include <QHash>
 
 #include <iterator>
 #include <list>

@@ -428,10 +428,11 @@ private slots:
             QCOMPARE(contents(*store), entries);
             QCOMPARE(flushed(*store), written);
         }
+    }
 
-        // The same for a name a caller gives.
-        store.reset();
-        store = open(QByteArray());
+    void writtenNameOfACallerReadsBack()
+    {
+        auto store = open(QByteArray());
         store->WriteEntry("!k", "v");
         QCOMPARE(flushed(*store), QByteArray("!!k = v\n"));
         store.reset();
@@ -439,8 +440,8 @@ private slots:
         QCOMPARE(contents(*store), QStringList{"/: !k = v"});
     }
 
-    // Reading, looking up and writing take time in proportion to the number
-    // of groups and entries (they once took 15 s or more for 40,000 of them).
+    // Reading, looking up, writing and deleting take time in proportion to
+    // the number of groups and entries.
     void largeConfigurations()
     {
         const int count = 40000;
