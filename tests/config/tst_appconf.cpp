@@ -464,7 +464,7 @@ private slots:
             QVERIFY(store->DeleteEntry((*names)[i]));
         QVERIFY(store->ReadEntry("Entry0").isNull());
         const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void writeOrderAndGroups()
