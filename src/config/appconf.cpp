@@ -482,7 +482,7 @@ bool AppConfig::DeleteEntry(const QString& key)
     return true;
 }
 
-void AppConfig::WriteGroup(QByteArray& out, ConfigGroup* group, QString* overlong)
+void AppConfig::WriteGroup(QByteArray& out, ConfigGroup* group, const ConfigEntry** overlong)
 {
     bool first = true;
     for (const auto& entry : group->entries) {
@@ -514,15 +514,11 @@ void AppConfig::WriteGroup(QByteArray& out, ConfigGroup* group, QString* overlon
         if (!entry->user)
             entry->changed = false;
         // A line that reading would stop at loses it and everything behind it.
-        if (overlong->isEmpty()) {
-            for (qsizetype line = from; line < out.size();) {
-                const qsizetype next = out.indexOf('\n', line) + 1;
-                if (next - 1 - line > MaxLineLength) {
-                    *overlong = group->parent ? group->FullPath() + u'/' + entry->name : entry->name;
-                    break;
-                }
-                line = next;
-            }
+        for (qsizetype line = from; !*overlong && line < out.size();) {
+            const qsizetype next = out.indexOf('\n', line) + 1;
+            if (next - 1 - line > MaxLineLength)
+                *overlong = entry.get();
+            line = next;
         }
     }
     for (const auto& sub : group->subgroups)
@@ -536,13 +532,15 @@ bool AppConfig::Flush()
         return true;
     const QString fileName = UserFileName();
     QByteArray text;
-    QString overlong;
+    const ConfigEntry* overlong = nullptr;
     WriteGroup(text, root.get(), &overlong);
     text += pendingComment.toUtf8();
-    if (!overlong.isEmpty()) {
+    if (overlong) {
         // Not written: the old file is kept rather than one that reads back otherwise.
+        const ConfigGroup* group = overlong->group;
+        const QString path = group->parent ? group->FullPath() + u'/' + overlong->name : overlong->name;
         writeError = QStringLiteral("Couldn't write ") + fileName +
-                     QStringLiteral(": the line of the entry '") + overlong +
+                     QStringLiteral(": the line of the entry '") + path +
                      QStringLiteral("' would be longer than %1 characters").arg(MaxLineLength);
         report(writeError);
         return false;

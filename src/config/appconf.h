@@ -207,8 +207,8 @@ private:
     void MarkChanged(ConfigEntry* entry);
     void AddPendingComment(const QString& text);
     // Appends the group's written form to out; the first entry whose lines
-    // would be too long to be read back goes into *overlong (its path).
-    void WriteGroup(QByteArray& out, ConfigGroup* group, QString* overlong);
+    // would be too long to be read back goes into *overlong.
+    void WriteGroup(QByteArray& out, ConfigGroup* group, const ConfigEntry** overlong);
 
     QString configName;
     bool localOnly;

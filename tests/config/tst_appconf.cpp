@@ -623,6 +623,16 @@ private slots:
         store->WriteEntry("x", "short");
         QCOMPARE(flushed(*store), QByteArray("x = short\n"));
 
+        // An entry without a name too.
+        const QByteArray unnamed = "=" + QByteArray(1022, 'v') + '\n';
+        store.reset();
+        store = open(unnamed);
+        QVERIFY(!store->UserFileHasFailedLines());
+        QVERIFY(!store->Flush());
+        QCOMPARE(store->WriteError(), "Couldn't write " + userFile() +
+                                          ": the line of the entry '' would be longer than 1023 characters");
+        QCOMPARE(readFile(userFile()), unnamed);
+
         // A value a caller gives, with the escapes it is written with.
         store.reset();
         store = open(QByteArray());
