@@ -21,8 +21,16 @@ run_target() {
   rm -rf "$corpus"
   mkdir -p "$corpus"
   cp "$@" "$corpus/"
+  # An empty HOME and TMPDIR of its own, made anew for each run: every
+  # target links the program's configuration store, which reads the user's
+  # file before main and rewrites it at exit.
+  local folder="$fuzz_dir/home-$target"
+  rm -rf "$folder"
+  mkdir -p "$folder/home" "$folder/tmp"
   echo "Fuzzing $target ($runs runs)"
-  if ! "$fuzz_dir/$target" -runs="$runs" -seed="$seed" -close_fd_mask=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
+  if ! HOME="$folder/home" TMPDIR="$folder/tmp" XDG_CONFIG_HOME="$folder/home/.config" \
+    XDG_CACHE_HOME="$folder/home/.cache" XDG_DATA_HOME="$folder/home/.local/share" \
+    XDG_STATE_HOME="$folder/home/.local/state" "$fuzz_dir/$target" -runs="$runs" -seed="$seed" -close_fd_mask=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
     "$corpus" > "$fuzz_dir/$target.log" 2>&1; then
     grep -v -e "^Unknown key value Pair" -e "^Error in line" "$fuzz_dir/$target.log" | tail -60
     echo "$target failed; the input is in $fuzz_dir/artifacts/"

@@ -165,20 +165,20 @@ bool AppConfigBase::WriteEntry(const QString& key, long value)
 
 // ---------------------------------------------------------------------------
 
-ConfigEntry* ConfigGroup::Entry(const QString& entryName) const
+ConfigEntry* ConfigGroup::AddEntry(const QString& entryName)
 {
-    for (const auto& entry : entries)
-        if (entry->name.compare(entryName, Qt::CaseInsensitive) == 0)
-            return entry.get();
-    return nullptr;
+    auto created = std::make_unique<ConfigEntry>();
+    created->group = this;
+    created->name = entryName;
+    return entries.Append(std::move(created));
 }
 
-ConfigGroup* ConfigGroup::Subgroup(const QString& groupName) const
+ConfigGroup* ConfigGroup::AddSubgroup(const QString& groupName)
 {
-    for (const auto& group : subgroups)
-        if (group->name.compare(groupName, Qt::CaseInsensitive) == 0)
-            return group.get();
-    return nullptr;
+    auto created = std::make_unique<ConfigGroup>();
+    created->parent = this;
+    created->name = groupName;
+    return subgroups.Append(std::move(created));
 }
 
 QString ConfigGroup::FullPath() const
@@ -380,12 +380,8 @@ bool AppConfig::ParseLine(const QString& line)
     const QString entryName = immutable ? name.mid(1) : name;
     ConfigEntry* entry = current->Entry(entryName);
     if (!entry) {
-        auto created = std::make_unique<ConfigEntry>();
-        created->group = current;
-        created->name = entryName;
-        created->immutable = immutable;
-        entry = created.get();
-        current->entries.push_back(std::move(created));
+        entry = current->AddEntry(entryName);
+        entry->immutable = immutable;
     }
     if (!pendingComment.isEmpty()) {
         // A second occurrence of an entry adds its comment to the first one's.
@@ -399,7 +395,8 @@ bool AppConfig::ParseLine(const QString& line)
 void AppConfig::MarkChanged(ConfigEntry* entry)
 {
     entry->changed = true;
-    for (ConfigGroup* group = entry->group; group; group = group->parent)
+    // A changed group's ancestors are all marked already.
+    for (ConfigGroup* group = entry->group; group && !group->changed; group = group->parent)
         group->changed = true;
 }
 
@@ -426,14 +423,7 @@ void AppConfig::ChangePath(const QString& path)
     if (!currentPath.isEmpty()) {
         for (const QString& part : currentPath.split(u'/')) {
             ConfigGroup* sub = group->Subgroup(part);
-            if (!sub) {
-                auto created = std::make_unique<ConfigGroup>();
-                created->parent = group;
-                created->name = part;
-                sub = created.get();
-                group->subgroups.push_back(std::move(created));
-            }
-            group = sub;
+            group = sub ? sub : group->AddSubgroup(part);
         }
     }
     current = group;
@@ -466,26 +456,16 @@ QString AppConfig::ReadEntry(const QString& key, const QString& def)
 bool AppConfig::WriteEntry(const QString& key, const QString& value)
 {
     ConfigEntry* entry = current->Entry(key);
-    if (!entry) {
-        auto created = std::make_unique<ConfigEntry>();
-        created->group = current;
-        created->name = key;
-        entry = created.get();
-        current->entries.push_back(std::move(created));
-    }
+    if (!entry)
+        entry = current->AddEntry(key);
     SetValue(entry, value, false, true);
     return true;
 }
 
 bool AppConfig::DeleteEntry(const QString& key)
 {
-    auto& entries = current->entries;
-    auto found = entries.begin();
-    while (found != entries.end() && (*found)->name.compare(key, Qt::CaseInsensitive) != 0)
-        ++found;
-    if (found == entries.end())
+    if (!current->entries.Remove(key))
         return false;
-    entries.erase(found);
     ConfigGroup* marked = current->parent ? current->parent : current;
     for (; marked; marked = marked->parent)
         marked->changed = true;
@@ -496,41 +476,54 @@ bool AppConfig::DeleteEntry(const QString& key)
             break;
         }
         ConfigGroup* parent = current->parent;
-        auto& siblings = parent->subgroups;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-            if (it->get() == current) {
-                siblings.erase(it);
-                break;
-            }
-        }
+        parent->subgroups.Remove(current->name);
         current = parent;
     }
     return true;
 }
 
-void AppConfig::WriteGroup(QString& out, ConfigGroup* group)
+void AppConfig::WriteGroup(QByteArray& out, ConfigGroup* group, const ConfigEntry** overlong)
 {
     bool first = true;
     for (const auto& entry : group->entries) {
         if (!entry->changed || !entry->hasValue)
             continue;
+        const qsizetype from = out.size();
+        const QByteArray comment = entry->m_szComment.toUtf8();
         if (first) {
-            out += group->m_szComment;
+            out += group->m_szComment.toUtf8();
             if (group->parent) {
-                out += u'[' + group->FullPath() + u']';
-                if (entry->m_szComment.isEmpty())
-                    out += u'\n';
+                const QByteArray header = '[' + group->FullPath().toUtf8() + ']';
+                out += header;
+                // The first entry's comment continues the header line, where
+                // a comment behind a header came from, unless that line would
+                // grow longer than a line read back may be.
+                const qsizetype firstLine = comment.indexOf('\n');
+                if (comment.isEmpty() || header.size() + firstLine > MaxLineLength)
+                    out += '\n';
             }
             first = false;
         }
-        out += entry->m_szComment;
-        out += entry->name + QLatin1String(" = ") + writtenForm(entry->value) + u'\n';
+        out += comment;
+        // The first "!" of a name is the immutable mark, which reading takes
+        // off: a name that starts with one is written behind another, or the
+        // next read would find (and overwrite) the entry of the bare name.
+        if (entry->name.startsWith(u'!'))
+            out += '!';
+        out += (entry->name + QLatin1String(" = ") + writtenForm(entry->value)).toUtf8() + '\n';
         if (!entry->user)
             entry->changed = false;
+        // A line that reading would stop at loses it and everything behind it.
+        for (qsizetype line = from; !*overlong && line < out.size();) {
+            const qsizetype next = out.indexOf('\n', line) + 1;
+            if (next - 1 - line > MaxLineLength)
+                *overlong = entry.get();
+            line = next;
+        }
     }
     for (const auto& sub : group->subgroups)
         if (sub->changed)
-            WriteGroup(out, sub.get());
+            WriteGroup(out, sub.get(), overlong);
 }
 
 bool AppConfig::Flush()
@@ -538,13 +531,24 @@ bool AppConfig::Flush()
     if (!root->changed)
         return true;
     const QString fileName = UserFileName();
-    QString text;
-    WriteGroup(text, root.get());
-    text += pendingComment;
+    QByteArray text;
+    const ConfigEntry* overlong = nullptr;
+    WriteGroup(text, root.get(), &overlong);
+    text += pendingComment.toUtf8();
+    if (overlong) {
+        // Not written: the old file is kept rather than one that reads back otherwise.
+        const ConfigGroup* group = overlong->group;
+        const QString path = group->parent ? group->FullPath() + u'/' + overlong->name : overlong->name;
+        writeError = QStringLiteral("Couldn't write ") + fileName +
+                     QStringLiteral(": the line of the entry '") + path +
+                     QStringLiteral("' would be longer than %1 characters").arg(MaxLineLength);
+        report(writeError);
+        return false;
+    }
 
     const bool existed = QFile::exists(fileName);
     QString error;
-    if (!SafeFile::Write(fileName, text.toUtf8(), &error)) {
+    if (!SafeFile::Write(fileName, text, &error)) {
         writeError = QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error;
         report(writeError);
         return false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+#include <list>
 #include <memory>
-#include <vector>
 
 // Names of the entries (or subgroups) of one group, in their order. The
 // store hands it out with new; the caller deletes it.
@@ -61,6 +63,67 @@ protected:
     QString currentPath;
 };
 
+// Owned items (entries or groups) in the order they were added, each found
+// by its name without regard to case: a few are looked through, more are
+// indexed, so that finding one costs the same however many there are.
+template <typename Item> class NamedItems
+{
+    using List = std::list<std::unique_ptr<Item>>;
+
+public:
+    Item* Find(const QString& name) const
+    {
+        const auto found = Locate(Key(name));
+        return found == items.cend() ? nullptr : found->get();
+    }
+    // Adds item at the end; no item may hold its name yet.
+    Item* Append(std::unique_ptr<Item> item)
+    {
+        Item* added = item.get();
+        items.push_back(std::move(item));
+        if (!index.isEmpty()) {
+            index.insert(Key(added->name), std::prev(items.end()));
+        } else if (items.size() > LookedThrough) {
+            for (auto it = items.begin(); it != items.end(); ++it)
+                index.insert(Key((*it)->name), it);
+        }
+        return added;
+    }
+    bool Remove(const QString& name)
+    {
+        const QString key = Key(name);
+        const auto found = Locate(key);
+        if (found == items.cend())
+            return false;
+        index.remove(key);
+        items.erase(found);
+        return true;
+    }
+    bool empty() const { return items.empty(); }
+    typename List::const_iterator begin() const { return items.cbegin(); }
+    typename List::const_iterator end() const { return items.cend(); }
+
+private:
+    // An index costs more than the items it finds while they are few.
+    static constexpr size_t LookedThrough = 8;
+
+    static QString Key(const QString& name) { return name.toCaseFolded(); }
+    typename List::const_iterator Locate(const QString& key) const
+    {
+        if (!index.isEmpty()) {
+            const auto found = index.constFind(key);
+            return found == index.cend() ? items.cend() : typename List::const_iterator(found.value());
+        }
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            if (Key((*it)->name) == key)
+                return it;
+        return items.cend();
+    }
+
+    List items;
+    QHash<QString, typename List::iterator> index;
+};
+
 struct ConfigGroup;
 
 struct ConfigEntry
@@ -81,11 +144,14 @@ struct ConfigGroup
     QString name; // empty for the root
     QString m_szComment;
     bool changed = false;
-    std::vector<std::unique_ptr<ConfigEntry>> entries; // file order
-    std::vector<std::unique_ptr<ConfigGroup>> subgroups;
+    NamedItems<ConfigEntry> entries; // file order
+    NamedItems<ConfigGroup> subgroups;
 
-    ConfigEntry* Entry(const QString& name) const;
-    ConfigGroup* Subgroup(const QString& name) const;
+    ConfigEntry* Entry(const QString& name) const { return entries.Find(name); }
+    ConfigGroup* Subgroup(const QString& name) const { return subgroups.Find(name); }
+    // Appends a new entry or group; none of that name may exist yet.
+    ConfigEntry* AddEntry(const QString& name);
+    ConfigGroup* AddSubgroup(const QString& name);
     // The names below the root joined with "/".
     QString FullPath() const;
 };
@@ -112,7 +178,8 @@ public:
     bool DeleteEntry(const QString& key) override;
     // Writes the user's file when anything is marked changed; false, with
     // the reason on standard error and in WriteError(), when it could not be
-    // written whole (the old file is kept then).
+    // written whole, or would not read back as the store is: an entry whose
+    // line would be longer than reading takes (the old file is kept then).
     bool Flush() override;
     QString WriteError() const { return writeError; }
 
@@ -139,7 +206,9 @@ private:
     void SetValue(ConfigEntry* entry, const QString& value, bool fromFile, bool user);
     void MarkChanged(ConfigEntry* entry);
     void AddPendingComment(const QString& text);
-    void WriteGroup(QString& out, ConfigGroup* group);
+    // Appends the group's written form to out; the first entry whose lines
+    // would be too long to be read back goes into *overlong.
+    void WriteGroup(QByteArray& out, ConfigGroup* group, const ConfigEntry** overlong);
 
     QString configName;
     bool localOnly;

@@ -434,10 +434,22 @@ bool SafeFile::ReadAll(const QString& path, qint64 limit, QByteArray* contents, 
     if (!OpenForReading(file, error))
         return false;
     // One byte more than allowed tells a file at the limit from a larger one.
-    QByteArray data = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return false;
+    // It is read in pieces, into room for what the file says it holds:
+    // QIODevice::read(n) allocates n bytes before it reads, so asking for the
+    // limit at once would allocate the whole limit for a file of a few bytes.
+    const qint64 wanted = limit + 1;
+    QByteArray data;
+    data.reserve(qsizetype(qBound<qint64>(0, file.size(), limit) + 1));
+    char piece[16 * 1024];
+    while (data.size() < wanted) {
+        const qint64 got = file.read(piece, qMin<qint64>(qint64(sizeof piece), wanted - data.size()));
+        if (got < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        data.append(piece, qsizetype(got));
     }
     if (data.size() > limit) {
         *error = TooLargeText(limit);

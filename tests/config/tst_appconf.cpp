@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +43,24 @@ private:
         if (messages)
             *messages = capture.lines();
         return store;
+    }
+
+    // Every entry of every group (empty ones left out) as "group: name = value",
+    // the groups in the order they are written.
+    static QStringList contents(AppConfig& store, const QString& path = QStringLiteral("/"))
+    {
+        QStringList lines;
+        store.SetPath(path);
+        std::unique_ptr<ConfigEnumerator> entries(store.EnumEntries());
+        for (const QString& name : entries->Names())
+            lines.append(path + ": " + name + " = " + store.ReadEntry(name));
+        std::unique_ptr<ConfigEnumerator> groups(store.EnumSubgroups());
+        for (const QString& group : groups->Names()) {
+            lines += contents(store, path == "/" ? group : path + '/' + group);
+            store.SetPath(path);
+        }
+        store.SetPath("/");
+        return lines;
     }
 
     // Flushes explicitly and gives the user's file.
@@ -380,6 +399,74 @@ private slots:
         QCOMPARE(store->ReadEntry("x"), value);
     }
 
+    // Every entry written reads back as the entry it was, also one whose own
+    // name starts with "!", the immutable mark that reading takes off.
+    void writtenEntriesReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("doubled mark beside the bare name")
+            << QByteArray("!twice = a\n!!TWICE = b\n") << QByteArray("twice = a\n!!TWICE = b\n");
+        QTest::newRow("tripled mark") << QByteArray("!!!x = 1\n") << QByteArray("!!!x = 1\n");
+        QTest::newRow("marked name after the bare one")
+            << QByteArray("x = 1\n!!X = 2\n") << QByteArray("x = 1\n!!X = 2\n");
+        QTest::newRow("in a group") << QByteArray("[g]\n!!a = 1\n!a = 2\n")
+                                    << QByteArray("[g]\n!!a = 1\na = 2\n");
+    }
+
+    void writtenEntriesReadBack()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        auto store = open(file);
+        const QStringList entries = contents(*store);
+        QCOMPARE(flushed(*store), written);
+        // Each run reads what the last wrote: the entries stay as they are.
+        for (int run = 0; run < 3; ++run) {
+            store.reset();
+            store = open(written);
+            QCOMPARE(contents(*store), entries);
+            QCOMPARE(flushed(*store), written);
+        }
+    }
+
+    void writtenNameOfACallerReadsBack()
+    {
+        auto store = open(QByteArray());
+        store->WriteEntry("!k", "v");
+        QCOMPARE(flushed(*store), QByteArray("!!k = v\n"));
+        store.reset();
+        store = open("!!k = v\n");
+        QCOMPARE(contents(*store), QStringList{"/: !k = v"});
+    }
+
+    // Reading, looking up, writing and deleting take time in proportion to
+    // the number of groups and entries.
+    void largeConfigurations()
+    {
+        const int count = 40000;
+        QByteArray file;
+        for (int i = 0; i < count; ++i)
+            file += "Entry" + QByteArray::number(i) + " = " + QByteArray::number(i) + '\n';
+        for (int i = 0; i < count; ++i)
+            file += "[Group" + QByteArray::number(i) + "]\nx = " + QByteArray::number(i) + '\n';
+        QElapsedTimer timer;
+        timer.start();
+        auto store = open(file);
+        for (int i = 0; i < count; i += 97)
+            QCOMPARE(store->ReadEntry("entry" + QString::number(i)), QString::number(i));
+        store->SetPath("GROUP" + QString::number(count - 1));
+        QCOMPARE(store->ReadEntry("X"), QString::number(count - 1));
+        store->SetPath("/");
+        QCOMPARE(flushed(*store), file);
+        std::unique_ptr<ConfigEnumerator> names(store->EnumEntries());
+        for (int i = 0; i < names->Count(); ++i)
+            QVERIFY(store->DeleteEntry((*names)[i]));
+        QVERIFY(store->ReadEntry("Entry0").isNull());
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
     void writeOrderAndGroups()
     {
         // The four-line file of grid size 10 and one checked module.
@@ -514,6 +601,64 @@ private slots:
         store = open(longest + "y\nb = 2\n");
         QVERIFY(store->ReadEntry("a").isNull());
         QVERIFY(store->ReadEntry("b").isNull());
+    }
+
+    // What is written reads back whole: a line longer than reading takes is
+    // never written; the old file stays, and the flush says which entry.
+    void linesTooLongToReadBack()
+    {
+        // The written blanks around "=" would make this 1025 characters.
+        const QByteArray tight = "x=" + QByteArray(1021, 'v') + '\n';
+        auto store = open(tight);
+        QVERIFY(!store->UserFileHasFailedLines());
+        {
+            StdCapture capture;
+            QVERIFY(!store->Flush());
+            const QString message = "Couldn't write " + userFile() +
+                                    ": the line of the entry 'x' would be longer than 1023 characters";
+            QCOMPARE(store->WriteError(), message);
+            QCOMPARE(capture.lines(), QStringList{message});
+        }
+        QCOMPARE(readFile(userFile()), tight);
+        store->WriteEntry("x", "short");
+        QCOMPARE(flushed(*store), QByteArray("x = short\n"));
+
+        // An entry without a name too.
+        const QByteArray unnamed = "=" + QByteArray(1022, 'v') + '\n';
+        store.reset();
+        store = open(unnamed);
+        QVERIFY(!store->UserFileHasFailedLines());
+        QVERIFY(!store->Flush());
+        QCOMPARE(store->WriteError(), "Couldn't write " + userFile() +
+                                          ": the line of the entry '' would be longer than 1023 characters");
+        QCOMPARE(readFile(userFile()), unnamed);
+
+        // A value a caller gives, with the escapes it is written with.
+        store.reset();
+        store = open(QByteArray());
+        store->SetPath("WidgetModules");
+        store->WriteEntry("0", QString(600, QChar(u'\t')));
+        store->SetPath("/");
+        QVERIFY(!store->Flush());
+        QVERIFY(store->WriteError().endsWith(
+            ": the line of the entry 'WidgetModules/0' would be longer than 1023 characters"));
+        QVERIFY(!QFile::exists(userFile()));
+        store.reset(); // the flush at exit refuses too
+        QVERIFY(!QFile::exists(userFile()));
+
+        // The longest line that reads back is written.
+        const QByteArray longest = "x = " + QByteArray(1019, 'v') + '\n';
+        store = open(longest);
+        QCOMPARE(flushed(*store), longest);
+
+        // A comment line before a group's first entry continues its header
+        // line only where that line can be read back.
+        const QByteArray header = '[' + QByteArray(600, 'g') + ']';
+        const QByteArray comment = '#' + QByteArray(600, 'c') + '\n';
+        const QByteArray file = header + '\n' + comment + "x = 1\n";
+        store.reset();
+        store = open(file);
+        QCOMPARE(flushed(*store), file);
     }
 
     void homeUnset()
