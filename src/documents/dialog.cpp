@@ -366,6 +366,9 @@ bool Dialog::FillClipboardBuffer(bool cut)
         WidgetSet->SaveSelection(stream);
     stream.flush();
     emit CPDataSet(this);
+    // Paste reads the widgets back through the transfer file: one that
+    // cannot be written is reported now, not at the paste.
+    owner->WriteCPFile();
     return true;
 }
 
