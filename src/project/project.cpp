@@ -44,6 +44,15 @@ QString TmakeNameProblem(const QString& name)
     return QString();
 }
 
+// Whether the reader gets past opening the file, so that a refused header
+// check is the header's own fault.
+bool OpensForReading(const QString& name)
+{
+    QFile file(name);
+    QString error;
+    return SafeFile::OpenForReading(file, &error) && file.size() <= DlgParser::MaxDocumentSize;
+}
+
 QString tmakeDirectory;
 
 } // namespace
@@ -86,13 +95,15 @@ bool Project::Load()
         if (!openBefore.contains(member)) {
             if (!owner || !owner->IsBatchMode())
                 member->Show();
-            loaded = member->Load();
+            // A file that is no document was reported when its line was read.
+            loaded = !notDocuments.contains(member) && member->Load();
         }
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);
     }
     openBefore.clear();
+    notDocuments.clear();
     return true;
 }
 
@@ -495,11 +506,25 @@ void Project::RestoreProject(QString& key, QString& value)
         ConnectMember(open);
         return;
     }
+    // A file that opens but has no header at all is no document (an image
+    // named instead of its bitmap document): reading it would only say
+    // "Unknown header", and saving the empty member would replace it.
+    const bool noDocument = kind.isEmpty() && OpensForReading(value);
     DlgObject* member = nullptr;
     if (key == QLatin1String("Dialog"))
         member = new Dialog(owner, QString());
     else
         member = new Pixmap(owner, QString());
+    if (noDocument) {
+        notDocuments.append(member);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is no ") + key +
+                            QStringLiteral(" document (its first line is not the header \"Wendlet:v1.2:") +
+                            key +
+                            QStringLiteral(":\"): the project keeps it as a member without reading it, and "
+                                           "saving the project leaves the file as it is."),
+                        fileName);
+    }
     // Without a main window to own them, the members read die with the project.
     if (!owner)
         member->setParent(this);

@@ -111,5 +111,7 @@ private:
     // neither shown nor read again, and saving writes their line's name.
     QList<DlgObject*> openBefore;
     QHash<const DlgObject*, QString> lineNames;
+    // Members whose file is no document: it is neither read nor saved over.
+    QList<DlgObject*> notDocuments;
     QStringList failedMembers; // of the last generation
 };
