@@ -76,6 +76,18 @@ void Dialog::GetGeneratedFiles(QString& sources, QString& headers, QString& mocH
     mocHeaders = headers;
 }
 
+void Dialog::GetGeneratedFileNames(QStringList& sources, QStringList& headers)
+{
+    sources.clear();
+    headers.clear();
+    for (const QString* name : {&ClassSource, &DataSource})
+        if (!name->isEmpty())
+            sources << *name;
+    for (const QString* name : {&ClassHeader, &DataHeader})
+        if (!name->isEmpty())
+            headers << *name;
+}
+
 QString Dialog::BaseClassName(int type)
 {
     if (type < 0 || type >= int(std::size(baseClasses)))
