@@ -641,6 +641,14 @@ void Project::AddObject()
             return;
         }
     }
+    // The reader's message for a file without a header would not name it.
+    if (DlgParser::HeaderType(file).isEmpty() && OpensForReading(file)) {
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        file + QStringLiteral(" is no document (its first line is not a header such as "
+                                              "\"Wendlet:v1.2:Dialog:\"), so it was not added."),
+                        file);
+        return;
+    }
     // A project never becomes a member: no menu or file line exists for one.
     DlgParser* check = new DlgParser(file);
     const bool ok = check->IsOk();

@@ -443,12 +443,17 @@ void TestProject::addObject()
     Project* project = static_cast<Project*>(window.NewObject(1));
     QSignalSpy changed(project, &DlgObject::Changed);
 
-    prompt.fileAnswers << QString() << other << member;
+    const QString image = dir.filePath(QStringLiteral("logo.bmp"));
+    QVERIFY(TestSupport::writeFile(image, "BM not a document\n"));
+    prompt.fileAnswers << QString() << other << image << member;
     project->AddObject(); // cancelled
     project->AddObject(); // a project is refused
+    project->AddObject(); // so is a file that is no document, by its name
     QVERIFY(project->GetMembers().isEmpty());
     QCOMPARE(window.GetObjectList()->count(), 1);
-    QCOMPARE(prompt.messageTexts().size(), 1);
+    QCOMPARE(prompt.messageTexts().size(), 2);
+    QCOMPARE(prompt.messageTexts().last(), image + " is no document (its first line is not a header such as "
+                                                   "\"Wendlet:v1.2:Dialog:\"), so it was not added.");
     project->AddObject();
     QCOMPARE(project->GetMembers().size(), 1);
     DlgObject* added = project->GetMembers().first();
