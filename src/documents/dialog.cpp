@@ -78,6 +78,18 @@ void Dialog::GetGeneratedFiles(QString& sources, QString& headers, QString& mocH
     mocHeaders = headers;
 }
 
+void Dialog::GetGeneratedFileNames(QStringList& sources, QStringList& headers)
+{
+    sources.clear();
+    headers.clear();
+    for (const QString* name : {&ClassSource, &DataSource})
+        if (!name->isEmpty())
+            sources << *name;
+    for (const QString* name : {&ClassHeader, &DataHeader})
+        if (!name->isEmpty())
+            headers << *name;
+}
+
 QString Dialog::BaseClassName(int type)
 {
     if (type < 0 || type >= int(std::size(baseClasses)))
@@ -377,6 +389,9 @@ bool Dialog::FillClipboardBuffer(bool cut)
         WidgetSet->SaveSelection(stream);
     stream.flush();
     emit CPDataSet(this);
+    // Paste reads the widgets back through the transfer file: one that
+    // cannot be written is reported now, not at the paste.
+    owner->WriteCPFile();
     return true;
 }
 

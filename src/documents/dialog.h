@@ -27,6 +27,7 @@ public:
     int Type() const override { return 0; }
     void SetName(const QString& name, bool changed) override;
     void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
+    void GetGeneratedFileNames(QStringList& sources, QStringList& headers) override;
 
     using DlgObject::Generate;
 

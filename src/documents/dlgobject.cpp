@@ -84,6 +84,18 @@ void DlgObject::GetGeneratedFiles(QString& sources, QString& headers, QString& m
     mocHeaders = QString();
 }
 
+void DlgObject::GetGeneratedFileNames(QStringList& sources, QStringList& headers)
+{
+    QString sourceText, headerText, mocHeaders;
+    GetGeneratedFiles(sourceText, headerText, mocHeaders);
+    sources.clear();
+    headers.clear();
+    if (!sourceText.isEmpty())
+        sources << sourceText;
+    if (!headerText.isEmpty())
+        headers << headerText;
+}
+
 bool DlgObject::SaveAs()
 {
     const QString answer =

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DlgParser;
 class Project;
@@ -42,6 +43,9 @@ public:
     virtual void SetName(const QString& name, bool changed);
     // Blank-separated lists of the files the document generates.
     virtual void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders);
+    // The same files one name each, every name whole as it stands (blanks
+    // included), empty ones left out. By default each list above is one name.
+    virtual void GetGeneratedFileNames(QStringList& sources, QStringList& headers);
 
 public slots:
     virtual bool Load() = 0;

@@ -139,12 +139,15 @@ bool Pixmap::Load()
     imageUnreadable = false;
     imageLoadFailed = false;
     parser = new DlgParser(fileName);
+    // A file the reader refuses was not read: saving must not replace it
+    // as if it had been (a project keeps such a member's file).
+    const bool read = parser->IsOk();
     connect(parser, &DlgParser::PixmapKeyValue, this, &Pixmap::RestorePixmap);
     parser->Parse();
     delete parser;
     parser = nullptr;
     status = StatusLoaded;
-    return true;
+    return read;
 }
 
 void Pixmap::RestorePixmap(QString& key, QString& value)

@@ -20,6 +20,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 // Why a name would reach tmake or make as something else than itself. The
@@ -42,6 +46,22 @@ QString TmakeNameProblem(const QString& name)
         return QStringLiteral("it holds \"") + QString::fromUcs4(&c, 1) + QStringLiteral("\"");
     }
     return QString();
+}
+
+// Why tmake could not read the file: qmake waits for ever on a FIFO. Empty
+// when it is a regular file or not there (an unnamed bitmap's empty name).
+QString TmakeFileProblem(const QString& name)
+{
+    return name.isEmpty() ? QString() : SafeFile::Refusal(name, true);
+}
+
+// Whether the reader gets past opening the file, so that a refused header
+// check is the header's own fault.
+bool OpensForReading(const QString& name)
+{
+    QFile file(name);
+    QString error;
+    return SafeFile::OpenForReading(file, &error) && file.size() <= DlgParser::MaxDocumentSize;
 }
 
 QString tmakeDirectory;
@@ -85,26 +105,29 @@ bool Project::Load()
         // what it shows.
         if (!owner || !owner->IsBatchMode())
             member->Show();
-        const bool loaded = openBefore.contains(member) || member->Load();
+        // A file that is no document was reported when its line was read.
+        const bool loaded =
+            openBefore.contains(member) || (!notDocuments.contains(member) && member->Load());
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);
     }
     openBefore.clear();
+    notDocuments.clear();
     return true;
 }
 
 bool Project::LoadedCompletely() const
 {
     for (const KeptLine& line : keptLines)
-        if (line.failed)
+        if (!line.failure.isEmpty())
             return false;
     return true;
 }
 
-void Project::KeepLine(const QString& key, const QString& value, bool failed)
+void Project::KeepLine(const QString& key, const QString& value, const QString& failure)
 {
-    keptLines.append({int(members.size() + keptLines.size()), key, value, failed});
+    keptLines.append({int(members.size() + keptLines.size()), key, value, failure});
 }
 
 bool Project::Save()
@@ -195,6 +218,26 @@ bool Project::Generate(bool force)
     forceGenerate = force;
     if (projectName.isEmpty() && !batch)
         Rename();
+    // Without a target there is no tmake project file to write: ".pro"
+    // would be a hidden file with an empty TARGET line.
+    QString target = TargetName(projectName);
+    if (target.isEmpty() && batch)
+        target = TargetName(fileName);
+
+    // Names the tmake project file could not take stop the run before any
+    // member writes its files; those the members settle while they generate
+    // are checked again before the file is written.
+    const QString proFile = target + QStringLiteral(".pro");
+    if (!target.isEmpty() && !QFileInfo::exists(proFile)) {
+        const QStringList problems = TmakeProblems(QStringList{target}, true);
+        if (!problems.isEmpty()) {
+            GenerationMessage(QStringLiteral("These names would not reach tmake as they are, so nothing was "
+                                             "generated and ") +
+                              proFile + QStringLiteral(" was not written:\n") +
+                              problems.join(QLatin1Char('\n')));
+            return false;
+        }
+    }
     GenerateMembers();
 
     // A tmake project file without a member's files would be kept by every
@@ -206,11 +249,6 @@ bool Project::Generate(bool force)
         return false;
     }
 
-    // Without a target there is no tmake project file to write: ".pro"
-    // would be a hidden file with an empty TARGET line.
-    QString target = TargetName(projectName);
-    if (target.isEmpty() && batch)
-        target = TargetName(fileName);
     if (target.isEmpty()) {
         GenerationMessage(QStringLiteral("The project has no name, so no tmake project file was written."));
         return !batch;
@@ -229,46 +267,81 @@ bool Project::Generate(bool force)
     return MakeMakefile(TemplateName(templateText), target);
 }
 
+QStringList Project::MemberFileNames()
+{
+    QStringList names;
+    for (DlgObject* member : std::as_const(members)) {
+        QStringList sources, headers;
+        member->GetGeneratedFileNames(sources, headers);
+        names << headers << sources;
+    }
+    return names;
+}
+
+QStringList Project::TmakeProblems(const QStringList& names, bool written)
+{
+    QStringList problems;
+    auto add = [&](const QString& name, const QString& problem) {
+        const QString line = name + QStringLiteral(": ") + problem;
+        if (!problem.isEmpty() && !problems.contains(line))
+            problems << line;
+    };
+    const QStringList files = MemberFileNames();
+    if (written)
+        for (const QString& name : files)
+            add(name, TmakeNameProblem(name));
+    for (const QString& name : names)
+        add(name, TmakeNameProblem(name));
+    for (const QString& name : files)
+        add(name, TmakeFileProblem(name));
+    return problems;
+}
+
 bool Project::MakeMakefile(const QString& templateName, const QString& target)
 {
+    // The tmake project file is written once. tmake is run again whenever the
+    // Makefile is missing or older than that file, as make itself would: so
+    // a run that was ended while tmake ran is redone by the next one.
     const QString proFile = target + QStringLiteral(".pro");
-    if (QFileInfo::exists(proFile))
-        return true;
-
-    QStringList problems;
-    auto check = [&](const QString& name) {
-        const QString problem = TmakeNameProblem(name);
-        if (!problem.isEmpty() && !problems.contains(name + QStringLiteral(": ") + problem))
-            problems << name + QStringLiteral(": ") + problem;
-    };
-    for (const QString& name : std::as_const(headerFiles))
-        check(name);
-    for (const QString& name : std::as_const(sourceFiles))
-        check(name);
-    check(templateName);
-    check(target);
-    check(makefileName);
-    if (!problems.isEmpty()) {
-        GenerationMessage(QStringLiteral("These names would not reach tmake as they are, so ") + proFile +
-                          QStringLiteral(" was not written:\n") + problems.join(QLatin1Char('\n')));
-        return false;
+    const QFileInfo pro(proFile);
+    const bool writePro = !pro.exists();
+    if (!writePro) {
+        const QFileInfo makefile(makefileName);
+        if (makefile.exists() && makefile.fileTime(QFileDevice::FileModificationTime) >=
+                                     pro.fileTime(QFileDevice::FileModificationTime))
+            return true;
     }
 
-    QString error;
-    if (!SafeFile::Write(proFile, TmakeProjectText(templateName, headerFiles, sourceFiles, target), &error)) {
-        Prompt::warning(nullptr, QStringLiteral("Makefile generation"),
-                        QStringLiteral("Couldn't open ") + proFile + QStringLiteral(" for writting"),
-                        fileName);
-        return false;
-    }
     // tmake reads the generated files, which must be in place.
-    if (!ProjectWnd::CommitGeneratedFiles()) {
-        QFile::remove(proFile);
+    if (!ProjectWnd::CommitGeneratedFiles())
         return false;
+    QStringList problems = TmakeProblems(writePro ? QStringList{templateName, target, makefileName}
+                                                  : QStringList{target, makefileName},
+                                         writePro);
+    for (const QString& name : {proFile, makefileName})
+        if (const QString problem = SafeFile::Refusal(name, true); !problem.isEmpty())
+            problems << name + QStringLiteral(": ") + problem;
+    if (!problems.isEmpty()) {
+        GenerationMessage(QStringLiteral("These names would not reach tmake as they are, so ") +
+                          (writePro ? proFile + QStringLiteral(" was not written:\n")
+                                    : QStringLiteral("tmake was not run:\n")) +
+                          problems.join(QLatin1Char('\n')));
+        return false;
+    }
+
+    if (writePro) {
+        QString error;
+        if (!SafeFile::Write(proFile, TmakeProjectText(templateName, headerFiles, sourceFiles, target),
+                             &error)) {
+            GenerationMessage(QStringLiteral("Couldn't open ") + proFile + QStringLiteral(" for writting: ") +
+                              error);
+            return false;
+        }
     }
     if (!RunTmake(makefileName, proFile)) {
-        // So that the next generation writes it and runs tmake again.
-        QFile::remove(proFile);
+        // So that the next generation writes it anew and runs tmake again.
+        if (writePro)
+            QFile::remove(proFile);
         return false;
     }
     if (!IsBatch()) {
@@ -304,13 +377,34 @@ bool Project::RunTmake(const QString& makefile, const QString& proFile)
     // No shell: the names reach tmake as they are. The program waits for it.
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        // tmake and what it starts form a group of their own, so that the
+        // whole of it can be ended at once and a signal to the program's
+        // group reaches the program alone; tmake is told when the program
+        // ends, however that happens, and then ends what it started (also
+        // when the program was started with SIGTERM ignored).
+        ::setpgid(0, 0);
+        ::signal(SIGTERM, SIG_DFL);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     process.start(program, {QStringLiteral("-o"), makefile, proFile});
     if (!process.waitForStarted(-1)) {
         GenerationMessage(QStringLiteral("Couldn't start ") + program + QStringLiteral(": ") +
                           process.errorString());
         return false;
     }
-    process.waitForFinished(-1);
+    if (!process.waitForFinished(-1)) {
+        // Never left running: tmake is asked to clean up first, then its
+        // whole group is ended.
+        const pid_t group = pid_t(process.processId());
+        ::kill(group, SIGTERM);
+        if (!process.waitForFinished(5000))
+            ::kill(-group, SIGKILL);
+        process.waitForFinished(-1);
+    }
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString how = process.exitStatus() != QProcess::NormalExit
@@ -372,8 +466,8 @@ void Project::GenerateMembers()
     headerFiles.clear();
     failedMembers.clear();
     for (const KeptLine& line : std::as_const(keptLines))
-        if (line.failed)
-            failedMembers << line.value;
+        if (!line.failure.isEmpty())
+            failedMembers << line.value + QStringLiteral(": ") + line.failure;
     auto split = [](const QString& text, QStringList& list) {
         const QString simple = text.simplified();
         const int blank = simple.indexOf(QLatin1Char(' '));
@@ -464,7 +558,8 @@ void Project::RestoreProject(QString& key, QString& value)
     if (kind.isEmpty() && open)
         kind = open->TypeName();
     if (!kind.isEmpty() && kind != key) {
-        KeepLine(key, value, true);
+        KeepLine(key, value,
+                 QStringLiteral("it is a ") + ShownType(kind) + QStringLiteral(" file, not a ") + key);
         Prompt::warning(nullptr, QStringLiteral("Warning"),
                         value + QStringLiteral(" is a ") + ShownType(kind) +
                             QStringLiteral(" file, but the project lists it as a ") + key +
@@ -473,7 +568,7 @@ void Project::RestoreProject(QString& key, QString& value)
         return;
     }
     if (open && open->InProject(this)) {
-        KeepLine(key, value, false);
+        KeepLine(key, value);
         Prompt::warning(nullptr, QStringLiteral("Warning"),
                         value + QStringLiteral(" is listed more than once in the project: it is opened once, "
                                                "and the project keeps its other lines as they are."),
@@ -493,11 +588,25 @@ void Project::RestoreProject(QString& key, QString& value)
         ConnectMember(open);
         return;
     }
+    // A file that opens but has no header at all is no document (an image
+    // named instead of its bitmap document): reading it would only say
+    // "Unknown header", and saving the empty member would replace it.
+    const bool noDocument = kind.isEmpty() && OpensForReading(value);
     DlgObject* member = nullptr;
     if (key == QLatin1String("Dialog"))
         member = new Dialog(owner, QString());
     else
         member = new Pixmap(owner, QString());
+    if (noDocument) {
+        notDocuments.append(member);
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        value + QStringLiteral(" is no ") + key +
+                            QStringLiteral(" document (its first line is not the header \"Wendlet:v1.2:") +
+                            key +
+                            QStringLiteral(":\"): the project keeps it as a member without reading it, and "
+                                           "saving the project leaves the file as it is."),
+                        fileName);
+    }
     // Without a main window to own them, the members read die with the project.
     if (!owner)
         member->setParent(this);
@@ -530,6 +639,14 @@ void Project::AddObject()
                             file);
             return;
         }
+    }
+    // The reader's message for a file without a header would not name it.
+    if (DlgParser::HeaderType(file).isEmpty() && OpensForReading(file)) {
+        Prompt::warning(nullptr, QStringLiteral("Warning"),
+                        file + QStringLiteral(" is no document (its first line is not a header such as "
+                                              "\"Wendlet:v1.2:Dialog:\"), so it was not added."),
+                        file);
+        return;
     }
     // A project never becomes a member: no menu or file line exists for one.
     DlgParser* check = new DlgParser(file);

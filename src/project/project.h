@@ -58,7 +58,8 @@ public:
     bool LoadedCompletely() const override;
 
     // Runs tmake on the tmake project file and waits for it; false, after a
-    // message, when it could not run or wrote no Makefile.
+    // message, when it could not run or wrote no Makefile. tmake and what it
+    // starts are ended with the program, however the program ends.
     bool RunTmake(const QString& makefile, const QString& proFile);
     // The tmake we run: the one beside the program, else the first on PATH;
     // empty when there is none.
@@ -77,14 +78,21 @@ public:
 
 private:
     void ConnectMember(DlgObject* member);
-    // Keeps a member line as it was read, without opening its file; failed
-    // when the line stands for a member that cannot be generated.
-    void KeepLine(const QString& key, const QString& value, bool failed);
+    // Keeps a member line as it was read, without opening its file; with a
+    // reason when the line stands for a member that cannot be generated.
+    void KeepLine(const QString& key, const QString& value, const QString& failure = QString());
     // Keeps saving the project from writing over the member's unread file.
     void KeepUnreadFile(DlgObject* member);
     bool IsBatch() const;
-    // Writes the tmake project file, runs tmake and shows the Makefile.
+    // Writes the tmake project file unless it is there, runs tmake unless
+    // the Makefile is newer, and shows the Makefile.
     bool MakeMakefile(const QString& templateName, const QString& target);
+    // What keeps tmake from taking these names and the members' files as
+    // they are, one "name: why" each; the members' names are checked as names
+    // too when they are written into the tmake project file.
+    QStringList TmakeProblems(const QStringList& names, bool written);
+    // Every file name the members report, each whole.
+    QStringList MemberFileNames();
     void GenerationMessage(const QString& text);
 
     QString projectName;
@@ -104,12 +112,14 @@ private:
         int position;
         QString key;
         QString value;
-        bool failed;
+        QString failure; // why it cannot be generated; empty when it is a member's second line
     };
     QList<KeptLine> keptLines;
     // Members that were open already when the file named them: they are
     // neither shown nor read again, and saving writes their line's name.
     QList<DlgObject*> openBefore;
     QHash<const DlgObject*, QString> lineNames;
+    // Members whose file is no document: it is neither read nor saved over.
+    QList<DlgObject*> notDocuments;
     QStringList failedMembers; // of the last generation
 };

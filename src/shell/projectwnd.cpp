@@ -312,11 +312,16 @@ QString ProjectWnd::WriteCPFile()
 {
     // Written in place: the file was made private to the user and stays so.
     // A write cut short leaves the file empty, so that a paste never reads
-    // half of the widgets; reading it back then says what is wrong.
+    // half of the widgets; the paste then reads nothing, and this says why.
     QString error;
-    if (!clipboardFile.isEmpty())
-        SafeFile::Overwrite(clipboardFile, clipboardBuffer.toUtf8() + '\n', &error);
-    return clipboardFile;
+    if (clipboardFile.isEmpty() ||
+        SafeFile::Overwrite(clipboardFile, clipboardBuffer.toUtf8() + '\n', &error))
+        return clipboardFile;
+    Prompt::critical(nullptr, QStringLiteral("Error..."),
+                     QStringLiteral("Couldn't write the clipboard transfer file ") + clipboardFile +
+                         QStringLiteral(": ") + error +
+                         QStringLiteral("\nWidgets cannot be pasted until it can be written."));
+    return QString();
 }
 
 AppConfig* ProjectWnd::GetConfig() const

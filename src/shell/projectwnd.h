@@ -51,7 +51,8 @@ public:
     // Generates a document; during Generate All only once, a second request
     // (a project member named on its own too) getting the first result.
     bool GenerateOnce(DlgObject* document, bool force);
-    // Writes the clipboard buffer into the transfer file; returns its name.
+    // Writes the clipboard buffer into the transfer file; returns its name,
+    // or, after a message, an empty one when it could not be written whole.
     QString WriteCPFile();
 
     bool IsBatchMode() const { return batchMode; }

@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -28,6 +29,13 @@ bool writeFile(const QString& path, const QByteArray& data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(data) == data.size();
+}
+
+bool backdate(const QString& path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                                               QFileDevice::FileModificationTime);
 }
 
 bool endsProgram(const std::function<void()>& action)

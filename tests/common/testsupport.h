@@ -18,6 +18,9 @@ QByteArray readFile(const QString& path);
 // Writes bytes to a file, replacing it; false on failure.
 bool writeFile(const QString& path, const QByteArray& data);
 
+// Sets the file's modification time that many seconds before now; false on failure.
+bool backdate(const QString& path, int seconds);
+
 // Runs quit-like code inside the application's own loop, as the program
 // does; true when it told the loop to exit. The loop is given a while after
 // the action has returned, however long the action took.

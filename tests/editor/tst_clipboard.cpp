@@ -5,6 +5,7 @@
 #include "editor/widgetlayout.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "testsupport.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
@@ -24,6 +25,8 @@ private slots:
     void init();
     void copyWritesSelection();
     void copyOfNothing();
+    void unwritableTransferFile_data();
+    void unwritableTransferFile();
     void pasteIntoOtherDialogKeepsNames();
     void pasteIntoSameDialogFreesNames();
     void cutDeletesAndMarksChanged();
@@ -81,6 +84,48 @@ void TestClipboard::copyWritesSelection()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(d->GetStatus(), status);
     QVERIFY(d->GetWindow()->pasteAction()->isEnabled());
+}
+
+void TestClipboard::unwritableTransferFile_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("copy") << false;
+    QTest::newRow("cut") << true;
+}
+
+// Paste reads the widgets back through the transfer file: when it cannot be
+// written, cut and copy say so at once, and a paste says it again and reads
+// nothing.
+void TestClipboard::unwritableTransferFile()
+{
+    QFETCH(bool, cut);
+    const QString transfer = transferDir.filePath(QStringLiteral("gone/transfer"));
+    main->SetClipboardFile(transfer);
+    auto* from = qobject_cast<Dialog*>(main->NewObject(0));
+    auto* to = qobject_cast<Dialog*>(main->NewObject(0));
+    add(from, PushButton, QRect(10, 20, 100, 30));
+    ScriptedPrompt prompt;
+    const QString message = "Couldn't write the clipboard transfer file " + transfer +
+                            ": No such file or directory\nWidgets cannot be pasted until it can be written.";
+    if (cut)
+        from->CutSelectedWidgets();
+    else
+        from->CopySelectedWidgets();
+    QCOMPARE(prompt.messageTexts(), QStringList{message});
+    QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error..."));
+    // The system clipboard has the widgets all the same.
+    QVERIFY(QApplication::clipboard()->text().contains(QLatin1String("PushButton {")));
+
+    to->PasteSelectedWidgets();
+    QCOMPARE(prompt.messageTexts(), (QStringList{message, message}));
+    QCOMPARE(to->GetWindow()->GetWidgetLayout()->WidgetCount(), 0);
+
+    // Once it can be written, the copy puts the widgets there.
+    main->SetClipboardFile(transferDir.filePath(QStringLiteral("transfer")));
+    from->CopySelectedWidgets();
+    QCOMPARE(prompt.messageTexts().size(), 2);
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(transferDir.filePath(QStringLiteral("transfer")))),
+             main->ClipboardBuffer() + QLatin1Char('\n'));
 }
 
 void TestClipboard::copyOfNothing()

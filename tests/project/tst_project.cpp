@@ -1,5 +1,6 @@
 #include "documents/dialog.h"
 #include "documents/dlgobject.h"
+#include "documents/dlgparser.h"
 #include "editor/widgetlayout.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
@@ -47,6 +49,8 @@ private slots:
     void addingAMemberTwiceIsRefused();
     void membersOfAnotherKindKeepTheirFiles_data();
     void membersOfAnotherKindKeepTheirFiles();
+    void noDocumentsKeepTheirFiles_data();
+    void noDocumentsKeepTheirFiles();
     void memberLinesOfOpenDocuments();
     void addObjectOfAnOpenDocument();
 };
@@ -439,12 +443,17 @@ void TestProject::addObject()
     Project* project = static_cast<Project*>(window.NewObject(1));
     QSignalSpy changed(project, &DlgObject::Changed);
 
-    prompt.fileAnswers << QString() << other << member;
+    const QString image = dir.filePath(QStringLiteral("logo.bmp"));
+    QVERIFY(TestSupport::writeFile(image, "BM not a document\n"));
+    prompt.fileAnswers << QString() << other << image << member;
     project->AddObject(); // cancelled
     project->AddObject(); // a project is refused
+    project->AddObject(); // so is a file that is no document, by its name
     QVERIFY(project->GetMembers().isEmpty());
     QCOMPARE(window.GetObjectList()->count(), 1);
-    QCOMPARE(prompt.messageTexts().size(), 1);
+    QCOMPARE(prompt.messageTexts().size(), 2);
+    QCOMPARE(prompt.messageTexts().last(), image + " is no document (its first line is not a header such as "
+                                                   "\"Wendlet:v1.2:Dialog:\"), so it was not added.");
     project->AddObject();
     QCOMPARE(project->GetMembers().size(), 1);
     DlgObject* added = project->GetMembers().first();
@@ -573,6 +582,81 @@ void TestProject::membersOfAnotherKindKeepTheirFiles()
     QCOMPARE(TestSupport::readFile(QStringLiteral("outer.prj")), outer);
     QCOMPARE(TestSupport::readFile(QStringLiteral("good.dlg")).count("\nLabel {\n"), 2);
     QVERIFY(list->ChangedNames().isEmpty());
+}
+
+void TestProject::noDocumentsKeepTheirFiles_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents"); // "BMP": an image; empty with a size: that many zero bytes
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    const QString noDocument =
+        "%1 is no %2 document (its first line is not the header \"Wendlet:v1.2:%2:\"): "
+        "the project keeps it as a member without reading it, and saving the project "
+        "leaves the file as it is.";
+    QTest::newRow("image named instead of its bitmap document")
+        << "Pixmap"
+        << "logo.bmp" << QByteArray("BMP") << qint64(0) << noDocument.arg("logo.bmp", "Pixmap");
+    QTest::newRow("text named as a dialog")
+        << "Dialog"
+        << "notes.txt" << QByteArray("just notes\n") << qint64(0) << noDocument.arg("notes.txt", "Dialog");
+    QTest::newRow("empty file") << "Pixmap"
+                                << "empty.pix" << QByteArray() << qint64(0)
+                                << noDocument.arg("empty.pix", "Pixmap");
+    // The reader names the file itself; the bitmap document was not read.
+    QTest::newRow("bitmap document too large to read")
+        << "Pixmap"
+        << "big.pix" << QByteArray() << DlgParser::MaxDocumentSize + 1
+        << "Couldn't read big.pix: it is larger than 1073741824 bytes (1 GiB), more than any document holds";
+}
+
+// A member line naming a file that is no document of its kind: the message
+// names the file, and saving the project never replaces it.
+void TestProject::noDocumentsKeepTheirFiles()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    InFolder folder(dir.path());
+    if (contents == "BMP") {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(file, "BMP"));
+        contents = TestSupport::readFile(file);
+    } else {
+        QVERIFY(TestSupport::writeFile(file, contents));
+        if (size > 0)
+            QVERIFY(QFile::resize(file, size)); // sparse: no disk taken
+    }
+    const QByteArray text =
+        "Wendlet:v1.2:Project:\nProject {\nName {p}\n" + key.toUtf8() + " {" + file.toUtf8() + "}\n}\n";
+    QVERIFY(TestSupport::writeFile(QStringLiteral("p.prj"), text));
+    ProjectWnd window;
+    ScriptedPrompt prompt;
+    auto* project = static_cast<Project*>(window.OpenObject(QStringLiteral("p.prj"), nullptr));
+    QVERIFY(project);
+    QCOMPARE(prompt.messageTexts(), QStringList{message});
+    QCOMPARE(prompt.requests.first().file, size > 0 ? file : QStringLiteral("p.prj"));
+    QCOMPARE(project->GetMembers().size(), 1);
+    QCOMPARE(project->GetMembers().first()->GetName(), file);
+
+    prompt.requests.clear();
+    prompt.buttonAnswers << 0; // "Take Default", should a bitmap ask for its image's name
+    QVERIFY(project->Save());
+    QCOMPARE(
+        prompt.messageTexts(),
+        QStringList{"The project p.prj was saved, but not these members:\n" + file +
+                    " (it could not be read when the project was opened, so its file is kept; save it on "
+                    "its own to replace it)"});
+    QCOMPARE(TestSupport::readFile(QStringLiteral("p.prj")), text);
+    QCOMPARE(QFileInfo(file).size(), size > 0 ? size : qint64(contents.size()));
+    if (size == 0)
+        QCOMPARE(TestSupport::readFile(file), contents);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name).size(), 2);
 }
 
 // A member line naming a file that is open already makes that document the

@@ -1,12 +1,17 @@
 #include "filesizelimit.h"
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +37,11 @@ private slots:
     void dialogMemberMakesTheMakefileOnce();
     void unnamedProjectIsNamedAfterItsFile();
     void failedTmakeFailsTheRun();
+    void unquotableNameFailsTheRun_data();
     void unquotableNameFailsTheRun();
+    void memberFileThatIsAFifo();
+    void interruptedRunIsRedone_data();
+    void interruptedRunIsRedone();
     void dialogAndBitmapMembers();
     void failedMemberWritesNoTmakeProjectFile_data();
     void failedMemberWritesNoTmakeProjectFile();
@@ -42,6 +51,8 @@ private slots:
     void fullDiskKeepsTheGeneratedFiles();
 
 private:
+    // The processes whose working folder is folder.
+    static QList<pid_t> processesIn(const QString& folder);
     // logo.pix and its 8 x 8 image logo.bmp in folder.
     static bool writeBitmapMember(const QDir& folder);
     // Runs the program in dir; returns its exit code, standard error in errors.
@@ -60,6 +71,21 @@ bool TestProjectBatch::writeBitmapMember(const QDir& folder)
     image.fill(Qt::blue);
     return image.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP") &&
            TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")), bitmapFile);
+}
+
+QList<pid_t> TestProjectBatch::processesIn(const QString& folder)
+{
+    const QString wanted = QFileInfo(folder).canonicalFilePath();
+    QList<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        // An ended process that no one has waited for yet has no folder.
+        if (number &&
+            QFileInfo(QStringLiteral("/proc/") + entry + QStringLiteral("/cwd")).symLinkTarget() == wanted)
+            found << pid;
+    }
+    return found;
 }
 
 void TestProjectBatch::initTestCase()
@@ -104,11 +130,17 @@ void TestProjectBatch::dialogMemberMakesTheMakefileOnce()
     QVERIFY(makefile.contains("d.cpp"));
     QVERIFY(makefile.contains("demo.pro"));
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.prj"))), project);
+    // Nothing else: qmake's cache stays out of the user's folder.
+    QCOMPARE(
+        folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{"Makefile", "d.cpp", "d.dlg", "d.h", "ddata.cpp", "ddata.h", "demo.prj", "demo.pro"}));
 
     // Again: the members are generated anew, the tmake project file and the
     // Makefile are left alone.
     QVERIFY(folder.remove(QStringLiteral("ddata.cpp")));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.pro")), pro + "# edited\n"));
+    // Edited before the Makefile was made, which is up to date.
+    QVERIFY(TestSupport::backdate(folder.filePath(QStringLiteral("demo.pro")), 60));
     QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
     QVERIFY(folder.exists(QStringLiteral("ddata.cpp")));
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))), pro + "# edited\n");
@@ -151,24 +183,68 @@ void TestProjectBatch::failedTmakeFailsTheRun()
     QVERIFY(!folder.exists(QStringLiteral("Makefile")));
 }
 
-// A member's file name that make would expand stops the run before the tmake
-// project file is written, so that no Makefile holds it.
+void TestProjectBatch::unquotableNameFailsTheRun_data()
+{
+    QTest::addColumn<QByteArrayList>("from"); // in the dialog file
+    QTest::addColumn<QByteArrayList>("to");
+    QTest::addColumn<QString>("problems");
+    QTest::newRow("make variable") << QByteArrayList{"{ddata.cpp}"} << QByteArrayList{"{$(HOME)data.cpp}"}
+                                   << "$(HOME)data.cpp: it holds \"$\"";
+    // Each name as it is, not the list of all cut at its first blank.
+    QTest::newRow("blanks") << QByteArrayList{"{d.h}", "{ddata.h}"}
+                            << QByteArrayList{"{a b.h}", "{a bdata.h}"}
+                            << "a b.h: it holds a blank a bdata.h: it holds a blank";
+}
+
+// A member's file name that make would expand stops the run before any file
+// is written, so that no Makefile holds it.
 void TestProjectBatch::unquotableNameFailsTheRun()
 {
+    QFETCH(QByteArrayList, from);
+    QFETCH(QByteArrayList, to);
+    QFETCH(QString, problems);
     QTemporaryDir dir;
     QDir folder(dir.path());
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
                                    "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
     QByteArray dialog = dialogFile;
-    dialog.replace("{ddata.cpp}", "{$(HOME)data.cpp}");
+    for (int i = 0; i < from.size(); ++i)
+        dialog.replace(from.at(i), to.at(i));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialog));
     QString errors;
     QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 1);
-    QCOMPARE(errors,
-             QStringLiteral("demo.prj: These names would not reach tmake as they are, so demo.pro was "
-                            "not written: $(HOME)data.cpp: it holds \"$\"\n"));
-    QVERIFY(!folder.exists(QStringLiteral("demo.pro")));
-    QVERIFY(!folder.exists(QStringLiteral("Makefile")));
+    QCOMPARE(errors, "demo.prj: These names would not reach tmake as they are, so nothing was generated and "
+                     "demo.pro was not written: " +
+                         problems + "\n");
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"d.dlg", "demo.prj"}));
+}
+
+// qmake would wait for ever on a FIFO named as a member's file: the run
+// says so and ends, and writes nothing.
+void TestProjectBatch::memberFileThatIsAFifo()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("d.h"))).constData(), 0600), 0);
+    TestSupport::BatchOptions options;
+    options.home = home.path();
+    options.transferFolder = wendlet.path();
+    options.extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    options.timeout = 20000;
+    const TestSupport::BatchRun batch = TestSupport::runBatch(dir.path(), {"-g", "demo.prj"}, options);
+    QVERIFY(batch.finished);
+    QCOMPARE(batch.exitCode, 1);
+    QCOMPARE(batch.errors,
+             QStringLiteral("demo.prj: These names would not reach tmake as they are, so nothing "
+                            "was generated and demo.pro was not written: d.h: it is not a "
+                            "regular file\n"));
+    QCOMPARE(
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList{"d.dlg", "d.h", "demo.prj"}));
+    QVERIFY(processesIn(dir.path()).isEmpty());
 }
 
 void TestProjectBatch::dialogAndBitmapMembers()
@@ -297,19 +373,84 @@ void TestProjectBatch::membersOfAnotherKindAreNotRead()
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("outer.prj")), outer));
     QString errors;
     QCOMPARE(run(dir.path(), {"-g", "outer.prj"}, &errors), 1);
-    QCOMPARE(
-        errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        (QStringList{"outer.prj: inner.prj is a Project file, but the project lists it as a Dialog: it is "
-                     "not opened, and the project keeps its line as it is.",
-                     "outer.prj: d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not "
-                     "opened, and the project keeps its line as it is.",
-                     "outer.prj: Not every member of the project was generated, so no tmake project file "
-                     "was written and tmake was not run: inner.prj d.dlg"}));
+    QCOMPARE(errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{
+                 "outer.prj: inner.prj is a Project file, but the project lists it as a Dialog: it is "
+                 "not opened, and the project keeps its line as it is.",
+                 "outer.prj: d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not "
+                 "opened, and the project keeps its line as it is.",
+                 "outer.prj: Not every member of the project was generated, so no tmake project file "
+                 "was written and tmake was not run: inner.prj: it is a Project file, not a Dialog d.dlg: "
+                 "it is a Dialog file, not a Pixmap"}));
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("inner.prj"))), inner);
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("d.dlg"))), dialogFile);
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("outer.prj"))), outer);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"d.dlg", "inner.prj", "outer.prj"}));
+}
+
+void TestProjectBatch::interruptedRunIsRedone_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("toGroup"); // to the program's process group, as Ctrl-C sends it
+    QTest::newRow("Ctrl-C") << int(SIGINT) << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+}
+
+// A run ended while tmake runs ends tmake and what it started with it and
+// leaves none of their files; the tmake project file it wrote stays, and
+// the next run runs tmake on it again.
+void TestProjectBatch::interruptedRunIsRedone()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, toGroup);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QByteArray project = "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n}\n";
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")), project));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    // A qmake that waits, as one does that opens a FIFO.
+    QTemporaryDir bin;
+    const QString qmake = bin.filePath(QStringLiteral("qmake"));
+    QVERIFY(TestSupport::writeFile(qmake, "#!/bin/sh\ntouch \"$PWD/qmake-started\"\nexec sleep 120\n"));
+    QVERIFY(QFile::setPermissions(qmake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    TestSupport::BatchOptions options;
+    options.home = home.path();
+    options.transferFolder = wendlet.path();
+    options.extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    options.extra.insert(QStringLiteral("PANEFORGE_QMAKE"), qmake);
+    QProcess process;
+    process.setProcessEnvironment(TestSupport::batchEnvironment(dir.path(), options));
+    process.setWorkingDirectory(dir.path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, as a shell makes one for a command it runs.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(QStringLiteral(PANEFORGE_BINARY), {"-g", "demo.prj"});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(folder.exists(QStringLiteral("qmake-started")), 30000);
+    const pid_t pid = pid_t(process.processId());
+    QCOMPARE(::kill(toGroup ? -pid : pid, signal), 0);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QTRY_COMPARE_WITH_TIMEOUT(processesIn(dir.path()), QList<pid_t>(), 10000);
+    QCOMPARE(
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList{"d.cpp", "d.dlg", "d.h", "ddata.cpp", "ddata.h", "demo.prj", "demo.pro",
+                     "qmake-started"}));
+
+    // The next run, with qmake itself, makes the Makefile from that file.
+    const QByteArray pro = TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro")));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QCOMPARE(errors, QString());
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("demo.pro"))), pro);
+    QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("Makefile"))).contains("ddata.cpp"));
+    // Up to date now: the run after leaves it alone.
+    const QDateTime made = QFileInfo(folder.filePath(QStringLiteral("Makefile"))).lastModified();
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 0);
+    QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("Makefile"))).lastModified(), made);
 }
 
 // The tmake step on a full disk: the old Makefile stays, the run fails.

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A member that reports fixed file names and counts its generations.
@@ -37,6 +39,19 @@ public:
         s = sources;
         h = headers;
         m = headers;
+    }
+    // As a dialog reports its two names: the text before its first blank and the rest.
+    void GetGeneratedFileNames(QStringList& s, QStringList& h) override
+    {
+        auto names = [](const QString& text) {
+            const QString simple = text.simplified();
+            const int blank = simple.indexOf(QLatin1Char(' '));
+            if (simple.isEmpty())
+                return QStringList();
+            return blank < 0 ? QStringList{simple} : QStringList{simple.left(blank), simple.mid(blank + 1)};
+        };
+        s = names(sources);
+        h = names(headers);
     }
     QString sources;
     QString headers;
@@ -92,6 +107,10 @@ private slots:
     void tmakeProjectFile();
     void firstGenerationRunsTmakeAndShowsTheMakefile();
     void laterGenerationsOnlyRegenerateMembers();
+    void staleMakefileRunsTmakeAgain_data();
+    void staleMakefileRunsTmakeAgain();
+    void memberFilesThatAreNoRegularFiles_data();
+    void memberFilesThatAreNoRegularFiles();
     void nameDialog_data();
     void nameDialog();
     void cancelInTheTmakeDialogStopsTheTmakeStep();
@@ -309,7 +328,9 @@ void TestProjectGenerate::laterGenerationsOnlyRegenerateMembers()
     QVERIFY(project.Generate(false));
     QCOMPARE(tmakeArguments(), (QStringList{"-o", "GNUmakefile", "demo.pro"}));
 
+    // Edited, but older than the Makefile, which is up to date.
     QVERIFY(TestSupport::writeFile(QStringLiteral("demo.pro"), "kept\n"));
+    QVERIFY(TestSupport::backdate(QStringLiteral("demo.pro"), 60));
     QFile::remove(QStringLiteral("tmake-args"));
     QVERIFY(project.Generate(false));
     QCOMPARE(bitmap.forces, (QList<bool>{false, false}));
@@ -317,6 +338,99 @@ void TestProjectGenerate::laterGenerationsOnlyRegenerateMembers()
     QCOMPARE(TestSupport::readFile(QStringLiteral("demo.pro")), QByteArray("kept\n"));
     QVERIFY(!QFile::exists(QStringLiteral("tmake-args"))); // tmake did not run
     QCOMPARE(prompt.requests.size(), 3);                   // and no editor was shown
+}
+
+void TestProjectGenerate::staleMakefileRunsTmakeAgain_data()
+{
+    QTest::addColumn<int>("makefileAge"); // seconds; -1: no Makefile
+    QTest::addColumn<bool>("runs");
+    // A run ended while tmake ran leaves the tmake project file without a
+    // Makefile, or beside the Makefile of before.
+    QTest::newRow("no Makefile") << -1 << true;
+    QTest::newRow("older Makefile") << 120 << true;
+    QTest::newRow("Makefile up to date") << 0 << false;
+}
+
+// The tmake project file stays as it is; tmake runs on it again until it
+// has made a Makefile newer than it.
+void TestProjectGenerate::staleMakefileRunsTmakeAgain()
+{
+    QFETCH(int, makefileAge);
+    QFETCH(bool, runs);
+    QVERIFY(TestSupport::writeFile(QStringLiteral("demo.pro"), "kept\n"));
+    QVERIFY(TestSupport::backdate(QStringLiteral("demo.pro"), 60));
+    const QByteArray old = "all:\n\t@echo the old Makefile\n";
+    if (makefileAge >= 0) {
+        QVERIFY(TestSupport::writeFile(QStringLiteral("Makefile"), old));
+        QVERIFY(TestSupport::backdate(QStringLiteral("Makefile"), makefileAge));
+    }
+    ScriptedPrompt prompt;
+    bool editorShown = false;
+    prompt.dialogAnswers << acceptTmakeDialog() << [&](QDialog* dialog) {
+        editorShown = qobject_cast<MakeEdit*>(dialog) != nullptr;
+        return int(QDialog::Accepted);
+    };
+    Project project(nullptr, QString());
+    project.SetProjectName(QStringLiteral("demo"));
+    Member member(QStringLiteral("a.cpp"), QStringLiteral("a.h"));
+    project.GetMembers() << &member;
+    QVERIFY(project.Generate(false));
+    QCOMPARE(member.forces.size(), 1);
+    QCOMPARE(TestSupport::readFile(QStringLiteral("demo.pro")), QByteArray("kept\n"));
+    QCOMPARE(prompt.messageTexts(), QStringList());
+    if (runs) {
+        QCOMPARE(tmakeArguments(), (QStringList{"-o", "Makefile", "demo.pro"}));
+        QCOMPARE(TestSupport::readFile(QStringLiteral("Makefile")), QByteArray("all:\n\ttrue\n"));
+        QVERIFY(editorShown);
+    } else {
+        QVERIFY(!QFile::exists(QStringLiteral("tmake-args")));
+        QCOMPARE(TestSupport::readFile(QStringLiteral("Makefile")), old);
+        QCOMPARE(prompt.requests.size(), 1);
+    }
+}
+
+void TestProjectGenerate::memberFilesThatAreNoRegularFiles_data()
+{
+    QTest::addColumn<bool>("proFileThere");
+    QTest::newRow("tmake project file to write") << false;
+    QTest::newRow("tmake to run again") << true;
+}
+
+// qmake would wait for ever on a FIFO named as a member's file: tmake is not
+// started, and where that is known before the members generate, nothing is
+// generated either.
+void TestProjectGenerate::memberFilesThatAreNoRegularFiles()
+{
+    QFETCH(bool, proFileThere);
+    QCOMPARE(::mkfifo("fifo.h", 0600), 0);
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.cpp")));
+    if (proFileThere)
+        QVERIFY(TestSupport::writeFile(QStringLiteral("demo.pro"), "kept\n"));
+    ScriptedPrompt prompt;
+    prompt.dialogAnswers << acceptTmakeDialog();
+    Project project(nullptr, QString());
+    project.SetProjectName(QStringLiteral("demo"));
+    Member member(QStringLiteral("b.cpp folder.cpp"), QStringLiteral("fifo.h"));
+    project.GetMembers() << &member;
+    QVERIFY(!project.Generate(false));
+    const QString problems =
+        QStringLiteral("fifo.h: it is not a regular file\nfolder.cpp: it is not a regular file");
+    if (proFileThere) {
+        QCOMPARE(member.forces.size(), 1);
+        QCOMPARE(
+            prompt.messageTexts(),
+            QStringList{"These names would not reach tmake as they are, so tmake was not run:\n" + problems});
+        QCOMPARE(TestSupport::readFile(QStringLiteral("demo.pro")), QByteArray("kept\n"));
+    } else {
+        QCOMPARE(member.forces.size(), 0);
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList{"These names would not reach tmake as they are, so nothing "
+                             "was generated and demo.pro was not written:\n" +
+                             problems});
+        QVERIFY(!QFile::exists(QStringLiteral("demo.pro")));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("tmake-args")));
+    QVERIFY(!QFile::exists(QStringLiteral("Makefile")));
 }
 
 void TestProjectGenerate::nameDialog_data()
@@ -431,65 +545,67 @@ void TestProjectGenerate::refusedNames_data()
     QTest::addColumn<QString>("sources");
     QTest::addColumn<QString>("makefile");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("beforeMembers"); // the name is known before the members generate
     QTest::newRow("expression") << "demo"
                                 << "$$(HOME)/a.cpp b.cpp"
                                 << ""
-                                << "$$(HOME)/a.cpp: it holds \"$$\"";
+                                << "$$(HOME)/a.cpp: it holds \"$$\"" << true;
     QTest::newRow("option") << "demo"
                             << "-rf.cpp"
                             << ""
-                            << "-rf.cpp: it starts with \"-\"";
+                            << "-rf.cpp: it starts with \"-\"" << true;
     QTest::newRow("blank in the second name") << "demo"
                                               << "a.cpp my b.cpp"
                                               << ""
-                                              << "my b.cpp: it holds a blank";
+                                              << "my b.cpp: it holds a blank" << true;
     QTest::newRow("blank in the target") << "two words"
                                          << "a.cpp"
                                          << ""
-                                         << "two words: it holds a blank";
+                                         << "two words: it holds a blank" << true;
     QTest::newRow("Makefile as an option") << "demo"
                                            << "a.cpp"
                                            << "-Makefile"
-                                           << "-Makefile: it starts with \"-\"";
+                                           << "-Makefile: it starts with \"-\"" << false;
     // Neither file can quote: only letters, digits and "_ . + - /" are literal.
     QTest::newRow("make variable") << "demo"
                                    << "$(HOME).cpp"
                                    << ""
-                                   << "$(HOME).cpp: it holds \"$\"";
+                                   << "$(HOME).cpp: it holds \"$\"" << true;
     QTest::newRow("semicolon") << "demo"
                                << "a;b.cpp"
                                << ""
-                               << "a;b.cpp: it holds \";\"";
+                               << "a;b.cpp: it holds \";\"" << true;
     QTest::newRow("backquote") << "demo"
                                << "a`id`.cpp"
                                << ""
-                               << "a`id`.cpp: it holds \"`\"";
+                               << "a`id`.cpp: it holds \"`\"" << true;
     QTest::newRow("pipe") << "demo"
                           << "a|b.cpp"
                           << ""
-                          << "a|b.cpp: it holds \"|\"";
+                          << "a|b.cpp: it holds \"|\"" << true;
     QTest::newRow("comment sign") << "demo"
                                   << "a#b.cpp"
                                   << ""
-                                  << "a#b.cpp: it holds \"#\"";
+                                  << "a#b.cpp: it holds \"#\"" << true;
     QTest::newRow("rule colon") << "demo"
                                 << "a:b.cpp"
                                 << ""
-                                << "a:b.cpp: it holds \":\"";
+                                << "a:b.cpp: it holds \":\"" << true;
     QTest::newRow("control character") << "demo"
                                        << "a\x01"
                                           "b.cpp"
                                        << ""
                                        << "a\x01"
-                                          "b.cpp: it holds a control character";
+                                          "b.cpp: it holds a control character"
+                                       << true;
     QTest::newRow("target with a wildcard") << "de*mo"
                                             << "a.cpp"
                                             << ""
-                                            << "de*mo: it holds \"*\"";
+                                            << "de*mo: it holds \"*\"" << true;
     QTest::newRow("Makefile with a quote") << "demo"
                                            << "a.cpp"
                                            << "Make'file"
-                                           << "Make'file: it holds \"'\"";
+                                           << "Make'file: it holds \"'\"" << false;
 }
 
 void TestProjectGenerate::refusedNames()
@@ -498,6 +614,7 @@ void TestProjectGenerate::refusedNames()
     QFETCH(QString, sources);
     QFETCH(QString, makefile);
     QFETCH(QString, problem);
+    QFETCH(bool, beforeMembers);
     ScriptedPrompt prompt;
     prompt.dialogAnswers << acceptTmakeDialog(nullptr, makefile);
     Project project(nullptr, QString());
@@ -506,8 +623,11 @@ void TestProjectGenerate::refusedNames()
     project.GetMembers() << &member;
     QVERIFY(!project.Generate(false));
     const QString proFile = Project::TargetName(projectName) + QStringLiteral(".pro");
-    QCOMPARE(prompt.messageTexts(), QStringList{"These names would not reach tmake as they are, so " +
-                                                proFile + " was not written:\n" + problem});
+    const QString what = beforeMembers ? "nothing was generated and " + proFile : proFile;
+    QCOMPARE(prompt.messageTexts(), QStringList{"These names would not reach tmake as they are, so " + what +
+                                                " was not written:\n" + problem});
+    // Names known from the start stop the run before any member writes its files.
+    QCOMPARE(member.forces.size(), beforeMembers ? 0 : 1);
     QVERIFY(!QFile::exists(proFile));
     QVERIFY(!QFile::exists(QStringLiteral("tmake-args")));
 }
@@ -522,7 +642,9 @@ void TestProjectGenerate::unwritableTmakeProjectFile()
     Project project(nullptr, QString());
     project.SetProjectName(QStringLiteral("demo"));
     QVERIFY(!project.Generate(false));
-    QCOMPARE(prompt.messageTexts(), QStringList{"Couldn't open demo.pro for writting"});
+    // With the reason the write failed.
+    QCOMPARE(prompt.messageTexts(),
+             QStringList{"Couldn't open demo.pro for writting: No such file or directory"});
     QCOMPARE(prompt.requests.last().caption, QStringLiteral("Makefile generation"));
     QVERIFY(!QFile::exists(QStringLiteral("tmake-args")));
 }

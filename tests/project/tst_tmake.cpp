@@ -75,10 +75,9 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), problem.isEmpty() ? 0 : 1);
 
-        // No temporary file is left behind; qmake may add its cache.
-        QStringList after =
+        // No temporary file is left behind, nor qmake's cache.
+        const QStringList after =
             QDir(QFileInfo(folder.filePath(makefile)).path()).entryList(QDir::AllEntries | QDir::Hidden);
-        after.removeAll(".qmake.stash");
         QCOMPARE(after, before);
         const QByteArray written = TestSupport::readFile(folder.filePath(makefile));
         if (!problem.isEmpty()) {
@@ -97,6 +96,23 @@ private slots:
         struct stat info;
         QCOMPARE(::stat(QFile::encodeName(folder.filePath(makefile)).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0666 & ~mask);
+    }
+
+    // qmake's cache that was there before is the user's: it stays.
+    void keepsACacheThatWasThere()
+    {
+        QTemporaryDir dir;
+        QDir folder(dir.path());
+        QVERIFY(TestSupport::writeFile(folder.filePath("demo.pro"),
+                                       "TEMPLATE\t= app\nSOURCES \t= main.cpp\nTARGET \t= demo\n"));
+        QVERIFY(TestSupport::writeFile(folder.filePath(".qmake.stash"), "# mine\n"));
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(PANEFORGE_TEST_BINARY_DIR "/tmake"), {"-o", "Makefile", "demo.pro"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(folder.exists("Makefile"));
+        QVERIFY(TestSupport::readFile(folder.filePath(".qmake.stash")).startsWith("# mine\n"));
     }
 };
 

@@ -570,10 +570,19 @@ void TestProjectWnd::newCPBufferAndTransferFile()
     window.ClipboardBuffer() = QStringLiteral("Wendlet");
     window.WriteCPFile();
     QCOMPARE(TestSupport::readFile(file), QByteArray("Wendlet\n"));
-    // A transfer file that cannot be written: the name comes back all the same.
+    // A transfer file that cannot be written: the user is told why, and no
+    // name comes back, so that nothing is read from it.
     const QString bad = dir.filePath(QStringLiteral("no/such/dir"));
     window.SetClipboardFile(bad);
-    QCOMPARE(window.WriteCPFile(), bad);
+    ScriptedPrompt prompt;
+    QCOMPARE(window.WriteCPFile(), QString());
+    QCOMPARE(prompt.messageTexts(), QStringList{"Couldn't write the clipboard transfer file " + bad +
+                                                ": No such file or directory\nWidgets cannot be pasted until "
+                                                "it can be written."});
+    // Without a transfer file there is nothing to write and nothing to say.
+    window.SetClipboardFile(QString());
+    QCOMPARE(window.WriteCPFile(), QString());
+    QCOMPARE(prompt.requests.size(), 1);
 }
 
 void TestProjectWnd::saveAll()
