@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/cppnames.h"
+
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -49,10 +51,12 @@ public:
     // the local ones, in order of first occurrence.
     QStringList Includes(bool members) const;
 
-    // Why a name that a widget gives the Data class could not be compiled
-    // there (its variable, class, header, a slot, its bitmap data names),
-    // as a message naming the widget and the name; empty when all can.
-    QString UnusableName() const;
+    // The names the widgets and the layout statements give the Data class,
+    // for the checks of CppNames::CodeNames; the dialog's own names are the
+    // caller's to fill in.
+    CppNames::CodeNames CodeNames() const;
+    // What one widget's statements declare and use.
+    static CppNames::CodeNames::Widget WidgetCode(DlgWidget* widget);
 
 private:
     // The registered widget whose live widget holds `widget`, if any.

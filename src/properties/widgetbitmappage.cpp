@@ -1,5 +1,6 @@
 #include "properties/widgetbitmappage.h"
 
+#include "documents/cppnames.h"
 #include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
 #include "properties/pageform.h"
@@ -94,7 +95,7 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
         return QStringLiteral("A bitmap file name cannot contain \"}\":\n%1").arg(file) + unchanged;
     // Generated code declares both data names and loads the bitmap from them.
     if (CheckBox_4->isChecked()) {
-        const QString problem = DlgWidget::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text());
+        const QString problem = CppNames::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text());
         if (!problem.isEmpty()) {
             *control = problem.startsWith(QLatin1String("the data length")) ? LineEdit_3 : LineEdit_2;
             return QStringLiteral("The bitmap is loaded from data, but %1.").arg(problem) + unchanged;
