@@ -118,6 +118,15 @@ const QString& guardProblem()
     return text;
 }
 
+// The first widget but `except` that the name is filed under.
+int otherThan(const QMultiHash<QString, int>& names, const QString& name, int except)
+{
+    for (auto it = names.constFind(name); it != names.constEnd() && it.key() == name; ++it)
+        if (it.value() != except)
+            return it.value();
+    return -1;
+}
+
 const QString& calledProblem()
 {
     static const QString text =
@@ -416,17 +425,6 @@ CodeNames::Index CodeNames::MakeIndex() const
     index.layoutLocals = QSet<QString>(layoutLocals.begin(), layoutLocals.end());
     return index;
 }
-
-namespace {
-// The first widget but `except` that the name is filed under.
-int otherThan(const QMultiHash<QString, int>& names, const QString& name, int except)
-{
-    for (auto it = names.constFind(name); it != names.constEnd() && it.key() == name; ++it)
-        if (it.value() != except)
-            return it.value();
-    return -1;
-}
-} // namespace
 
 QString CodeNames::VariableProblem(int index, const QString& variable) const
 {

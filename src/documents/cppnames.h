@@ -59,7 +59,7 @@ QString MacroArgumentProblem(const QString& signature);
 // cannot be used ("the data variable name is empty"); empty when they can.
 QString DataNamesProblem(const QString& dataVarName, const QString& dataLenName);
 
-// A generated file name and what it is ("The class header file name").
+// A generated file name and what it is ("the class header file name").
 struct FileName
 {
     QString what;
