@@ -71,6 +71,10 @@ QWidget* WidgetCommonPage::CheckInput(QString& message) const
     const CppNames::CodeNames::Widget& own = code.names.widgets.at(code.index);
     if (!own.variable.isEmpty())
         return nullptr;
+    // A name another widget has is the editor's to refuse, after OK.
+    for (const CppNames::CodeNames::Widget& other : code.names.widgets)
+        if (&other != &own && other.name == name)
+            return nullptr;
     const QString problem = code.names.LocalProblem(code.index, name);
     if (problem.isEmpty())
         return nullptr;

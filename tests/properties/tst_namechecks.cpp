@@ -201,6 +201,21 @@ private slots:
         QCOMPARE(widget("Label_3")->GetName(), QStringLiteral("Label_3"));
     }
 
+    // A name another widget has is not the page's to refuse: the editor
+    // says so after OK and keeps the old name.
+    void widgetPageLeavesNameConflictsToTheEditor()
+    {
+        ScriptedPrompt prompt;
+        Outcome outcome;
+        answerThenOk(
+            prompt, [](TabDialog* d) { SetText(d, "Widget", "LineEdit_1", "Label_2"); }, outcome);
+        QVERIFY(openProperties(widget("Label_3"), prompt));
+        QVERIFY(!outcome.refused);
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList{"The new widget name is already in use\nThe old name is restored !"});
+        QVERIFY(widget("Label_3"));
+    }
+
     // The selector the Mapping page opens refuses a slot that the dialog's
     // code could not declare, naming the clash, and keeps the connection
     // line out until the slot is sound.
