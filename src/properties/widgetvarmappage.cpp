@@ -150,7 +150,10 @@ QString WidgetVarMapPage::SlotProblem(const SignalConnection& connection) const
 QWidget* WidgetVarMapPage::CheckInput(QString& message) const
 {
     message = NameRefusal();
-    return message.isEmpty() ? nullptr : LineEdit_1;
+    if (message.isEmpty())
+        return nullptr;
+    // Without a variable the check box is what mends it.
+    return CheckBox_1->isChecked() ? static_cast<QWidget*>(LineEdit_1) : CheckBox_1;
 }
 
 void WidgetVarMapPage::Apply(DlgWidget* widget)

@@ -18,7 +18,9 @@ using namespace PropDialogTest;
 //
 // The dialog: PushButton_1 (variable okButton, clicked to the protected
 // slot apply), Label_1 (variable title, with a font of its own), Label_2
-// (no variable, in the box layout 1) and Label_3 (no variable, in no layout).
+// (no variable, in the box layout 1, which holds the box layout 1.2),
+// Label_3 (no variable, in no layout) and layout_1_2 (variable spare), named
+// like the inner layout's local but for its prefix.
 class TestNameChecks : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,12 @@ private slots:
         QTest::newRow("font without a font") << "PushButton_1" << true << "font" << QString();
         QTest::newRow("a new name") << "Label_3" << true << "freeLabel" << QString();
         QTest::newRow("unmapped") << "Label_1" << false << QString() << QString();
+        QTest::newRow("unmapped to the layout's local")
+            << "layout_1_2" << false << QString()
+            << "Without a variable the generated code names the widget \"paneforge_layout_1_2\" after its "
+               "name, but \"paneforge_layout_1_2\" is a local variable of the generated layout code: give "
+               "the "
+               "widget a variable or another name.";
     }
     void mappingPage()
     {
@@ -177,13 +185,13 @@ private slots:
             return;
         }
         QCOMPARE(outcome.page, QStringLiteral("Mapping"));
-        QCOMPARE(outcome.focus, QStringLiteral("LineEdit_1"));
+        QCOMPARE(outcome.focus, mapped ? QStringLiteral("LineEdit_1") : QStringLiteral("CheckBox_1"));
         QCOMPARE(edited->GetVariable(), before);
     }
 
     // Without a variable a widget is named after its name, which then must
     // not be what the layout code names its layout.
-    void mappingPageUnmapsOnlyToASoundLocal()
+    void widgetPageRefusesANameTheLayoutCodeUses()
     {
         QVERIFY(widget("Label_3")->GetVariable().isEmpty());
         ScriptedPrompt prompt;
