@@ -4,6 +4,7 @@
 #include "documents/cppnames.h"
 #include "documents/enumnames.h"
 #include "widgets/dlgbuttongroup.h"
+#include "widgets/dlgtabbar.h"
 #include "widgets/dlgwidget.h"
 
 #include <QSet>
@@ -145,36 +146,48 @@ bool DataClassWriter::DeclaresSlotOfItsClasses(const DlgWidget* widget)
     return false;
 }
 
-QString DataClassWriter::UnusableName() const
+CppNames::CodeNames DataClassWriter::CodeNames() const
 {
-    for (DlgWidget* w : widgets) {
-        const QString who = QStringLiteral("the widget ") + w->GetName();
-        if (w->HasVariable() && !CppNames::IsIdentifier(w->GetVariable()))
-            return CppNames::UnusableNameMessage(QStringLiteral("The variable of ") + who, w->GetVariable());
-        const QString className = w->GetWidgetClassName();
-        if (!CppNames::IsClassName(className))
-            return CppNames::UnusableNameMessage(QStringLiteral("The class of ") + who, className, true);
-        const QString header = w->GetHeaderFile();
-        if (!CppNames::IsIncludeText(header))
-            return QStringLiteral("The header file of ") + who + QStringLiteral(", ") + header +
-                   QStringLiteral(", cannot be included: it needs a name without quotes, angle brackets or "
-                                  "control characters.");
-        for (const SignalConnection* c : w->GetConnections())
-            // A slot of the base class is only named inside SLOT(), which takes any word.
-            if (c->access != BaseClass && !CppNames::IsIdentifier(c->slot))
-                return CppNames::UnusableNameMessage(QStringLiteral("The slot of a connection of ") + who,
-                                                     c->slot);
-        bool use = false, fromData = false, ignoredFlag = false;
-        QString dataVarName, dataLenName, file;
-        w->GetBitmapSettings(use, ignoredFlag, ignoredFlag, fromData, dataVarName, dataLenName, file);
-        if (use && fromData) {
-            const QString problem = DlgWidget::DataNamesProblem(dataVarName, dataLenName);
-            if (!problem.isEmpty())
-                return QStringLiteral("The bitmap of ") + who + QStringLiteral(" is loaded from data, but ") +
-                       problem + QStringLiteral(".");
-        }
+    CppNames::CodeNames names;
+    names.placed = initialPos.x() >= 0 && initialPos.y() >= 0;
+    names.widgets.reserve(widgets.size());
+    for (DlgWidget* w : widgets)
+        names.widgets.append(WidgetCode(w));
+    if (layoutWriter) {
+        QString code;
+        QTextStream s(&code);
+        layoutWriter(s);
+        s.flush();
+        names.TakeLayoutCode(code);
     }
-    return QString();
+    return names;
+}
+
+CppNames::CodeNames::Widget DataClassWriter::WidgetCode(DlgWidget* widget)
+{
+    CppNames::CodeNames::Widget code;
+    code.name = widget->GetName();
+    code.variable = widget->GetVariable();
+    code.className = widget->GetWidgetClassName();
+    code.header = widget->GetHeaderFile();
+    // The blocks GenerateProperties writes in braces of their own.
+    if (widget->HasOwnPalette())
+        code.blocks << CppNames::Block::Palette;
+    if (widget->HasOwnFont())
+        code.blocks << CppNames::Block::Font;
+    bool use = false, fromData = false, ignoredFlag = false;
+    QString ignored;
+    widget->GetBitmapSettings(use, ignoredFlag, ignoredFlag, fromData, code.dataVarName, code.dataLenName,
+                              ignored);
+    if (use)
+        code.blocks << CppNames::Block::Pixmap;
+    code.dataArrays = use && fromData;
+    if (const auto* tabBar = qobject_cast<const DlgTabBar*>(widget);
+        tabBar && !tabBar->GetTabLabels().isEmpty())
+        code.blocks << CppNames::Block::Tabs;
+    for (const SignalConnection* c : widget->GetConnections())
+        code.connections.append({c->access, c->slot, c->GetSignal(), c->GetSlot()});
+    return code;
 }
 
 QString DataClassWriter::BitmapDataProblem() const

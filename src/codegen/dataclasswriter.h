@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/cppnames.h"
+
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -51,10 +53,12 @@ public:
     // of theirs (QListViewItem, QPoint): the widget's header declares them.
     QStringList Includes(bool members) const;
 
-    // Why a name that a widget gives the Data class could not be compiled
-    // there (its variable, class, header, a slot, its bitmap data names),
-    // as a message naming the widget and the name; empty when all can.
-    QString UnusableName() const;
+    // The names the widgets and the layout statements give the Data class,
+    // for the checks of CppNames::CodeNames; the dialog's own names are the
+    // caller's to fill in.
+    CppNames::CodeNames CodeNames() const;
+    // What one widget's statements declare and use.
+    static CppNames::CodeNames::Widget WidgetCode(DlgWidget* widget);
 
     // Why the data arrays of a bitmap that a widget loads from data could not
     // be written, as a message naming the widget and its bitmap file; empty

@@ -88,10 +88,15 @@ QString DialogGenerator::TornPairText(bool headerExists, bool forced) const
 bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
 {
     const DialogCodeSettings& d = settings;
+    CppNames::CodeNames code = d.codeNames;
+    code.className = d.className;
+    code.dataName = d.dataName;
+    code.baseClass = d.baseClassName;
+    code.caption = !d.windowCaption.isEmpty();
     QString problem;
-    auto name = [&problem](const QString& value, const char* what) {
-        if (problem.isEmpty() && !value.isEmpty() && !CppNames::IsIdentifier(value))
-            problem = CppNames::UnusableNameMessage(QString::fromLatin1(what), value);
+    auto name = [&problem](const QString& value, const char* what, const QString& why) {
+        if (problem.isEmpty() && !value.isEmpty() && !why.isEmpty())
+            problem = CppNames::NameMessage(QString::fromLatin1(what), value, why);
     };
     auto include = [&problem](const QString& value, const char* what) {
         if (problem.isEmpty() && !CppNames::IsIncludeName(value))
@@ -100,13 +105,13 @@ bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
                                      "control characters.");
     };
     if (classFiles) {
-        name(d.className, "The class name");
-        name(d.dataName, "The data class name");
+        name(d.className, "The class name", code.ClassNameProblem(d.className));
+        name(d.dataName, "The data class name", CppNames::NameProblem(d.dataName));
         include(d.classHeader, "The class header file name");
         include(d.dataHeader, "The data class header file name");
     }
     if (dataFiles) {
-        name(d.dataName, "The data class name");
+        name(d.dataName, "The data class name", CppNames::NameProblem(d.dataName));
         include(d.dataHeader, "The data class header file name");
         // A custom base is the class the document names, included from its header.
         if (problem.isEmpty() && d.baseClassName.isEmpty())
@@ -119,15 +124,38 @@ bool DialogGenerator::CheckNames(bool classFiles, bool dataFiles)
             problem = QStringLiteral("The base class header ") + d.baseClassHeader +
                       QStringLiteral(" cannot be included: it must not contain quotes, angle brackets or "
                                      "control characters.");
-        if (problem.isEmpty())
-            problem = d.widgetNameProblem;
-        if (problem.isEmpty())
-            problem = d.bitmapProblem;
     }
+    // Every pair, also one not written now: a file of the other pair would be overwritten.
+    if (problem.isEmpty() && (classFiles || dataFiles))
+        problem =
+            CppNames::FileNamesProblem({{QStringLiteral("the class header file name"), d.classHeader},
+                                        {QStringLiteral("the class source file name"), d.classSource},
+                                        {QStringLiteral("the data class header file name"), d.dataHeader},
+                                        {QStringLiteral("the data class source file name"), d.dataSource}});
+    if (problem.isEmpty() && dataFiles)
+        problem = code.Problem();
+    if (dataFiles)
+        name(d.dataName, "The data class name", code.DataNameProblem(d.dataName));
+    if (problem.isEmpty() && dataFiles)
+        problem = d.bitmapProblem;
     if (problem.isEmpty())
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error"), problem, settings.fileName);
     return false;
+}
+
+CppNames::CodeNames DialogGenerator::CodeNamesOf(Dialog* dialog)
+{
+    WidgetLayout* set = dialog->GetWidgetSet();
+    DataClassWriter writer(set->GetZOrder(), set->GetFrame());
+    writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
+    writer.SetLayoutWriter([set](QTextStream& s) { set->GetLayoutHelper().GenerateLayout(s); });
+    CppNames::CodeNames code = writer.CodeNames();
+    code.className = dialog->ClassName;
+    code.dataName = dialog->DataName;
+    code.baseClass = dialog->WindowBaseClass == BaseCustom ? dialog->CustomBase : dialog->GetBaseClassName();
+    code.caption = !dialog->WindowCaption.isEmpty();
+    return code;
 }
 
 bool DialogGenerator::GenerateClassFiles()
@@ -244,9 +272,9 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     set->GetLayoutHelper().TakeLayoutGeometry();
     DataClassWriter writer(set->GetZOrder(), set->GetFrame());
     writer.SetGeometry(set->GetInitialPos(), set->GetSize(), set->GetMinSize(), set->GetMaxSize());
-    settings.widgetNameProblem = writer.UnusableName();
     settings.bitmapProblem = writer.BitmapDataProblem();
     writer.SetLayoutWriter([set](QTextStream& s) { set->GetLayoutHelper().GenerateLayout(s); });
+    settings.codeNames = writer.CodeNames();
 
     DialogGenerator generator(
         settings, dialog->GetWindow(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/safefile.h"
+#include "documents/cppnames.h"
 
 #include <QString>
 
@@ -27,9 +28,9 @@ struct DialogCodeSettings
     bool isDialog = true;    // QDialog or QTabDialog based
     bool isModal = true;
     int windowFlags = 0;
-    // Why a name of the widgets could not be compiled in the Data class
-    // (DataClassWriter::UnusableName); empty when all can.
-    QString widgetNameProblem;
+    // The names the widgets and layouts give the Data class
+    // (DataClassWriter::CodeNames); the checks add the names above.
+    CppNames::CodeNames codeNames;
     // Why a bitmap that a widget loads from data could not be written
     // (DataClassWriter::BitmapDataProblem); empty when all can.
     QString bitmapProblem;
@@ -62,6 +63,9 @@ public:
     // file names back, its status generated on every path. The Data class
     // text comes from the document's widget set.
     static bool GenerateDocument(Dialog* dialog, bool force);
+    // The names a dialog document's generated code declares and uses, its
+    // own names included, for the pages that check a name against them.
+    static CppNames::CodeNames CodeNamesOf(Dialog* dialog);
 
 private:
     // Names that would reach the chosen files as code that cannot compile

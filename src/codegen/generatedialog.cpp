@@ -170,7 +170,14 @@ void GenerateDialog::EndDialog()
         unfit = classHeaderEdit->text();
     else if (dataCheck->isChecked() && !CppNames::IsIncludeName(dataHeaderEdit->text()))
         unfit = dataHeaderEdit->text();
-    if (missing == 0 && unfit.isEmpty()) {
+    // Also the names of an unticked group: the document keeps them, and a
+    // file of the other pair would be written over one of theirs.
+    const QString clash = CppNames::FileNamesProblem(
+        {{QStringLiteral("the class header file name"), classHeaderEdit->text()},
+         {QStringLiteral("the class source file name"), classSourceEdit->text()},
+         {QStringLiteral("the data class header file name"), dataHeaderEdit->text()},
+         {QStringLiteral("the data class source file name"), dataSourceEdit->text()}});
+    if (missing == 0 && unfit.isEmpty() && clash.isEmpty()) {
         accept();
         return;
     }
@@ -179,10 +186,15 @@ void GenerateDialog::EndDialog()
     request.kind = PromptRequest::Warning;
     request.parent = this;
     request.caption = QStringLiteral("Error...");
-    request.text = missing ? MissingNamesText(missing)
-                           : QStringLiteral("The header file name ") + unfit +
-                                 QStringLiteral(" cannot be included: it must not contain quotes, angle "
-                                                "brackets or control characters.");
+    if (missing)
+        request.text = MissingNamesText(missing);
+    else if (!unfit.isEmpty())
+        request.text =
+            QStringLiteral("The header file name ") + unfit +
+            QStringLiteral(" cannot be included: it must not contain quotes, angle brackets or control "
+                           "characters.");
+    else
+        request.text = clash;
     request.buttons = QStringList{QStringLiteral("Try again")};
     Prompt::message(request);
 }

@@ -1,11 +1,13 @@
 #include "editor/widgetlayout.h"
 
+#include "codegen/dialoggenerator.h"
 #include "documents/propertyforms.h"
 #include "editor/dialogwnd.h"
 #include "editor/griddialog.h"
 #include "editor/handlelayer.h"
 #include "editor/selectedwidgetborder.h"
 #include "editor/widgetframe.h"
+#include "properties/propertypages.h"
 #include "properties/widgetpropdialog.h"
 #include "shell/modulemanager.h"
 #include "shell/prompt.h"
@@ -950,7 +952,17 @@ void WidgetLayout::SelectedWidgetProperties()
                 index.FileRenamedWidget(widget, nameBefore);
                 emit Changed();
             });
+        // The pages check the names they take against the dialog's generated code.
+        const auto previousNames = PropertyPages::SetCodeNamesSource([this](DlgWidget* edited) {
+            PropertyPages::DialogCodeNames code;
+            if (!ownerWindow || !ownerWindow->GetDocument())
+                return code;
+            code.names = DialogGenerator::CodeNamesOf(ownerWindow->GetDocument());
+            code.index = int(zOrder.indexOf(edited));
+            return code;
+        });
         const int result = widget->EditProperties();
+        PropertyPages::SetCodeNamesSource(previousNames);
         WidgetPropDialog::SetApplyObserver(previous);
         if (result != 1 && !applied)
             return;

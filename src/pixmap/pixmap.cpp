@@ -325,35 +325,12 @@ bool Pixmap::Generate(bool force)
         dialog.GetNames(varName, varLengthName, headerName, sourceName);
     }
 
-    // Empty names would make the header declare "extern const unsigned int ;".
-    const struct
-    {
-        const QString& value;
-        const char* what;
-    } variables[] = {{varName, "data variable"}, {varLengthName, "data length variable"}};
-    for (const auto& variable : variables) {
-        if (variable.value.trimmed().isEmpty()) {
-            Prompt::critical(
-                nullptr, QStringLiteral("Error..."),
-                QStringLiteral("No %1 name specified: nothing generated").arg(QLatin1String(variable.what)),
-                fileName);
-            return false;
-        }
-        if (!CppNames::IsIdentifier(variable.value)) {
-            Prompt::critical(
-                nullptr, QStringLiteral("Error..."),
-                QStringLiteral("The %1 name \"%2\" %3: nothing generated")
-                    .arg(QLatin1String(variable.what), variable.value, CppNames::NameProblem(variable.value)),
-                fileName);
-            return false;
-        }
-    }
-    // The source includes the header between double quotes.
-    if (!CppNames::IsIncludeName(headerName)) {
+    const QString problem = NamesProblem(varName, varLengthName, headerName, sourceName);
+    if (!problem.isEmpty()) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("The header file name %1 cannot be included: it must not contain "
-                                        "quotes, angle brackets or control characters. Nothing generated")
-                             .arg(headerName),
+                         problem + (problem.endsWith(QLatin1Char('.'))
+                                        ? QStringLiteral(" Nothing generated")
+                                        : QStringLiteral(": nothing generated")),
                          fileName);
         return false;
     }
@@ -396,6 +373,35 @@ bool Pixmap::Generate(bool force)
     }
     status = StatusGenerated;
     return true;
+}
+
+QString Pixmap::NamesProblem(const QString& varName, const QString& varLengthName, const QString& headerName,
+                             const QString& sourceName)
+{
+    // Empty names would make the header declare "extern const unsigned int ;".
+    const struct
+    {
+        const QString& value;
+        const char* what;
+    } variables[] = {{varName, "data variable"}, {varLengthName, "data length variable"}};
+    for (const auto& variable : variables) {
+        if (variable.value.trimmed().isEmpty())
+            return QStringLiteral("No %1 name specified").arg(QLatin1String(variable.what));
+        if (!CppNames::IsIdentifier(variable.value))
+            return QStringLiteral("The %1 name \"%2\" %3")
+                .arg(QLatin1String(variable.what), variable.value, CppNames::NameProblem(variable.value));
+    }
+    // Both are declared side by side.
+    if (varName == varLengthName)
+        return QStringLiteral("The data variable and the data length variable have the same name \"%1\"")
+            .arg(varName);
+    // The source includes the header between double quotes.
+    if (!CppNames::IsIncludeName(headerName))
+        return QStringLiteral("The header file name %1 cannot be included: it must not contain quotes, angle "
+                              "brackets or control characters.")
+            .arg(headerName);
+    return CppNames::FileNamesProblem({{QStringLiteral("the header file name"), headerName},
+                                       {QStringLiteral("the source file name"), sourceName}});
 }
 
 void Pixmap::Hide()

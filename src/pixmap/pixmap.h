@@ -46,6 +46,13 @@ public:
     static bool WriteImage(const QString& fileName, const QImage& image, const QString& format,
                            QString* error);
 
+    // Why the generated header and source could not be written under these
+    // names, or could not compile (empty names, names that are no
+    // identifiers, one name for both arrays or both files), as a message;
+    // empty when they can.
+    static QString NamesProblem(const QString& varName, const QString& varLengthName,
+                                const QString& headerName, const QString& sourceName);
+
     using DlgObject::Generate;
 
 public slots:

@@ -1,5 +1,8 @@
 #include "pixmap/pixmapgenerate.h"
 
+#include "pixmap/pixmap.h"
+#include "shell/prompt.h"
+
 #include <QLineEdit>
 
 PixmapGenerate::PixmapGenerate(QWidget* parent, const char* name) : PixmapGenerateData(parent, name) {}
@@ -22,4 +25,16 @@ void PixmapGenerate::GetNames(QString& varName, QString& varLengthName, QString&
     varLengthName = lengthVarEdit->text();
     header = headerFileEdit->text();
     source = sourceFileEdit->text();
+}
+
+void PixmapGenerate::accept()
+{
+    QString varName, varLengthName, header, source;
+    GetNames(varName, varLengthName, header, source);
+    const QString problem = Pixmap::NamesProblem(varName, varLengthName, header, source);
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    Prompt::critical(this, QStringLiteral("Error..."), problem);
 }

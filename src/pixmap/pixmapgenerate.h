@@ -14,4 +14,8 @@ public:
     void SetNames(const QString& varName, const QString& varLengthName, const QString& header,
                   const QString& source);
     void GetNames(QString& varName, QString& varLengthName, QString& header, QString& source) const;
+
+    // OK takes only names the bitmap can be generated under; otherwise it
+    // says why, and the dialog stays open.
+    void accept() override;
 };

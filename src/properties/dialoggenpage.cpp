@@ -1,5 +1,6 @@
 #include "properties/dialoggenpage.h"
 
+#include "codegen/dialoggenerator.h"
 #include "documents/cppnames.h"
 #include "documents/dialog.h"
 #include "documents/propertyforms.h"
@@ -7,7 +8,7 @@
 #include <QLineEdit>
 
 DialogGenPage::DialogGenPage(Dialog* dialog, QWidget* parent, const char* name)
-    : DialogGenPageData(parent, name)
+    : DialogGenPageData(parent, name), document(dialog)
 {
     // Filled before connecting, so the flags start in step whatever the names are.
     itsClassName->setText(dialog->ClassName);
@@ -128,5 +129,30 @@ QWidget* DialogGenPage::CheckInput(QString& message) const
             return f.edit;
         }
     }
+    int at = -1;
+    message = CppNames::FileNamesProblem(
+        {{QStringLiteral("the class header filename"), itsClassHeader->text()},
+         {QStringLiteral("the class source filename"), itsClassSource->text()},
+         {QStringLiteral("the data class header filename"), itsDataHeader->text()},
+         {QStringLiteral("the data class source filename"), itsDataSource->text()}},
+        &at);
+    if (!message.isEmpty())
+        return files[at].edit;
+    // The names against those the dialog's generated code uses.
+    CppNames::CodeNames code = DialogGenerator::CodeNamesOf(document);
+    code.className = itsClassName->text();
+    code.dataName = itsDataName->text();
+    const struct
+    {
+        QLineEdit* edit;
+        const char* what;
+        QString problem;
+    } classes[] = {{itsClassName, "The window class name", code.ClassNameProblem(code.className)},
+                   {itsDataName, "The window data class name", code.DataNameProblem(code.dataName)}};
+    for (const auto& c : classes)
+        if (!c.edit->text().isEmpty() && !c.problem.isEmpty()) {
+            message = CppNames::NameMessage(QString::fromLatin1(c.what), c.edit->text(), c.problem);
+            return c.edit;
+        }
     return nullptr;
 }

@@ -30,6 +30,7 @@ public slots:
 private:
     void ConnectText(QLineEdit* edit, void (DialogGenPage::*slot)(const char*));
 
+    Dialog* document;
     bool itsClassFilesInStep = true;
     bool itsDataNameInStep = true;
     bool itsDataFilesInStep = true;

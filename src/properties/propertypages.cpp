@@ -1,5 +1,7 @@
 #include "properties/propertypages.h"
 
+#include "codegen/dataclasswriter.h"
+
 namespace PropertyPages {
 
 namespace {
@@ -19,6 +21,12 @@ DialogRunner& dialogRunner()
 {
     static DialogRunner runner;
     return runner;
+}
+
+CodeNamesSource& codeNamesSource()
+{
+    static CodeNamesSource source;
+    return source;
 }
 } // namespace
 
@@ -56,6 +64,26 @@ DialogRunner SetDialogRunner(DialogRunner runner)
     DialogRunner previous = dialogRunner();
     dialogRunner() = std::move(runner);
     return previous;
+}
+
+CodeNamesSource SetCodeNamesSource(CodeNamesSource source)
+{
+    CodeNamesSource previous = codeNamesSource();
+    codeNamesSource() = std::move(source);
+    return previous;
+}
+
+DialogCodeNames CodeNamesOf(DlgWidget* widget)
+{
+    if (codeNamesSource()) {
+        DialogCodeNames code = codeNamesSource()(widget);
+        if (code.index >= 0)
+            return code;
+    }
+    DialogCodeNames alone;
+    alone.names.widgets.append(DataClassWriter::WidgetCode(widget));
+    alone.index = 0;
+    return alone;
 }
 
 } // namespace PropertyPages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/cppnames.h"
+
 #include <functional>
 
 class DlgWidget;
@@ -48,6 +50,20 @@ QWidget* CreatePage(int page, DlgWidget* widget, QWidget* parent, const char* na
 // Runs the modal widget property dialog (object name "Properties", no parent);
 // 1 when accepted, 0 when cancelled. Without a runner it returns 0 at once.
 int RunWidgetPropDialog(DlgWidget* widget);
+
+// The names the generated code of the widget's dialog declares and uses,
+// with the index of the widget among them, for the pages that check a name.
+struct DialogCodeNames
+{
+    CppNames::CodeNames names;
+    int index = -1;
+};
+using CodeNamesSource = std::function<DialogCodeNames(DlgWidget* widget)>;
+// The editor installs a source while it runs the dialog for one of its
+// widgets; without one, or when the source knows no dialog (index -1), the
+// widget is taken alone, as the only one of its dialog.
+CodeNamesSource SetCodeNamesSource(CodeNamesSource source);
+DialogCodeNames CodeNamesOf(DlgWidget* widget);
 
 // Each set of pages registers the builders of its pages; while no factory is
 // installed, CreatePage builds a page through its registered builder.

@@ -3,6 +3,7 @@
 #include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
 #include "properties/pageform.h"
+#include "properties/propertypages.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 #include "widgets/dlgwidget.h"
@@ -38,7 +39,7 @@ void ShowNoBitmap(DlgWidget* widget)
 } // namespace
 
 WidgetBitmapPage::WidgetBitmapPage(DlgWidget* widget, QWidget* parent, const char* name)
-    : WidgetBitmapPageData(parent, name)
+    : WidgetBitmapPageData(parent, name), edited(widget)
 {
     // The data names become identifiers in generated code.
     PageForm::AcceptIdentifiers(LineEdit_2);
@@ -92,9 +93,12 @@ QString WidgetBitmapPage::Refusal(QWidget** control) const
     *control = LineEdit_1;
     if (!IsStorableValue(file))
         return QStringLiteral("A bitmap file name cannot contain \"}\":\n%1").arg(file) + unchanged;
-    // Generated code declares both data names and loads the bitmap from them.
+    // Generated code declares both data names in the widget's bitmap block
+    // and loads the bitmap from them.
     if (CheckBox_4->isChecked()) {
-        const QString problem = DlgWidget::DataNamesProblem(LineEdit_2->text(), LineEdit_3->text());
+        const PropertyPages::DialogCodeNames code = PropertyPages::CodeNamesOf(edited);
+        const QString problem =
+            code.names.DataNamesProblem(code.index, LineEdit_2->text(), LineEdit_3->text());
         if (!problem.isEmpty()) {
             *control = problem.startsWith(QLatin1String("the data length")) ? LineEdit_3 : LineEdit_2;
             return QStringLiteral("The bitmap is loaded from data, but %1.").arg(problem) + unchanged;

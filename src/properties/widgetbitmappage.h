@@ -28,6 +28,7 @@ private:
     // *control; empty when they can.
     QString Refusal(QWidget** control) const;
 
+    DlgWidget* edited;
     bool usedBefore = false; // the widget showed a bitmap when the page was made
     QString fileBefore;      // and this was its file
 };

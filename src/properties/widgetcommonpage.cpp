@@ -2,6 +2,7 @@
 
 #include "documents/cppnames.h"
 #include "properties/pageform.h"
+#include "properties/propertypages.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 
@@ -36,7 +37,7 @@ template <size_t N> int valueOf(const int (&values)[N], int item)
 } // namespace
 
 WidgetCommonPage::WidgetCommonPage(DlgWidget* widget, QWidget* parent, const char* name)
-    : WidgetCommonPageData(parent, name)
+    : WidgetCommonPageData(parent, name), edited(widget)
 {
     // The name becomes a C++ identifier in generated code.
     PageForm::AcceptIdentifiers(nameEdit);
@@ -59,9 +60,25 @@ QString WidgetCommonPage::Caption(const DlgWidget* widget)
 QWidget* WidgetCommonPage::CheckInput(QString& message) const
 {
     const QString name = nameEdit->text().trimmed();
-    if (name == shownName || CppNames::IsIdentifier(name))
+    if (name == shownName)
         return nullptr;
-    message = QStringLiteral("A widget name must be a C++ identifier.");
+    if (!CppNames::IsIdentifier(name)) {
+        message = QStringLiteral("A widget name must be a C++ identifier.");
+        return nameEdit;
+    }
+    // Without a variable the generated code names the widget after its name.
+    const PropertyPages::DialogCodeNames code = PropertyPages::CodeNamesOf(edited);
+    const CppNames::CodeNames::Widget& own = code.names.widgets.at(code.index);
+    if (!own.variable.isEmpty())
+        return nullptr;
+    // A name another widget has is the editor's to refuse, after OK.
+    for (const CppNames::CodeNames::Widget& other : code.names.widgets)
+        if (&other != &own && other.name == name)
+            return nullptr;
+    const QString problem = code.names.LocalProblem(code.index, name);
+    if (problem.isEmpty())
+        return nullptr;
+    message = CppNames::LocalMessage(QStringLiteral("paneforge_") + name, problem);
     return nameEdit;
 }
 

@@ -16,7 +16,8 @@ public:
     ~WidgetCommonPage() override;
 
     void Apply(DlgWidget* widget);
-    // A new name must be a C++ identifier.
+    // A new name must be a C++ identifier, and one that the generated code
+    // can name a widget without a variable after.
     QWidget* CheckInput(QString& message) const override;
 
     // The caption is shown only while editing: no file key or generated
@@ -24,6 +25,7 @@ public:
     static QString Caption(const DlgWidget* widget);
 
 private:
+    DlgWidget* edited;
     // The name the page showed, which may stay as it is.
     QString shownName;
 };

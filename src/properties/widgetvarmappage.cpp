@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 WidgetVarMapPage::WidgetVarMapPage(DlgWidget* widget, QWidget* parent, const char* name)
-    : WidgetVarMapPageData(parent, name)
+    : WidgetVarMapPageData(parent, name), edited(widget)
 {
     widget->FillSignalList(signalList);
     connect(CheckBox_1, &QCheckBox::clicked, this, &WidgetVarMapPage::Update);
@@ -68,10 +68,16 @@ void WidgetVarMapPage::SignalSelected(int index)
         ModifySignal();
 }
 
+int WidgetVarMapPage::RunSelector(SignalSelectDialog& dialog)
+{
+    dialog.SetSlotCheck([this](const SignalConnection& connection) { return SlotProblem(connection); });
+    return Prompt::exec(&dialog);
+}
+
 void WidgetVarMapPage::AddSignal()
 {
     SignalSelectDialog dialog(&signalList);
-    if (Prompt::exec(&dialog) != QDialog::Accepted)
+    if (RunSelector(dialog) != QDialog::Accepted)
         return;
     SignalConnection connection;
     dialog.GetConnection(connection);
@@ -87,7 +93,7 @@ void WidgetVarMapPage::ModifySignal()
     SignalConnection connection;
     connection.FromText(current->text());
     dialog.SetConnection(connection);
-    if (Prompt::exec(&dialog) != QDialog::Accepted)
+    if (RunSelector(dialog) != QDialog::Accepted)
         return;
     dialog.GetConnection(connection);
     delete ListBox_1->takeItem(ListBox_1->row(current));
@@ -101,23 +107,64 @@ void WidgetVarMapPage::DeleteSignal()
     Update();
 }
 
+PropertyPages::DialogCodeNames WidgetVarMapPage::PendingCodeNames() const
+{
+    PropertyPages::DialogCodeNames code = PropertyPages::CodeNamesOf(edited);
+    CppNames::CodeNames::Widget& own = code.names.widgets[code.index];
+    const QString variable = LineEdit_1->text().trimmed();
+    own.variable = CheckBox_1->isChecked() ? variable : QString();
+    own.connections.clear();
+    for (int row = 0; row < ListBox_1->count(); ++row) {
+        SignalConnection connection;
+        connection.FromText(ListBox_1->item(row)->text());
+        own.connections.append(
+            {connection.access, connection.slot, connection.GetSignal(), connection.GetSlot()});
+    }
+    return code;
+}
+
+QString WidgetVarMapPage::NameRefusal() const
+{
+    const PropertyPages::DialogCodeNames code = PendingCodeNames();
+    const CppNames::CodeNames::Widget& own = code.names.widgets.at(code.index);
+    if (!own.variable.isEmpty()) {
+        const QString problem = code.names.VariableProblem(code.index, own.variable);
+        return problem.isEmpty()
+                   ? QString()
+                   : CppNames::NameMessage(QStringLiteral("The variable"), own.variable, problem);
+    }
+    const QString problem = code.names.LocalProblem(code.index, own.name);
+    if (problem.isEmpty())
+        return QString();
+    return CppNames::LocalMessage(own.VariableName(), problem);
+}
+
+QString WidgetVarMapPage::SlotProblem(const SignalConnection& connection) const
+{
+    const PropertyPages::DialogCodeNames code = PendingCodeNames();
+    const CppNames::CodeNames::Connection declared{connection.access, connection.slot, connection.GetSignal(),
+                                                   connection.GetSlot()};
+    return code.names.Declared(declared) ? code.names.SlotProblem(connection.slot) : QString();
+}
+
 QWidget* WidgetVarMapPage::CheckInput(QString& message) const
 {
-    const QString variable = LineEdit_1->text().trimmed();
-    if (!CheckBox_1->isChecked() || variable.isEmpty() || CppNames::IsIdentifier(variable))
+    message = NameRefusal();
+    if (message.isEmpty())
         return nullptr;
-    message = CppNames::UnusableNameMessage(QStringLiteral("The variable"), variable);
-    return LineEdit_1;
+    // Without a variable the check box is what mends it.
+    return CheckBox_1->isChecked() ? static_cast<QWidget*>(LineEdit_1) : CheckBox_1;
 }
 
 void WidgetVarMapPage::Apply(DlgWidget* widget)
 {
     const QString variable = LineEdit_1->text().trimmed();
     const bool mapped = CheckBox_1->isChecked() && !variable.isEmpty();
-    // A member the generated code cannot declare keeps the variable there was.
-    if (mapped && !CppNames::IsIdentifier(variable))
+    // A name the generated code cannot use keeps the variable there was.
+    const QString refusal = NameRefusal();
+    if (!refusal.isEmpty())
         Prompt::critical(window(), QStringLiteral("Error"),
-                         CppNames::UnusableNameMessage(QStringLiteral("The variable"), variable) +
+                         refusal +
                              (widget->HasVariable()
                                   ? QStringLiteral("\nThe variable %1 is kept.").arg(widget->GetVariable())
                                   : QStringLiteral("\nThe widget stays without a variable.")));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "properties/propertypages.h"
 #include "properties/widgetvarmappagedata.h"
 #include "shell/pagecheck.h"
 
 #include <QStringList>
 
 class DlgWidget;
+class SignalSelectDialog;
+struct SignalConnection;
 
 // The Mapping page: the widget's member variable and its signal-slot
 // connections, edited on the page's own copy until the dialog applies it.
@@ -18,7 +21,8 @@ public:
     ~WidgetVarMapPage() override;
 
     void Apply(DlgWidget* widget);
-    // A mapped variable's name must be a name the generated code can declare.
+    // The generated code must be able to name the widget as the page has
+    // it: by its variable, or without one by its name.
     QWidget* CheckInput(QString& message) const override;
 
 public slots:
@@ -32,6 +36,15 @@ public slots:
 private:
     // Inserts a line before the first line that is not smaller, byte by byte.
     void InsertSorted(const QString& line);
+    // The names of the dialog's generated code, with this widget as the page has it.
+    PropertyPages::DialogCodeNames PendingCodeNames() const;
+    // Why the widget could not be named as the page has it; empty when it can.
+    QString NameRefusal() const;
+    // Why the dialog could not declare the connection's slot; a phrase.
+    QString SlotProblem(const SignalConnection& connection) const;
+    // Runs the selector, checking the slot it takes.
+    int RunSelector(SignalSelectDialog& dialog);
 
+    DlgWidget* edited;
     QStringList signalList;
 };

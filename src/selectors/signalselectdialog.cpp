@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 SignalSelectDialog::SignalSelectDialog(const QStringList* signalList, QWidget* parent, const char* name)
     : SignalSelectDialogData(parent, name)
@@ -27,11 +28,6 @@ SignalSelectDialog::SignalSelectDialog(const QStringList* signalList, QWidget* p
 }
 
 SignalSelectDialog::~SignalSelectDialog() = default;
-
-bool SignalSelectDialog::IsSlotName(const QString& text)
-{
-    return CppNames::IsIdentifier(text.trimmed());
-}
 
 // Set through the view, so that the list, taking the focus when the dialog
 // shows, does not make its first signal current on its own.
@@ -57,8 +53,8 @@ void SignalSelectDialog::UpdateWidgets()
     for (QWidget* widget : std::initializer_list<QWidget*>{ButtonGroup_1, RadioButton_13, RadioButton_2,
                                                            RadioButton_3, Label_2, LineEdit_1})
         widget->setEnabled(selected);
-    // A slot of blanks or punctuation would become a broken declaration.
-    PushButton_2->setEnabled(selected && IsSlotName(LineEdit_1->text()));
+    // A name the generated code cannot take is refused, with the reason, on Ok.
+    PushButton_2->setEnabled(selected && !LineEdit_1->text().isEmpty());
     PushButton_1->setEnabled(true);
 }
 
@@ -95,11 +91,66 @@ void SignalSelectDialog::GetConnection(SignalConnection& connection) const
 {
     QListWidgetItem* current = ListBox_1->currentItem();
     connection.SetSignal(current ? current->text() : QString());
-    connection.slot = LineEdit_1->text().trimmed();
+    connection.slot = TypedSlotName();
     if (RadioButton_3->isChecked())
         connection.access = Public;
     else if (RadioButton_13->isChecked())
         connection.access = BaseClass;
     else
         connection.access = Protected;
+}
+
+namespace {
+// "name ( args )": the name and the arguments, each without surrounding blanks.
+const QRegularExpression& signatureForm()
+{
+    static const QRegularExpression form(QStringLiteral("^([^()]*)\\(([^()]*)\\)$"));
+    return form;
+}
+} // namespace
+
+QString SignalSelectDialog::TypedSlotName() const
+{
+    const QString text = LineEdit_1->text().trimmed();
+    const QRegularExpressionMatch match = signatureForm().match(text);
+    return match.hasMatch() ? match.captured(1).trimmed() : text;
+}
+
+QString SignalSelectDialog::SlotRefusal() const
+{
+    SignalConnection connection;
+    GetConnection(connection);
+    const QString text = LineEdit_1->text().trimmed();
+    const QRegularExpressionMatch match = signatureForm().match(text);
+    if (match.hasMatch() && !match.captured(2).trimmed().isEmpty() &&
+        match.captured(2).simplified().remove(QLatin1Char(' ')) !=
+            connection.args.simplified().remove(QLatin1Char(' ')))
+        return QStringLiteral("The slot \"") + text +
+               QStringLiteral("\" takes other arguments than the signal ") + connection.GetSignal() +
+               QStringLiteral(": a slot takes the arguments of its signal. Type the slot's name alone, as in "
+                              "\"") +
+               connection.slot + QStringLiteral("\".");
+    if (connection.slot.isEmpty())
+        return QStringLiteral("No slot is named: type the name of the slot, as in \"accept\".");
+    QString problem = CppNames::NameProblem(connection.slot);
+    // The base class's slot is only named inside SLOT(); the others are declared.
+    if (problem.isEmpty() && connection.access != BaseClass) {
+        if (CppNames::IsFunctionMacro(connection.slot))
+            problem = QStringLiteral("is a macro where the generated code is compiled");
+        else if (slotCheck)
+            problem = slotCheck(connection);
+    }
+    return problem.isEmpty() ? QString()
+                             : CppNames::NameMessage(QStringLiteral("The slot"), connection.slot, problem);
+}
+
+void SignalSelectDialog::accept()
+{
+    const QString refusal = SlotRefusal();
+    if (refusal.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    Prompt::critical(this, QStringLiteral("Error"), refusal);
+    LineEdit_1->setFocus(Qt::OtherFocusReason);
 }

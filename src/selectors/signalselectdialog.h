@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 struct SignalConnection;
 
 // Defines one connection of a placed widget: one of its signals, the slot of
@@ -20,8 +22,18 @@ public:
     void SetConnection(const SignalConnection& connection);
     void GetConnection(SignalConnection& connection) const;
 
-    // A slot name the generated code can declare: a C++ identifier.
-    static bool IsSlotName(const QString& text);
+    // Why the generated code of the widget's dialog could not take the
+    // connection's slot ("is the variable of the widget X"); empty when it can.
+    using SlotCheck = std::function<QString(const SignalConnection& connection)>;
+    void SetSlotCheck(SlotCheck check) { slotCheck = std::move(check); }
+
+    // Ok takes the slot only when the generated code can use its name;
+    // otherwise it says why, and the dialog stays open.
+    void accept() override;
+    // Why the slot typed could not be taken, as a message; empty when it can.
+    // A slot may be typed as the signal list shows signatures, with the
+    // signal's arguments or none: it is taken by its name.
+    QString SlotRefusal() const;
 
 public slots:
     void SignalChanged(int);
@@ -30,4 +42,8 @@ public slots:
 private:
     void UpdateWidgets();
     void ChooseNoSignal();
+    // The slot's name in the typed text: the text without an argument list.
+    QString TypedSlotName() const;
+
+    SlotCheck slotCheck;
 };

@@ -1,7 +1,6 @@
 #include "widgets/dlgwidget.h"
 
 #include "codegen/cppliteral.h"
-#include "documents/cppnames.h"
 #include "documents/enumnames.h"
 #include "documents/propertyforms.h"
 #include "pixmap/writepixmapsource.h"
@@ -595,28 +594,6 @@ void DlgWidget::GetBitmapSettings(bool& use, bool& adjust, bool& addToProject, b
     dataVarName = DataVarName;
     dataLenName = DataLenName;
     file = BackgroundPixmap;
-}
-
-QString DlgWidget::DataNamesProblem(const QString& dataVarName, const QString& dataLenName)
-{
-    // The generated code declares both names and loads the bitmap from them.
-    const struct
-    {
-        const QString& name;
-        const char* what;
-    } names[] = {{dataVarName, "the data variable name"}, {dataLenName, "the data length name"}};
-    for (const auto& n : names) {
-        const QString what = QString::fromLatin1(n.what);
-        if (n.name.isEmpty())
-            return what + QStringLiteral(" is empty");
-        if (!CppNames::IsIdentifier(n.name))
-            return what + QStringLiteral(" \"") + n.name + QStringLiteral("\" ") +
-                   CppNames::NameProblem(n.name);
-    }
-    if (dataVarName == dataLenName)
-        return QStringLiteral("the data variable and the data length have the same name \"") + dataVarName +
-               QStringLiteral("\"");
-    return QString();
 }
 
 bool DlgWidget::ShowsAsButton() const

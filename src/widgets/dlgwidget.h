@@ -138,9 +138,6 @@ public:
     // in place of its text while it is in use, as the generated code sets it;
     // another widget shows a bitmap in use as its background.
     void ApplyBackgroundPixmap();
-    // Why the two names of a bitmap loaded from data would not compile (as
-    // "the data variable name is empty"); empty when they would.
-    static QString DataNamesProblem(const QString& dataVarName, const QString& dataLenName);
     // Why the data arrays of a bitmap loaded from data cannot be written into
     // the generated code (as "the bitmap file logo.bmp cannot be read: ...");
     // empty when they can, or when the code writes none.

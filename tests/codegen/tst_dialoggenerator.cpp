@@ -377,9 +377,9 @@ private slots:
             << "set\"tings.h" << false
             << "The class header file name set\"tings.h cannot be included: it must "
                "not contain quotes, angle brackets or control characters.";
-        QTest::newRow("widget names") << "widgetNameProblem"
-                                      << "The variable of the widget X \"class\" is a C++ keyword." << true
-                                      << "The variable of the widget X \"class\" is a C++ keyword.";
+        QTest::newRow("widget names")
+            << "widgetVariable"
+            << "class" << true << "The variable of the widget X \"class\" is a C++ keyword" + unusable;
         QTest::newRow("custom base") << "baseClassName" << QString() << true
                                      << "Dialog base class name not specified";
     }
@@ -395,13 +395,19 @@ private slots:
             QVERIFY(TestSupport::writeFile("settings.cpp", "// mine\n"));
         }
         DialogCodeSettings s = settings();
-        QString* const fields[] = {&s.className, &s.dataName, &s.classHeader, &s.widgetNameProblem,
-                                   &s.baseClassName};
-        const char* const names[] = {"className", "dataName", "classHeader", "widgetNameProblem",
-                                     "baseClassName"};
-        for (int i = 0; i < 5; ++i)
+        QString* const fields[] = {&s.className, &s.dataName, &s.classHeader, &s.baseClassName};
+        const char* const names[] = {"className", "dataName", "classHeader", "baseClassName"};
+        for (int i = 0; i < 4; ++i)
             if (field == names[i])
                 *fields[i] = value;
+        if (field == QLatin1String("widgetVariable")) {
+            CppNames::CodeNames::Widget widget;
+            widget.name = QStringLiteral("X");
+            widget.variable = value;
+            widget.className = QStringLiteral("QLabel");
+            widget.header = QStringLiteral("<qlabel.h>");
+            s.codeNames.widgets.append(widget);
+        }
         ScriptedPrompt script;
         QCOMPARE(generator(s).Generate(true), message.isEmpty());
         QCOMPARE(script.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});

@@ -263,6 +263,50 @@ private slots:
             QCOMPARE(script.requests.first().buttons, QStringList({"Try again"}));
     }
 
+    // Names of one file, or one that would end the banner comment, keep the
+    // shown dialog open with the reason; the names of an unticked group count
+    // too, as the document keeps them.
+    void clashingFileNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("classOn");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("data header the class header")
+            << QStringList{"a.h", "a.cpp", "a.h", "ad.cpp"} << true
+            << "The class header file name a.h and the data class header file name a.h name one file: one "
+               "generated file would overwrite the other.";
+        QTest::newRow("data source a class file of an unticked group")
+            << QStringList{"a.h", "a.cpp", "ad.h", "a.h"} << false
+            << "The class header file name a.h and the data class source file name a.h name one file: one "
+               "generated file would overwrite the other.";
+        QTest::newRow("comment end") << QStringList{"a.h", "a.cpp", "ad.h", "x*/ad.cpp"} << true
+                                     << "The data class source file name x*/ad.cpp holds \"*/\", which would "
+                                        "end the comment at the top "
+                                        "of the generated file.";
+        QTest::newRow("four files") << QStringList{"a.h", "a.cpp", "ad.h", "ad.cpp"} << true << QString();
+    }
+
+    void clashingFileNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, classOn);
+        QFETCH(QString, text);
+        GenerateDialog d("a.dlg", "A", "", "", "", "");
+        d.SetClassFilesChecked(classOn);
+        d.SetDataFilesChecked(true);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QList<QLineEdit*> edits = {d.ClassHeaderEdit(), d.ClassSourceEdit(), d.DataHeaderEdit(),
+                                         d.DataSourceEdit()};
+        for (int i = 0; i < edits.size(); ++i)
+            edits[i]->setText(names[i]);
+        ScriptedPrompt script;
+        QTest::mouseClick(button(d, "Generate"), Qt::LeftButton);
+        QCOMPARE(script.messageTexts(), text.isEmpty() ? QStringList() : QStringList(text));
+        QCOMPARE(d.result(), int(text.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(d.isVisible(), !text.isEmpty());
+    }
+
     void emptyNamesOfUntickedGroupsAreNotChecked_data()
     {
         QTest::addColumn<bool>("classOn");

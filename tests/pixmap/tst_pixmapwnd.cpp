@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -58,6 +59,8 @@ private slots:
     void colourFrameEdit();
     void previewerBars();
     void dialogForms();
+    void generateDialogRefusesNames_data();
+    void generateDialogRefusesNames();
     void metaObjects_data();
     void metaObjects();
     void mainWindowOpensBitmaps();
@@ -615,6 +618,52 @@ void TestPixmapWnd::dialogForms()
     QCOMPARE(option.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(rotate.GetAngle(), 0.0f);
     QVERIFY(!rotate.GetFlipVertical() && !rotate.GetFlipHorizontal());
+}
+
+// OK takes only names the bitmap can be generated under; otherwise the
+// shown dialog says why and stays open.
+void TestPixmapWnd::generateDialogRefusesNames_data()
+{
+    QTest::addColumn<QStringList>("names"); // variable, length, header, source
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sound") << QStringList{"logo_data", "logo_len", "logo.h", "logo.cpp"} << QString();
+    QTest::newRow("one name for both arrays")
+        << QStringList{"logo", "logo", "logo.h", "logo.cpp"}
+        << "The data variable and the data length variable have the same name \"logo\"";
+    QTest::newRow("one file for both") << QStringList{"logo_data", "logo_len", "logo.h", "logo.h"}
+                                       << "The header file name logo.h and the source file name logo.h name "
+                                          "one file: one generated file would "
+                                          "overwrite the other.";
+    QTest::newRow("comment end")
+        << QStringList{"logo_data", "logo_len", "logo.h", "art*/logo.cpp"}
+        << "The source file name art*/logo.cpp holds \"*/\", which would end the comment at the top of the "
+           "generated file.";
+    QTest::newRow("a keyword") << QStringList{"logo_data", "int", "logo.h", "logo.cpp"}
+                               << "The data length variable name \"int\" is a C++ keyword";
+    QTest::newRow("empty") << QStringList{"", "logo_len", "logo.h", "logo.cpp"}
+                           << "No data variable name specified";
+}
+
+void TestPixmapWnd::generateDialogRefusesNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, message);
+    PixmapGenerate dialog(nullptr, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.SetNames(names[0], names[1], names[2], names[3]);
+    ScriptedPrompt prompt;
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("OK"))
+            ok = button;
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(prompt.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialog.result(), int(message.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(dialog.isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error..."));
 }
 
 void TestPixmapWnd::metaObjects_data()

@@ -44,30 +44,103 @@ private slots:
         QVERIFY(!ok(dialog)->isEnabled());
     }
 
+    // Ok is enabled by any slot text; it takes only a name the generated code
+    // can use, also one typed with parentheses as the signal list shows
+    // signatures, and otherwise says why and keeps the dialog open.
     void slotNames_data()
     {
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("slot");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("identifier") << "OnClick" << true;
-        QTest::newRow("underscore and digits") << "_on_2" << true;
-        QTest::newRow("surrounding blanks") << "  Go " << true;
-        QTest::newRow("only blanks") << "   " << false;
-        QTest::newRow("leading digit") << "2go" << false;
-        QTest::newRow("inner blank") << "on click" << false;
-        QTest::newRow("parentheses") << "go()" << false;
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("message");
+        const QString unusable = ": the generated code could not use it as a name.";
+        QTest::newRow("identifier") << 0 << "OnClick"
+                                    << "OnClick" << QString();
+        QTest::newRow("underscore and digits") << 0 << "_on_2"
+                                               << "_on_2" << QString();
+        QTest::newRow("surrounding blanks") << 0 << "  Go "
+                                            << "Go" << QString();
+        QTest::newRow("keyword with a suffix") << 0 << "deleteAll"
+                                               << "deleteAll" << QString();
+        QTest::newRow("empty parentheses") << 0 << "accept()"
+                                           << "accept" << QString();
+        QTest::newRow("parentheses with blanks") << 0 << "accept ( )"
+                                                 << "accept" << QString();
+        QTest::newRow("the signal's arguments") << 1 << "OnToggle(bool)"
+                                                << "OnToggle" << QString();
+        QTest::newRow("other arguments")
+            << 0 << "done(int)" << QString()
+            << "The slot \"done(int)\" takes other arguments than the signal clicked(): a slot takes the "
+               "arguments of its signal. Type the slot's name alone, as in \"done\".";
+        QTest::newRow("only blanks") << 0 << "   " << QString()
+                                     << "No slot is named: type the name of the slot, as in \"accept\".";
+        QTest::newRow("leading digit")
+            << 0 << "1abc" << QString() << "The slot \"1abc\" is no C++ identifier" + unusable;
+        QTest::newRow("inner blank") << 0 << "a b" << QString()
+                                     << "The slot \"a b\" is no C++ identifier" + unusable;
         // Declared in the generated class, where these cannot be names.
-        QTest::newRow("keyword") << "delete" << false;
-        QTest::newRow("old toolkit macro") << "emit" << false;
-        QTest::newRow("keyword with a suffix") << "deleteAll" << true;
+        QTest::newRow("keyword delete")
+            << 0 << "delete" << QString() << "The slot \"delete\" is a C++ keyword" + unusable;
+        QTest::newRow("keyword class")
+            << 0 << "class" << QString() << "The slot \"class\" is a C++ keyword" + unusable;
+        QTest::newRow("old toolkit macro")
+            << 0 << "emit" << QString()
+            << "The slot \"emit\" is a macro where the generated code is compiled" + unusable;
+        QTest::newRow("function-like macro")
+            << 0 << "SLOT" << QString()
+            << "The slot \"SLOT\" is a macro where the generated code is compiled" + unusable;
     }
     void slotNames()
     {
+        QFETCH(int, row);
         QFETCH(QString, slot);
-        QFETCH(bool, accepted);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        ScriptedPrompt prompt;
         SignalSelectDialog dialog(&signalList);
-        list(dialog)->setCurrentRow(0);
-        slotField(dialog)->setText(slot);
-        QCOMPARE(ok(dialog)->isEnabled(), accepted);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        list(dialog)->setCurrentRow(row);
+        QTest::keyClicks(slotField(dialog), slot);
+        QVERIFY(ok(dialog)->isEnabled());
+        QTest::mouseClick(ok(dialog), Qt::LeftButton);
+        if (!taken.isEmpty()) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(prompt.requests.isEmpty());
+            SignalConnection result;
+            dialog.GetConnection(result);
+            QCOMPARE(result.slot, taken);
+            QCOMPARE(result.GetSlot(), taken + "(" + result.args + ")");
+            return;
+        }
+        QCOMPARE(prompt.messageTexts(), QStringList{message});
+        QCOMPARE(prompt.requests.first().caption, QStringLiteral("Error"));
+        QVERIFY(prompt.requests.first().parent == &dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::focusWidget(), slotField(dialog));
+    }
+
+    // A slot of the base class only stands in SLOT(): the dialog's names
+    // are not asked about it, the declared slots are.
+    void slotCheckAsksForDeclaredSlots()
+    {
+        ScriptedPrompt prompt;
+        SignalSelectDialog dialog(&signalList);
+        QStringList asked;
+        dialog.SetSlotCheck([&asked](const SignalConnection& connection) {
+            asked << connection.ToText();
+            return QStringLiteral("is the variable of the widget PushButton_1");
+        });
+        dialog.SetConnection(SignalConnection(BaseClass, "clicked", "okButton", ""));
+        QCOMPARE(dialog.SlotRefusal(), QString());
+        radio(dialog, "RadioButton_3")->setChecked(true);
+        QCOMPARE(dialog.SlotRefusal(),
+                 QStringLiteral("The slot \"okButton\" is the variable of the widget "
+                                "PushButton_1: the generated code could not use it as a "
+                                "name."));
+        QCOMPARE(asked, QStringList{"[Public]  clicked --> okButton  ()"});
     }
 
     void presetAndAccept_data()
