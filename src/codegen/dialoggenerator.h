@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/safefile.h"
 #include "documents/cppnames.h"
+#include "shell/safefile.h"
 
 #include <QString>
 

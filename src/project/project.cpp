@@ -106,8 +106,7 @@ bool Project::Load()
         if (!owner || !owner->IsBatchMode())
             member->Show();
         // A file that is no document was reported when its line was read.
-        const bool loaded =
-            openBefore.contains(member) || (!notDocuments.contains(member) && member->Load());
+        const bool loaded = openBefore.contains(member) || (!notDocuments.contains(member) && member->Load());
         // A missing file is no loss: saving creates it.
         if ((!loaded || !member->LoadedCompletely()) && QFileInfo::exists(member->GetName()))
             KeepUnreadFile(member);
