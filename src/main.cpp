@@ -1,6 +1,7 @@
 #include "properties/propertysetup.h"
 #include "shell/modulemanager.h"
 #include "shell/projectwnd.h"
+#include "shell/prompt.h"
 #include "shell/startupoptions.h"
 #include "shell/transferfile.h"
 
@@ -48,7 +49,7 @@ void addOffscreenFallback(const StartupOptions& options, char** argv)
     }
     QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty()) {
-        if (options.IsBatch() && !displayReachable())
+        if (Prompt::isBatchMode() && !displayReachable())
             chosen = "offscreen";
         else
             chosen = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
@@ -85,9 +86,12 @@ void batchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     const StartupOptions options(argc, argv);
+    // The one answer to "is this a batch run?", for the whole run.
+    Prompt::setBatchMode(options.IsBatch());
+    const bool batch = Prompt::isBatchMode();
     const bool offscreenWanted = offscreenChosen(options);
     addOffscreenFallback(options, argv);
-    if (options.IsBatch())
+    if (batch)
         qInstallMessageHandler(batchMessages);
 
     // Widget modules are loaded here, before any application object exists.
@@ -101,7 +105,7 @@ int main(int argc, char** argv)
 
     // Only the fallback brought up the offscreen platform: there is no
     // display to show the program on.
-    if (!options.IsBatch() && !offscreenWanted && QGuiApplication::platformName() == "offscreen") {
+    if (!batch && !offscreenWanted && QGuiApplication::platformName() == "offscreen") {
         std::fputs("paneforge: cannot connect to a display\n", stderr);
         delete app;
         return 1;
@@ -113,11 +117,11 @@ int main(int argc, char** argv)
 
     // Batch generation edits nothing: no property pages, and a main window
     // that only owns the documents.
-    const bool batch = options.IsBatch();
     if (!batch)
         PropertySetup::Install();
 
-    ProjectWnd* window = new ProjectWnd(nullptr, nullptr, batch);
+    ProjectWnd* window = new ProjectWnd(nullptr, nullptr);
+    window->SetStartupOptions(options);
 
     TransferFile::RemoveOnSignals();
     const QString transferFile = TransferFile::Create();
@@ -125,7 +129,7 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (batch) {
-        window->BatchGenerate(options.Files());
+        window->BatchGenerate();
         status = window->BatchFailed() ? 1 : 0;
     } else {
         window->show();

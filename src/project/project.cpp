@@ -71,7 +71,7 @@ QString tmakeDirectory;
 Project::Project(ProjectWnd* mainWindow, const QString& name) : DlgObject(mainWindow, name)
 {
     // Batch mode lists nothing, so nothing opens the menu.
-    if (IsBatch())
+    if (ProjectWnd::IsBatchMode())
         return;
     menuOutside = new QMenu();
     menuOutside->addAction(QStringLiteral("Rename Project"), this, &Project::Rename);
@@ -103,7 +103,7 @@ bool Project::Load()
     for (DlgObject* member : std::as_const(members)) {
         // Every member comes to the front; a document open already keeps
         // what it shows.
-        if (!owner || !owner->IsBatchMode())
+        if (!ProjectWnd::IsBatchMode())
             member->Show();
         // A file that is no document was reported when its line was read.
         const bool loaded = openBefore.contains(member) || (!notDocuments.contains(member) && member->Load());
@@ -198,11 +198,6 @@ bool Project::Save()
     return true;
 }
 
-bool Project::IsBatch() const
-{
-    return (owner && owner->IsBatchMode()) || Prompt::isBatchMode();
-}
-
 void Project::GenerationMessage(const QString& text)
 {
     Prompt::warning(nullptr, QStringLiteral("Makefile generation"), text, fileName);
@@ -213,7 +208,7 @@ void Project::GenerationMessage(const QString& text)
 // "app", and the Makefile editor is not shown.
 bool Project::Generate(bool force)
 {
-    const bool batch = IsBatch();
+    const bool batch = ProjectWnd::IsBatchMode();
     forceGenerate = force;
     if (projectName.isEmpty() && !batch)
         Rename();
@@ -343,7 +338,7 @@ bool Project::MakeMakefile(const QString& templateName, const QString& target)
             QFile::remove(proFile);
         return false;
     }
-    if (!IsBatch()) {
+    if (!ProjectWnd::IsBatchMode()) {
         MakeEdit editor(makefileName, nullptr, nullptr);
         Prompt::exec(&editor);
     }

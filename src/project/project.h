@@ -83,7 +83,6 @@ private:
     void KeepLine(const QString& key, const QString& value, const QString& failure = QString());
     // Keeps saving the project from writing over the member's unread file.
     void KeepUnreadFile(DlgObject* member);
-    bool IsBatch() const;
     // Writes the tmake project file unless it is there, runs tmake unless
     // the Makefile is newer, and shows the Makefile.
     bool MakeMakefile(const QString& templateName, const QString& target);

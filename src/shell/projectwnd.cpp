@@ -13,6 +13,7 @@
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 #include "shell/showinfront.h"
+#include "shell/startupoptions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,13 +32,11 @@ int untitledCounter = 1;
 
 } // namespace
 
-ProjectWnd::ProjectWnd(QWidget* parent, const char* name, bool batch) : QMainWindow(parent), batchMode(batch)
+ProjectWnd::ProjectWnd(QWidget* parent, const char* name) : QMainWindow(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    if (batch) {
-        Prompt::setBatchMode(true);
+    if (IsBatchMode())
         return;
-    }
     objectList = new ObjectList(this, "dialogList");
 
     setWindowTitle(QStringLiteral("Paneforge"));
@@ -156,7 +155,7 @@ DlgObject* ProjectWnd::NewObject(int type)
             QStringLiteral("Untitled-") + QString::number(untitledCounter++) + QLatin1Char('.') + extension;
     } while ((objectList && objectList->NameExists(candidate)) || QFile::exists(candidate));
     object->SetName(candidate, true);
-    if (!batchMode)
+    if (!IsBatchMode())
         object->Show();
     objects.append(object);
     ConnectObject(object);
@@ -181,9 +180,9 @@ DlgObject* ProjectWnd::OpenObject(const QString& file, Project* project)
         return nullptr;
     object->SetName(file, false);
     const bool loaded = object->Load();
-    if (batchMode && (!loaded || !object->LoadedCompletely()))
+    if (IsBatchMode() && (!loaded || !object->LoadedCompletely()))
         batchFailed = true;
-    if (!batchMode)
+    if (!IsBatchMode())
         object->Show();
     if (project)
         object->EnterProject(project);
@@ -216,7 +215,7 @@ DlgObject* ProjectWnd::OpenAgain(DlgObject* object, Project* project)
         if (objectList)
             objectList->InsertMember(project, object);
     }
-    if (!batchMode)
+    if (!IsBatchMode())
         BringToFront(object);
     return object;
 }
@@ -245,7 +244,7 @@ void ProjectWnd::BringToFront(DlgObject* object)
 void ProjectWnd::ConnectObject(DlgObject* object)
 {
     // Nothing is listed or pasted in batch mode.
-    if (batchMode)
+    if (IsBatchMode())
         return;
     objectList->AddObject(object);
     connect(object, &DlgObject::Changed, objectList, &ObjectList::Update);
@@ -263,16 +262,19 @@ void ProjectWnd::AdoptObject(DlgObject* object)
         objects.append(object);
 }
 
-void ProjectWnd::BatchGenerate()
+bool ProjectWnd::IsBatchMode()
 {
-    BatchGenerate(QCoreApplication::arguments().mid(2));
+    return Prompt::isBatchMode();
 }
 
-void ProjectWnd::BatchGenerate(const QStringList& files)
+void ProjectWnd::SetStartupOptions(const StartupOptions& options)
 {
-    batchMode = true;
-    Prompt::setBatchMode(true);
-    for (const QString& file : files) {
+    startupFiles = options.Files();
+}
+
+void ProjectWnd::BatchGenerate()
+{
+    for (const QString& file : std::as_const(startupFiles)) {
         if (!OpenObject(file, nullptr))
             batchFailed = true;
     }
@@ -357,10 +359,10 @@ void ProjectWnd::ObjectGenerate()
     const QList<DlgObject*> list = objects;
     generatingAll = true;
     for (DlgObject* object : list) {
-        bool ok = GenerateOnce(object, batchMode);
+        bool ok = GenerateOnce(object, IsBatchMode());
         if (object->Type() == 1 && static_cast<Project*>(object)->MembersFailed())
             ok = false;
-        if (!ok && batchMode)
+        if (!ok && IsBatchMode())
             batchFailed = true;
     }
     generatingAll = false;
@@ -458,7 +460,7 @@ bool ProjectWnd::MayDiscardChanges()
 
 void ProjectWnd::quit()
 {
-    if (!batchMode && !MayDiscardChanges())
+    if (!IsBatchMode() && !MayDiscardChanges())
         return;
     QCoreApplication::exit(0);
 }

@@ -4,12 +4,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class AppConfig;
 class DlgObject;
 class ObjectList;
 class Project;
 class QToolButton;
+class StartupOptions;
 
 // The main window: owner of the documents of a run, their object list, the
 // clipboard buffer shared by all dialogs and the clipboard transfer file.
@@ -20,7 +22,7 @@ class ProjectWnd : public QMainWindow
 public:
     // In batch mode the window is never shown: it only owns the documents of
     // the run and builds no menus, tool bars or icons.
-    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr, bool batch = false);
+    explicit ProjectWnd(QWidget* parent = nullptr, const char* name = nullptr);
     ~ProjectWnd() override;
 
     // Creates an empty document of type 0 (dialog), 1 (project) or 2 (pixmap)
@@ -38,12 +40,13 @@ public:
     // A document that left its last project joins the open documents, so that
     // Save All and Generate All keep covering it.
     void AdoptObject(DlgObject* object);
+    // The files named on the command line, for BatchGenerate.
+    void SetStartupOptions(const StartupOptions& options);
     // Batch mode: opens the files after "-g", generates everything, ends.
     void BatchGenerate();
     // Kept by every document with this window as its owner: the window deletes them.
     void DocumentCreated(DlgObject* document);
     void DocumentDestroyed(DlgObject* document);
-    void BatchGenerate(const QStringList& files);
     // Puts the generated files that wait for their commit in place, with
     // one sync; reports what could not be, and is then false.
     static bool CommitGeneratedFiles();
@@ -55,7 +58,9 @@ public:
     // or, after a message, an empty one when it could not be written whole.
     QString WriteCPFile();
 
-    bool IsBatchMode() const { return batchMode; }
+    // "-g" mode, set once at start-up (Prompt::setBatchMode): documents are
+    // loaded and generated without being shown.
+    static bool IsBatchMode();
     QString& ClipboardBuffer() { return clipboardBuffer; }
     void SetClipboardFile(const QString& file) { clipboardFile = file; }
     const QString& GetClipboardFile() const { return clipboardFile; }
@@ -105,10 +110,10 @@ private:
     QToolButton* newPixmapButton = nullptr;
     QToolButton* saveAllButton = nullptr;
     QToolButton* generateAllButton = nullptr;
-    bool batchMode = false;
     bool batchFailed = false;
     bool generatingAll = false;
     QHash<DlgObject*, bool> generated; // while generatingAll: the documents generated, with their results
+    QStringList startupFiles;
     QString clipboardFile;
     QString clipboardBuffer;
 };

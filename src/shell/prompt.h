@@ -67,6 +67,9 @@ public:
     // Runs a modal dialog. In batch mode it is not shown and yields QDialog::Rejected.
     static int exec(QDialog* dialog);
 
+    // Whether this is a batch run ("-g"): the one answer of the whole run,
+    // set once at start-up. The main window and projects ask it as
+    // ProjectWnd::IsBatchMode().
     static void setBatchMode(bool batch);
     static bool isBatchMode();
 

@@ -111,7 +111,7 @@ void TestBatchModel::layoutsWithoutLayoutWindow()
     QVERIFY(TestSupport::writeFile("layouts.dlg",
                                    TestSupport::readFile(TestSupport::fixture("layout/layouts.dlg"))));
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     auto* dialog = qobject_cast<Dialog*>(window.OpenObject("layouts.dlg", nullptr));
     QVERIFY(dialog && !dialog->GetWindow());
     LayoutHelper& helper = dialog->GetWidgetSet()->GetLayoutHelper();
@@ -154,7 +154,7 @@ void TestBatchModel::pixmapsWithoutWindow()
                                    "Wendlet:v1.2:Project:\nProject {\nName {logo}\nPixmap {logo.pix}\n}\n"));
     QCOMPARE(DecodedPixmapCount(), 0);
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     DlgObject* opened = window.OpenObject(file, nullptr);
     QVERIFY(opened);
     auto* project = qobject_cast<Project*>(opened);
@@ -179,7 +179,7 @@ void TestBatchModel::dialogAsInWindow()
     QVERIFY(generatedInEditor("shown.dlg"));
 
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     QVERIFY(window.IsBatchMode());
     QVERIFY(!window.GetObjectList());
     auto* dialog = qobject_cast<Dialog*>(window.OpenObject("batch.dlg", nullptr));
@@ -242,7 +242,7 @@ void TestBatchModel::measuresOnlySizesThatStay()
     }
     QVERIFY(generatedInEditor("shown.dlg"));
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     MeasureCounter counter;
     auto* dialog = qobject_cast<Dialog*>(window.OpenObject("batch.dlg", nullptr));
     QVERIFY(dialog && !dialog->GetWindow());
@@ -263,7 +263,7 @@ void TestBatchModel::projectMembersWithoutWindows()
                                               "Dialog {memberx.dlg}\nDialog {membery.dlg}\n"
                                               "Dialog {memberz.dlg}\n}\n"));
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     auto* project = qobject_cast<Project*>(window.OpenObject("all.prj", nullptr));
     QVERIFY(project);
     QCOMPARE(project->GetMembers().size(), 3);
@@ -290,7 +290,7 @@ void TestBatchModel::blankPixmapAsInWindow()
                                            QByteArray(base) + ".cpp}\n\tHeader {" + base + ".h}\n}\n"));
     QVERIFY(generatedInEditor("shown.pix"));
     Prompt::setBatchMode(true);
-    ProjectWnd window(nullptr, nullptr, true);
+    ProjectWnd window;
     auto* pixmap = qobject_cast<Pixmap*>(window.OpenObject("batch.pix", nullptr));
     QVERIFY(pixmap && !pixmap->GetWindow());
     QCOMPARE(pixmap->GetImage().size(), QSize(32, 32));

@@ -12,11 +12,13 @@
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "shell/startupoptions.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -53,6 +55,7 @@ private slots:
     void exitAsksAboutChanges_data();
     void exitAsksAboutChanges();
     void closingTheWindowEndsTheProgram();
+    void batchModeShowsNothing_data();
     void batchModeShowsNothing();
     void dialogsAndProjectsShareTheCounter();
     void everyToolButtonFits();
@@ -654,21 +657,44 @@ void TestProjectWnd::closingTheWindowEndsTheProgram()
     QVERIFY(window.isVisible());
 }
 
+void TestProjectWnd::batchModeShowsNothing_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("a dialog") << QStringList{"empty.dlg"} << false;
+    QTest::newRow("a dialog and a missing file") << QStringList{"empty.dlg", "missing.dlg"} << true;
+}
+
+// Started as "paneforge -platform offscreen -sync -g FILES": the files come
+// from the command line as the start-up parsed it, the toolkits' options left out.
 void TestProjectWnd::batchModeShowsNothing()
 {
+    QFETCH(QStringList, files);
+    QFETCH(bool, failed);
+    QVERIFY(TestSupport::writeFile("empty.dlg",
+                                   TestSupport::readFile(TestSupport::fixture("codegen/empty.dlg"))));
+    QList<QByteArray> arguments{"paneforge", "-platform", "offscreen", "-sync", "-g"};
+    for (const QString& file : files)
+        arguments << QFile::encodeName(file);
+    QList<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv << argument.data();
+    const StartupOptions options(int(argv.size()), argv.data());
+
+    ScriptedPrompt prompt;
+    Prompt::setBatchMode(options.IsBatch());
     ProjectWnd window;
-    // The test program has no arguments after its name: nothing to open.
+    window.SetStartupOptions(options);
     window.BatchGenerate();
     QVERIFY(window.IsBatchMode());
-    QVERIFY(Prompt::isBatchMode());
-    QVERIFY(!window.BatchFailed());
+    QCOMPARE(window.BatchFailed(), failed);
+    QCOMPARE(window.GetObjects().size(), 1);
+    DlgObject* opened = window.GetObjects().first();
+    QCOMPARE(opened->GetName(), QStringLiteral("empty.dlg"));
+    QCOMPARE(opened->GetStatus(), int(StatusGenerated)); // generated, never shown
+    QVERIFY(QFile::exists("emptydata.cpp"));
     DlgObject* made = window.NewObject(2);
     QCOMPARE(made->GetStatus(), int(StatusChanged)); // named, never shown
-    const QString file = dir.filePath(QStringLiteral("batch.pix"));
-    QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:Pixmap:\nPixmap {\n}\n"));
-    DlgObject* opened = window.OpenObject(file, nullptr);
-    QVERIFY(opened);
-    QVERIFY(opened->GetStatus() != int(StatusShown));
     Prompt::setBatchMode(false);
 }
 
