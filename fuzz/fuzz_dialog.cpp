@@ -2,6 +2,7 @@
 // saves must be the same bytes.
 #include "documents/dialog.h"
 #include "fuzzsupport.h"
+#include "scriptedprompt.h"
 
 #include <cstdio>
 

@@ -4,6 +4,7 @@
 #include "documents/dialog.h"
 #include "fuzzsupport.h"
 #include "layout/standins.h"
+#include "scriptedprompt.h"
 #include "widgets/widgettype.h"
 
 #include <array>
@@ -44,12 +45,12 @@ QByteArray generateIn(const QString& folder, const uint8_t* data, size_t size, b
         dialog.SetName(path, false);
         if (dialog.Load() && dialog.LoadedCompletely()) {
             // Only names of this folder are written, whatever the file names.
-            dialog.SetClassName(QStringLiteral("X"));
-            dialog.SetDataName(QStringLiteral("XData"));
-            dialog.SetClassHeader(QStringLiteral("x.h"));
-            dialog.SetClassSource(QStringLiteral("x.cpp"));
-            dialog.SetDataHeader(QStringLiteral("xdata.h"));
-            dialog.SetDataSource(QStringLiteral("xdata.cpp"));
+            dialog.ClassName = QStringLiteral("X");
+            dialog.DataName = QStringLiteral("XData");
+            dialog.ClassHeader = QStringLiteral("x.h");
+            dialog.ClassSource = QStringLiteral("x.cpp");
+            dialog.DataHeader = QStringLiteral("xdata.h");
+            dialog.DataSource = QStringLiteral("xdata.cpp");
             generated = dialog.Generate(true);
         }
     }

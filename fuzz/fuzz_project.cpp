@@ -2,6 +2,7 @@
 // main window the target frees them itself.
 #include "fuzzsupport.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -28,6 +28,7 @@
 #include "properties/dialogpropdialog.h"
 #include "properties/propertysetup.h"
 #include "properties/widgetpropdialog.h"
+#include "scriptedprompt.h"
 #include "selectors/colorselectdialog.h"
 #include "selectors/fontselectdialog.h"
 #include "selectors/signalselectdialog.h"

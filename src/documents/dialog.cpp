@@ -39,8 +39,6 @@ Dialog::Dialog(ProjectWnd* owner, const QString& name) : DlgObject(owner, name)
         WidgetSet = new WidgetLayout(nullptr, "");
     } else {
         CreateWindow();
-        if (!window)
-            qFatal("Failed to new a Dialog...");
         BuildMenus();
     }
     status = StatusNone;

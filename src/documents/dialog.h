@@ -48,31 +48,6 @@ public:
     DialogWnd* GetWindow() const { return window; }
     WidgetLayout* GetWidgetSet() const { return WidgetSet; }
 
-    const QString& GetWindowCaption() const { return WindowCaption; }
-    void SetWindowCaption(const QString& text) { WindowCaption = text; }
-    const QString& GetClassName() const { return ClassName; }
-    void SetClassName(const QString& text) { ClassName = text; }
-    const QString& GetClassHeader() const { return ClassHeader; }
-    void SetClassHeader(const QString& text) { ClassHeader = text; }
-    const QString& GetClassSource() const { return ClassSource; }
-    void SetClassSource(const QString& text) { ClassSource = text; }
-    const QString& GetDataName() const { return DataName; }
-    void SetDataName(const QString& text) { DataName = text; }
-    const QString& GetDataHeader() const { return DataHeader; }
-    void SetDataHeader(const QString& text) { DataHeader = text; }
-    const QString& GetDataSource() const { return DataSource; }
-    void SetDataSource(const QString& text) { DataSource = text; }
-    int GetWindowBaseClass() const { return WindowBaseClass; }
-    void SetWindowBaseClass(int type) { WindowBaseClass = type; }
-    bool GetIsModal() const { return IsModal; }
-    void SetIsModal(bool modal) { IsModal = modal; }
-    const QString& GetCustomBase() const { return CustomBase; }
-    void SetCustomBase(const QString& text) { CustomBase = text; }
-    const QString& GetCustomBaseHeader() const { return CustomBaseHeader; }
-    void SetCustomBaseHeader(const QString& text) { CustomBaseHeader = text; }
-    int GetWindowFlags() const { return WindowFlags; }
-    void SetWindowFlags(int flags) { WindowFlags = flags; }
-
 public slots:
     bool Load() override;
 

@@ -98,7 +98,6 @@ public:
     QString FileExtension() const { return GetExtension(Type()); }
     int GetStatus() const { return status; }
     void SetStatus(int newStatus) { status = newStatus; }
-    ProjectWnd* GetOwner() const { return owner; }
 
 protected:
     // Builds the four context menus of a dialog or pixmap document.

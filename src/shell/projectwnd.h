@@ -63,7 +63,6 @@ public:
     static bool IsBatchMode();
     QString& ClipboardBuffer() { return clipboardBuffer; }
     void SetClipboardFile(const QString& file) { clipboardFile = file; }
-    const QString& GetClipboardFile() const { return clipboardFile; }
     // Null in batch mode, which lists nothing.
     ObjectList* GetObjectList() const { return objectList; }
     AppConfig* GetConfig() const;

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QDialog;
 class QWidget;
 
@@ -80,29 +78,4 @@ public:
     // The line a message becomes in batch mode: the optional "file: " prefix,
     // then the text with its line ends turned into blanks.
     static QString batchLine(const PromptRequest& request);
-};
-
-// A handler for tests: records every request and answers from queues,
-// falling back to the default answer when a queue is empty. It installs
-// itself on construction and restores the previous handler on destruction.
-class ScriptedPrompt : public PromptHandler
-{
-public:
-    ScriptedPrompt();
-    ~ScriptedPrompt() override;
-
-    QList<PromptRequest> requests;                     // everything asked, in order
-    QList<int> buttonAnswers;                          // consumed by message()
-    QStringList fileAnswers;                           // consumed by fileName()
-    QList<std::function<int(QDialog*)>> dialogAnswers; // consumed by exec()
-
-    int message(const PromptRequest& request) override;
-    QString fileName(const PromptRequest& request) override;
-    int exec(const PromptRequest& request) override;
-
-    // Texts of the recorded message requests (not file dialogs or execs).
-    QStringList messageTexts() const;
-
-private:
-    PromptHandler* previous;
 };

@@ -1,6 +1,7 @@
 #include "codegen/dataclasswriter.h"
 #include "codegen/dialoggenerator.h"
 #include "codegentest.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

@@ -2,6 +2,7 @@
 #include "codegen/generatedialog.h"
 #include "codegentest.h"
 #include "filesizelimit.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

@@ -1,4 +1,5 @@
 #include "codegen/generatedialog.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+#include "scriptedprompt.h"
 #include "testsupport.h"
 
 #include "codegen/generatedialog.h"

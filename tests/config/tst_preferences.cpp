@@ -3,6 +3,7 @@
 #include "documents/dialog.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/preferencesdialog.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"

@@ -3,6 +3,7 @@
 #include "editor/widgetlayout.h"
 #include "outputcapture.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

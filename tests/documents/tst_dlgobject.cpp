@@ -1,6 +1,7 @@
 #include "documents/dlgobject.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 #include "shell/objectlist.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"

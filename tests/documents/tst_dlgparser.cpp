@@ -1,5 +1,6 @@
 #include "documents/dlgparser.h"
 #include "outputcapture.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

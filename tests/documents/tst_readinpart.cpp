@@ -1,6 +1,7 @@
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/objectlist.h"
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"

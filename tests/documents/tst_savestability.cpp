@@ -1,6 +1,7 @@
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "outputcapture.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

@@ -2,6 +2,7 @@
 #include "documents/dlgvalues.h"
 #include "documents/propertyforms.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 #include "widgets/dlgwidget.h"

@@ -3,6 +3,7 @@
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"

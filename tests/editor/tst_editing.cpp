@@ -1,4 +1,5 @@
 #include "editorsupport.h"
+#include "scriptedprompt.h"
 
 #include "properties/propertypages.h"
 #include "shell/prompt.h"

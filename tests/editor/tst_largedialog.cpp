@@ -1,4 +1,5 @@
 #include "editorsupport.h"
+#include "scriptedprompt.h"
 
 #include "documents/dialog.h"
 #include "shell/projectwnd.h"

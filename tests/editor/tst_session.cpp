@@ -4,6 +4,7 @@
 #include "editor/selectedwidgetborder.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"

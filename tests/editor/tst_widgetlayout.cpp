@@ -1,4 +1,5 @@
 #include "editorsupport.h"
+#include "scriptedprompt.h"
 
 #include "documents/dlgparser.h"
 #include "layout/layoutitem.h"

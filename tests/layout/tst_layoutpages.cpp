@@ -1,4 +1,5 @@
 #include "layouttest.h"
+#include "scriptedprompt.h"
 
 #include "layout/boxlayoutitem.h"
 #include "layout/boxspacingitem.h"

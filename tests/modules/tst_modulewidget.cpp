@@ -3,6 +3,7 @@
 #include "documents/dialog.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 #include "shell/modulemanager.h"
 #include "shell/prompt.h"
 #include "shell/widgetmodule.h"

@@ -3,6 +3,7 @@
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/pixmapgenerate.h"
 #include "pixmap/pixmapwnd.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

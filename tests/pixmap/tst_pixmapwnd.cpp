@@ -8,6 +8,7 @@
 #include "pixmap/pixmaprotate.h"
 #include "pixmap/pixmapwnd.h"
 #include "pixmap/previewer.h"
+#include "scriptedprompt.h"
 #include "selectors/colorselectdialog.h"
 #include "shell/objectlist.h"
 #include "shell/projectwnd.h"

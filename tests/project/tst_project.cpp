@@ -4,6 +4,7 @@
 #include "editor/widgetlayout.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 #include "shell/objectlist.h"
 #include "shell/objectlistitem.h"
 #include "shell/projectwnd.h"

@@ -1,6 +1,7 @@
 #include "project/makeedit.h"
 #include "project/projectdialog.h"
 #include "project/tmakedialog.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

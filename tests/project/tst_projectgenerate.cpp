@@ -2,6 +2,7 @@
 #include "project/makeedit.h"
 #include "project/project.h"
 #include "project/tmakedialog.h"
+#include "scriptedprompt.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
 #include "testsupport.h"

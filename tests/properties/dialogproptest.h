@@ -4,6 +4,7 @@
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
 #include "properties/dialogpropdialog.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../editor/editorsupport.h"
+#include "scriptedprompt.h"
 
 #include "properties/propertysetup.h"
 #include "properties/widgetpropdialog.h"

@@ -3,6 +3,7 @@
 #include "properties/widgetcommonpage.h"
 #include "properties/widgetgeometrypage.h"
 #include "properties/widgetvarmappage.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/signalconnection.h"

@@ -2,6 +2,7 @@
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,5 +1,6 @@
 #include "../codegen/codegentest.h"
 #include "dialogproptest.h"
+#include "scriptedprompt.h"
 #include "testsupport.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "dialogproptest.h"
 #include "editor/widgetlayout.h"
+#include "scriptedprompt.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,4 +1,5 @@
 #include "propdialogsupport.h"
+#include "scriptedprompt.h"
 #include "testsupport.h"
 
 #include "documents/dialog.h"

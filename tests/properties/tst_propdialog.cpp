@@ -1,4 +1,5 @@
 #include "propdialogsupport.h"
+#include "scriptedprompt.h"
 
 #include "../widgets/widgettestutil.h"
 #include "properties/propertypages.h"

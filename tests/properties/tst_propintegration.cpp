@@ -4,6 +4,7 @@
 // Properties), one value of its type page is edited, OK pressed and the
 // document saved.
 #include "propdialogsupport.h"
+#include "scriptedprompt.h"
 #include "testsupport.h"
 
 #include "documents/dialog.h"

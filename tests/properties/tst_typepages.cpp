@@ -1,3 +1,4 @@
+#include "scriptedprompt.h"
 #include "typepagetestutil.h"
 
 #include "shell/pagecheck.h"

@@ -1,3 +1,4 @@
+#include "scriptedprompt.h"
 #include "selectors/colorselectdialog.h"
 #include "shell/prompt.h"
 

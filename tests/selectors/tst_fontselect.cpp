@@ -1,4 +1,5 @@
 #include "documents/dlgvalues.h"
+#include "scriptedprompt.h"
 #include "selectors/fontselectdialog.h"
 #include "shell/prompt.h"
 

@@ -1,3 +1,4 @@
+#include "scriptedprompt.h"
 #include "selectors/signalselectdialog.h"
 #include "shell/prompt.h"
 #include "widgets/signalconnection.h"

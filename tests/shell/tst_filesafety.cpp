@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "pixmap/pixmap.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 #include "testsupport.h"

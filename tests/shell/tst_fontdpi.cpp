@@ -4,6 +4,7 @@
 // lost (it was for the lists and text areas drawn in the style's plain
 // frame); and every page is as usable as at 96 dpi.
 #include "dialogchecks.h"
+#include "scriptedprompt.h"
 
 #include "codegen/generatedialog.h"
 #include "config/appconf.h"

@@ -1,5 +1,6 @@
 #include "codegen/dialoggenerator.h"
 #include "pixmap/pixmap.h"
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 #include "testsupport.h"
 

@@ -7,6 +7,7 @@
 #include "pixmap/pixmap.h"
 #include "pixmap/pixmapwnd.h"
 #include "project/project.h"
+#include "scriptedprompt.h"
 #include "shell/icontable.h"
 #include "shell/objectlist.h"
 #include "shell/objectlistitem.h"

@@ -1,3 +1,4 @@
+#include "scriptedprompt.h"
 #include "shell/prompt.h"
 
 #include <QDialog>
