@@ -132,15 +132,18 @@ bool Dialog::ReadFile()
     }
     connect(parser, &DlgParser::DlgKeyValue, this, &Dialog::RestoreDialog);
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
-    parser->Parse();
+    const bool whole = parser->Parse();
     WidgetSet->EndRestore();
-    if (WidgetSet->RestoredCompletely()) {
-        unreadPart.clear();
-        unreadFile.clear();
-    } else {
+    if (!WidgetSet->RestoredCompletely()) {
         unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
                      WidgetSet->StoppedAtType() + QStringLiteral(" on");
         unreadFile = fileName;
+    } else if (!whole) {
+        unreadPart = QStringLiteral("the lines from line %1 on").arg(parser->LineNumber());
+        unreadFile = fileName;
+    } else {
+        unreadPart.clear();
+        unreadFile.clear();
     }
     delete parser;
     parser = nullptr;

@@ -149,6 +149,7 @@ bool DlgParser::CheckHeader(const QString& fileName)
         }
     }
     bodyStart = file.pos();
+    header = line;
 
     // Fields as strtok splits them: runs of ":" separate, leading ones are skipped,
     // and the line as a C string ends at its first NUL byte.
@@ -203,12 +204,16 @@ void DlgParser::StopParsing()
     running = false;
 }
 
-void DlgParser::Parse()
+bool DlgParser::Parse()
 {
     if (!ok || running)
-        return;
-    if (!file.seek(bodyStart))
-        return;
+        return false;
+    // The file may have changed in place since its header was read: what
+    // follows the header now belongs to another text.
+    if (!file.seek(0) || file.read(header.size()) != header) {
+        ReportShortRead(QStringLiteral("it changed after its header line was read"));
+        return false;
+    }
     // A large file is scanned through a mapping whose pages are given back
     // as the scan passes them, so that reading holds no copy of the file.
     // Smaller ones are read at their exact size: reading until the end grows
@@ -218,7 +223,7 @@ void DlgParser::Parse()
     // A file that grew past the limit since its header was read.
     if (fileSize > MaxDocumentSize) {
         Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
-        return;
+        return false;
     }
     static_assert(MaxDocumentSize <= std::numeric_limits<int>::max(), "scan positions are int");
     uchar* mapped = nullptr;
@@ -242,7 +247,7 @@ void DlgParser::Parse()
         if (bodyStart + input.size() > MaxDocumentSize) {
             input = QByteArray();
             Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
-            return;
+            return false;
         }
     } else {
         input.resize(qsizetype(size));
@@ -252,16 +257,26 @@ void DlgParser::Parse()
         if (got == size)
             input += file.readAll();
     }
+    if (file.error() != QFileDevice::NoError) {
+        input = QByteArray();
+        if (mapped)
+            file.unmap(mapped);
+        ReportShortRead(file.errorString());
+        return false;
+    }
     position = 0;
     condition = Outside;
     nextClose = -1;
     skipped = 0;
     firstSkippedLine = 0;
     running = true;
+    bool atEnd = false;
     while (running) {
         const Token token = NextToken();
-        if (token == EndOfInput)
+        if (token == EndOfInput) {
+            atEnd = true;
             break;
+        }
         Deliver(token);
         if (mapped && bodyStart + position - released >= 2 * MapThreshold) {
             // Only what lies before the scan position is given back; the
@@ -281,6 +296,15 @@ void DlgParser::Parse()
         file.unmap(mapped);
     ReportSkipped();
     std::fflush(stderr);
+    return atEnd;
+}
+
+void DlgParser::ReportShortRead(const QString& reason)
+{
+    Prompt::warning(nullptr, QStringLiteral("Warning"),
+                    QStringLiteral("Couldn't read ") + path + QStringLiteral(" to its end: ") + reason +
+                        QStringLiteral(". The lines from line %1 on were not read.").arg(lineNumber),
+                    path);
 }
 
 int DlgParser::PairsAhead(const QString& wanted)

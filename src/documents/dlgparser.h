@@ -21,9 +21,14 @@ public:
     explicit DlgParser(const QString& fileName, const char* name = nullptr);
     ~DlgParser() override;
 
-    void Parse();
+    // True when it read the file to its end; false when it could not
+    // (the reason has been reported) or a receiver stopped it.
+    bool Parse();
     // Ends Parse() once the current signal has been delivered.
     void StopParsing();
+    // The line the scanner stands on: after a parse that stopped early, the
+    // first line not read whole.
+    int LineNumber() const { return lineNumber; }
     // While Parse() delivers a pair of a widget or layout item block: how
     // many of the pairs after it in the same block have this key. Reads
     // ahead without delivering or reporting anything.
@@ -81,6 +86,7 @@ private:
     DlgParser() = default;
     bool CheckHeader(const QString& fileName);
     static QString TooLargeText(const QString& fileName);
+    void ReportShortRead(const QString& reason);
     Token NextToken();
     // The scanner's rules, each at the current position. Blanks, tabs and
     // line ends: true when it skipped some.
@@ -111,6 +117,7 @@ private:
     bool quiet = false; // the header check shows no message
 
     // Scanner state for one parse.
+    QByteArray header; // the header line as read, to tell a file changed since
     qint64 bodyStart = 0;
     QByteArray input;
     int position = 0;

@@ -451,6 +451,64 @@ private slots:
         QCOMPARE(full.trace.last(), QString("EndLayout"));
     }
 
+    // Parse() says whether it read the file to its end. A file changed in
+    // place after its header line was read is not read at all: its body
+    // belongs to another text. Each failure but a receiver's stop is reported.
+    void readsToTheEnd_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QString>("message");
+        const QString changed = "Couldn't read FILE to its end: it changed after its header line was read. "
+                                "The lines from line 2 on were not read.";
+        QTest::newRow("unchanged") << "none" << true << 2 << "";
+        QTest::newRow("ends inside a block") << "cut" << true << 1 << "";
+        QTest::newRow("stopped by a receiver") << "stop" << false << 1 << "";
+        QTest::newRow("another header written over it") << "rewrite" << false << 0 << changed;
+        QTest::newRow("emptied") << "empty" << false << 0 << changed;
+        QTest::newRow("grown past the limit")
+            << "grow" << false << 0
+            << "Couldn't read FILE: it is larger than 1073741824 bytes (1 GiB), more than any document holds";
+    }
+
+    void readsToTheEnd()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, whole);
+        QFETCH(int, pairs);
+        QFETCH(QString, message);
+        const QByteArray text = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {A}\n\tDataName {B}\n}\n";
+        const QString path = writeInput(change == "cut" ? text.left(text.indexOf("\tDataName")) : text);
+        ScriptedPrompt prompt;
+        DlgParser parser(path);
+        QVERIFY(parser.IsOk());
+        QFile file(path);
+        if (change == "rewrite") {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.write("Wendlet:v1.2:Pixmap:") == 20);
+            file.close();
+        } else if (change == "empty") {
+            QVERIFY(file.resize(0));
+        } else if (change == "grow") {
+            QVERIFY(file.resize(2 * 1024 * 1024 * 1024LL));
+        } else if (change == "stop") {
+            QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser,
+                             [&parser](QString&, QString&) { parser.StopParsing(); });
+        }
+        int read = 0;
+        QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser, [&read](QString&, QString&) { ++read; });
+        QCOMPARE(parser.Parse(), whole);
+        QCOMPARE(read, pairs);
+        QCOMPARE(prompt.messageTexts().join('\n').replace(path, "FILE"), message);
+        if (!message.isEmpty())
+            QCOMPARE(prompt.requests.at(0).file, path);
+        // A parser whose header failed reads nothing, and says so.
+        const QString empty = writeInput("");
+        DlgParser refused(empty);
+        QVERIFY(!refused.Parse());
+    }
+
     void signalsInDeclaredOrder()
     {
         const QMetaObject& mo = DlgParser::staticMetaObject;
