@@ -3,6 +3,8 @@
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,10 @@
 #include <unistd.h>
 
 namespace {
+
+// The parser whose Parse() runs; parses never nest, but a receiver may
+// check another file's header meanwhile.
+const DlgParser* parsing = nullptr;
 
 // The longest header line the reader takes, line end included.
 constexpr int MaxHeaderLength = 254;
@@ -270,6 +276,9 @@ bool DlgParser::Parse()
     skipped = 0;
     firstSkippedLine = 0;
     running = true;
+    const DlgParser* outer = parsing;
+    parsing = this;
+    const auto restoreOuter = qScopeGuard([outer] { parsing = outer; });
     bool atEnd = false;
     while (running) {
         const Token token = NextToken();
@@ -297,6 +306,11 @@ bool DlgParser::Parse()
     ReportSkipped();
     std::fflush(stderr);
     return atEnd;
+}
+
+QByteArray DlgParser::MessagePrefix()
+{
+    return parsing ? parsing->path.toLocal8Bit() + ": " : QByteArray();
 }
 
 void DlgParser::ReportShortRead(const QString& reason)

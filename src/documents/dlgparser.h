@@ -34,6 +34,11 @@ public:
     // ahead without delivering or reporting anything.
     int PairsAhead(const QString& key);
 
+    // What the receivers' lines on standard error start with while a parse
+    // runs: the file's name as given and ": ", so that a line about one of
+    // several files names it. Empty outside a parse.
+    static QByteArray MessagePrefix();
+
     // The type word of the file's header line, read without any message;
     // empty when the file cannot be opened or its header fails the check.
     static QString HeaderType(const QString& fileName);
