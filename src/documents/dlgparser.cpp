@@ -199,9 +199,15 @@ QString DlgParser::HeaderType(const QString& fileName)
     return parser.CheckHeader(fileName) ? parser.type : QString();
 }
 
+QString DlgParser::Subject(const QString& fileName)
+{
+    // A batch line starts with the file's name already.
+    return Prompt::isBatchMode() ? QStringLiteral("the file") : fileName;
+}
+
 QString DlgParser::TooLargeText(const QString& fileName)
 {
-    return QStringLiteral("Couldn't read ") + fileName + QStringLiteral(": ") +
+    return QStringLiteral("Couldn't read ") + Subject(fileName) + QStringLiteral(": ") +
            SafeFile::TooLargeText(MaxDocumentSize) + QStringLiteral(" (1 GiB), more than any document holds");
 }
 
@@ -316,8 +322,8 @@ QByteArray DlgParser::MessagePrefix()
 void DlgParser::ReportShortRead(const QString& reason)
 {
     Prompt::warning(nullptr, QStringLiteral("Warning"),
-                    QStringLiteral("Couldn't read ") + path + QStringLiteral(" to its end: ") + reason +
-                        QStringLiteral(". The lines from line %1 on were not read.").arg(lineNumber),
+                    QStringLiteral("Couldn't read ") + Subject(path) + QStringLiteral(" to its end: ") +
+                        reason + QStringLiteral(". The lines from line %1 on were not read.").arg(lineNumber),
                     path);
 }
 

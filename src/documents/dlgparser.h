@@ -90,6 +90,9 @@ private:
 
     DlgParser() = default;
     bool CheckHeader(const QString& fileName);
+    // The file as a message names it: by its name, or in batch mode, where
+    // the line starts with that name, as "the file".
+    static QString Subject(const QString& fileName);
     static QString TooLargeText(const QString& fileName);
     void ReportShortRead(const QString& reason);
     Token NextToken();

@@ -467,10 +467,15 @@ void Project::RestoreProject(QString& key, QString& value)
         kind = open->TypeName();
     if (!kind.isEmpty() && kind != key) {
         KeepLine(key, value, true);
+        // A misspelt type word names no kind of document.
+        const bool known = kind == QLatin1String("Dialog") || kind == QLatin1String("Project") ||
+                           kind == QLatin1String("Pixmap");
+        const QString what = known ? value + QStringLiteral(" is a ") + ShownType(kind) +
+                                         QStringLiteral(" file, but the project lists it as a ") + key
+                                   : value + QStringLiteral(" names an unknown document type \"") +
+                                         ShownType(kind) + QStringLiteral("\" in its header line");
         Prompt::warning(nullptr, QStringLiteral("Warning"),
-                        value + QStringLiteral(" is a ") + ShownType(kind) +
-                            QStringLiteral(" file, but the project lists it as a ") + key +
-                            QStringLiteral(": it is not opened, and the project keeps its line as it is."),
+                        what + QStringLiteral(": it is not opened, and the project keeps its line as it is."),
                         fileName);
         return;
     }

@@ -296,11 +296,11 @@ void TestBatch::standardErrorHoldsTheProgramsLines_data()
            "items.dlg: Unknown key value Pair: < Bogus : 1 >\n";
     const QString tooLarge = ": it is larger than 1073741824 bytes (1 GiB), more than any document holds\n";
     QTest::newRow("dialog larger than the limit")
-        << QStringList{"-g", "big.dlg"} << 1 << "big.dlg: Couldn't read big.dlg" + tooLarge;
+        << QStringList{"-g", "big.dlg"} << 1 << "big.dlg: Couldn't read the file" + tooLarge;
     QTest::newRow("project larger than the limit")
-        << QStringList{"-g", "big.prj"} << 1 << "big.prj: Couldn't read big.prj" + tooLarge;
+        << QStringList{"-g", "big.prj"} << 1 << "big.prj: Couldn't read the file" + tooLarge;
     QTest::newRow("pixmap larger than the limit")
-        << QStringList{"-g", "big.pix"} << 1 << "big.pix: Couldn't read big.pix" + tooLarge;
+        << QStringList{"-g", "big.pix"} << 1 << "big.pix: Couldn't read the file" + tooLarge;
 }
 
 void TestBatch::standardErrorHoldsTheProgramsLines()
