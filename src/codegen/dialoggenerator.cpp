@@ -176,7 +176,12 @@ bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QT
 {
     // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
-    if (SafeFile::WriteGenerated(name, write, settings.fileName, &reason))
+    const FileEncoding::Kind encoding = settings.encoding;
+    const auto encoded = [&write, encoding](QTextStream& s) {
+        FileEncoding::Apply(s, encoding);
+        write(s);
+    };
+    if (SafeFile::WriteGenerated(name, encoded, settings.fileName, &reason))
         return true;
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
@@ -206,6 +211,7 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     settings.isDialog = dialog->WindowBaseClass == BaseQDialog || dialog->WindowBaseClass == BaseQTabDialog;
     settings.isModal = dialog->IsModal;
     settings.windowFlags = dialog->WindowFlags;
+    settings.encoding = dialog->WritingEncoding();
 
     WidgetLayout* set = dialog->GetWidgetSet();
     set->GetLayoutHelper().TakeLayoutGeometry();

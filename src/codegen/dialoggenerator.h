@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/fileencoding.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,9 @@ struct DialogCodeSettings
     bool isDialog = true;    // QDialog or QTabDialog based
     bool isModal = true;
     int windowFlags = 0;
+    // The encoding the files are written in: the document's (its literals
+    // hold the bytes its file holds).
+    FileEncoding::Kind encoding = FileEncoding::Utf8;
     // Why a name of the widgets could not be compiled in the Data class
     // (DataClassWriter::UnusableName); empty when all can.
     QString widgetNameProblem;

@@ -133,6 +133,7 @@ bool Dialog::ReadFile()
     connect(parser, &DlgParser::DlgKeyValue, this, &Dialog::RestoreDialog);
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
     const bool whole = parser->Parse();
+    encoding = parser->Encoding();
     WidgetSet->EndRestore();
     if (!WidgetSet->RestoredCompletely()) {
         unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
@@ -223,6 +224,17 @@ void Dialog::WriteDialogBlock(QTextStream& s) const
     s << "}\n";
 }
 
+void Dialog::WriteDocument(QTextStream& stream)
+{
+    WriteDialogBlock(stream);
+    WidgetSet->SaveContents(stream);
+}
+
+FileEncoding::Kind Dialog::WritingEncoding()
+{
+    return FileEncoding::ForWriting(encoding, [this](QTextStream& s) { WriteDocument(s); });
+}
+
 QString Dialog::UnstorableField() const
 {
     const struct
@@ -269,9 +281,10 @@ bool Dialog::Save()
             return false;
     }
 
-    const auto write = [this](QTextStream& s) {
-        WriteDialogBlock(s);
-        WidgetSet->SaveContents(s);
+    const FileEncoding::Kind written = WritingEncoding();
+    const auto write = [this, written](QTextStream& s) {
+        FileEncoding::Apply(s, written);
+        WriteDocument(s);
     };
     QString error;
     if (!SafeFile::Write(fileName, write, &error)) {
@@ -283,6 +296,7 @@ bool Dialog::Save()
     // The file now holds what the document shows, whatever its name.
     unreadPart.clear();
     unreadFile.clear();
+    encoding = written;
     status = StatusSaved;
     emit Saved(this);
     return true;

@@ -24,6 +24,8 @@ constexpr int MaxHeaderLength = 254;
 
 // Files from this size on are scanned through a mapping.
 constexpr qint64 MapThreshold = 1 << 20;
+// How much of a file one step of the encoding check looks at.
+constexpr qsizetype EncodingPiece = 1 << 20;
 // What one read asks for of a file that tells no size.
 constexpr qint64 ReadPiece = 64 * 1024;
 
@@ -100,6 +102,25 @@ bool isLayoutItemName(const char* text, int length)
             return false;
         ++i;
     }
+}
+
+// Whether the bytes are valid UTF-8, checked piece by piece; checked(n)
+// hears that the first n bytes were. No piece ends inside a character.
+bool isValidUtf8(QByteArrayView bytes, const std::function<void(qsizetype)>& checked)
+{
+    const auto isFollowing = [&bytes](qsizetype i) { return (uchar(bytes[i]) & 0xc0) == 0x80; };
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = qMin(start + EncodingPiece, bytes.size());
+        // A character has at most three bytes after its first; more are no UTF-8 anyway.
+        for (int back = 0; back < 3 && end < bytes.size() && end > start + 1 && isFollowing(end); ++back)
+            --end;
+        if (!bytes.sliced(start, end - start).isValidUtf8())
+            return false;
+        checked(end);
+        start = end;
+    }
+    return true;
 }
 
 } // namespace
@@ -182,8 +203,9 @@ bool DlgParser::CheckHeader(const QString& fileName)
     if (fields.size() < 3)
         return fail(QStringLiteral("Header mismatch, No version or type information"));
 
-    version = QString::fromUtf8(fields.at(1));
-    type = QString::fromUtf8(fields.at(2));
+    const FileEncoding::Kind headerEncoding = FileEncoding::Of(line);
+    version = FileEncoding::Decode(fields.at(1), headerEncoding);
+    type = FileEncoding::Decode(fields.at(2), headerEncoding);
     lineNumber = wholeLine ? 2 : 1;
     running = false;
     fileInfo = QFileInfo(fileName);
@@ -276,6 +298,23 @@ bool DlgParser::Parse()
         ReportShortRead(file.errorString());
         return false;
     }
+    // Only what lies before the scan position is given back; the scanner
+    // never looks behind it, and a page read again would come back from the
+    // file unchanged.
+    const auto release = [&](qint64 before) {
+        if (!mapped || bodyStart + before - released < 2 * MapThreshold)
+            return;
+        const qint64 page = qint64(sysconf(_SC_PAGESIZE));
+        const qint64 end = (bodyStart + before - page) / page * page;
+        if (end > released) {
+            madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
+            released = end;
+        }
+    };
+    // A file that is no valid UTF-8 is of the old 8-bit era: Latin-1.
+    encoding =
+        header.isValidUtf8() && isValidUtf8(input, release) ? FileEncoding::Utf8 : FileEncoding::Latin1;
+    released = 0;
     position = 0;
     condition = Outside;
     nextClose = -1;
@@ -293,17 +332,7 @@ bool DlgParser::Parse()
             break;
         }
         Deliver(token);
-        if (mapped && bodyStart + position - released >= 2 * MapThreshold) {
-            // Only what lies before the scan position is given back; the
-            // scanner never looks behind it, and a page read again would
-            // come back from the file unchanged.
-            const qint64 page = qint64(sysconf(_SC_PAGESIZE));
-            const qint64 end = (bodyStart + position - page) / page * page;
-            if (end > released) {
-                madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
-                released = end;
-            }
-        }
+        release(position);
     }
     running = false;
     input = QByteArray();
@@ -598,7 +627,7 @@ bool DlgParser::ReadBraced(Token* token)
                            return v == '\n' || v == '\r' || v == '\t';
                        }) == raw + rawSize;
     if (plain) {
-        value = QString::fromUtf8(raw, rawSize);
+        value = Decode(raw, rawSize);
     } else {
         QByteArray text;
         text.reserve(rawSize);
@@ -615,11 +644,16 @@ bool DlgParser::ReadBraced(Token* token)
                 text.append(v);
             }
         }
-        value = QString::fromUtf8(text);
+        value = Decode(text.constData(), int(text.size()));
     }
     position = close + 1;
     *token = condition == Outside ? Ignored : Pair;
     return true;
+}
+
+QString DlgParser::Decode(const char* text, int size) const
+{
+    return FileEncoding::Decode(QByteArrayView(text, size), encoding);
 }
 
 DlgParser::Token DlgParser::CloseBlock()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/fileencoding.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,9 @@ public:
     // empty when the file cannot be opened or its header fails the check.
     static QString HeaderType(const QString& fileName);
 
+    // The encoding of the file's text, known once Parse() has begun: the
+    // values it delivers are decoded from it.
+    FileEncoding::Kind Encoding() const { return encoding; }
     QString Type() const { return type; }
     QString Version() const { return version; }
     bool IsOk() const { return ok; }
@@ -109,6 +114,7 @@ private:
     bool HasCloseBraceFrom(int position);
     void Deliver(Token token);
     void Skip(int count);
+    QString Decode(const char* text, int size) const;
     void ReportSkipped();
 
     QString path; // the file's name as given
@@ -126,6 +132,7 @@ private:
 
     // Scanner state for one parse.
     QByteArray header; // the header line as read, to tell a file changed since
+    FileEncoding::Kind encoding = FileEncoding::Utf8;
     qint64 bodyStart = 0;
     QByteArray input;
     int position = 0;

@@ -78,6 +78,7 @@ bool Project::Load()
     }
     connect(parser, &DlgParser::ProjectKeyValue, this, &Project::RestoreProject);
     parser->Parse();
+    encoding = parser->Encoding();
     delete parser;
     parser = nullptr;
     for (DlgObject* member : std::as_const(members)) {
@@ -128,13 +129,15 @@ bool Project::Save()
         return false;
     }
 
-    QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
+    QString text =
+        QStringLiteral("Wendlet:v1.2:Project:\nProject {\nName {") + projectName + QStringLiteral("}\n");
     // The lines kept as they were read go back where they stood.
     int written = 0;
     qsizetype kept = 0;
     const auto writeKept = [&](bool all) {
         for (; kept < keptLines.size() && (all || keptLines.at(kept).position <= written); ++kept, ++written)
-            text += keptLines.at(kept).key.toUtf8() + " {" + keptLines.at(kept).value.toUtf8() + "}\n";
+            text += keptLines.at(kept).key + QStringLiteral(" {") + keptLines.at(kept).value +
+                    QStringLiteral("}\n");
     };
     for (DlgObject* member : std::as_const(members)) {
         writeKept(false);
@@ -143,18 +146,21 @@ bool Project::Save()
         const QString lineName = lineNames.value(member);
         if (!lineName.isEmpty() && SameFile(lineName, name))
             name = lineName;
-        text += member->TypeName().toUtf8() + " {" + name.toUtf8() + "}\n";
+        text += member->TypeName() + QStringLiteral(" {") + name + QStringLiteral("}\n");
         ++written;
     }
     writeKept(true);
-    text += "}\n";
+    text += QStringLiteral("}\n");
+    // Names are written in the encoding the file was read in, while they fit it.
+    const FileEncoding::Kind fileEncoding = FileEncoding::ForWriting(encoding, text);
     QString error;
-    if (!SafeFile::Write(fileName, text, &error)) {
+    if (!SafeFile::Write(fileName, FileEncoding::Encode(text, fileEncoding), &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
         return false;
     }
+    encoding = fileEncoding;
     // A member whose file could not be read keeps that file; the others
     // report their own failures, and the project names them all once more.
     // The project file itself was written, so the project counts as saved.

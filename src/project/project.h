@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/dlgobject.h"
+#include "documents/fileencoding.h"
 
 #include <QHash>
 #include <QList>
@@ -111,5 +112,6 @@ private:
     // neither shown nor read again, and saving writes their line's name.
     QList<DlgObject*> openBefore;
     QHash<const DlgObject*, QString> lineNames;
-    QStringList failedMembers; // of the last generation
+    QStringList failedMembers;                        // of the last generation
+    FileEncoding::Kind encoding = FileEncoding::Utf8; // of the file, as read and saved
 };

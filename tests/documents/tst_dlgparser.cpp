@@ -509,6 +509,46 @@ private slots:
         QVERIFY(!refused.Parse());
     }
 
+    // A file is UTF-8 or, when it is no valid UTF-8 anywhere, Latin-1 as a
+    // whole. The check goes through large files piece by piece (a piece is
+    // 1 MiB); a character across the end of a piece is still one character.
+    void encoding_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("last");
+        const QByteArray start = "Dialog {\n\tA {";
+        const QByteArray toBoundary((1 << 20) - start.size() - 1, 'x');
+        QTest::newRow("UTF-8") << start + "\xc3\xa4}\n}\n" << int(FileEncoding::Utf8) << QString("\u00e4");
+        QTest::newRow("Latin-1") << start + "\xe4}\n}\n" << int(FileEncoding::Latin1) << QString("\u00e4");
+        QTest::newRow("UTF-8 character across the end of a piece")
+            << start + toBoundary + "\xc3\xa4}\n}\n"
+            << int(FileEncoding::Utf8) << QString("\u00e4");
+        QTest::newRow("a Latin-1 byte far into a UTF-8 looking file")
+            << start + "\xc3\xa4" + QByteArray(3 << 20, 'x') + "\xe4}\n}\n"
+            << int(FileEncoding::Latin1) << QString("\u00e4");
+        QTest::newRow("bytes that only follow, at the end of a piece")
+            << start + toBoundary + "\x80\x80\x80\x80\x80}\n}\n"
+            << int(FileEncoding::Latin1) << QString("\u0080");
+    }
+
+    void encoding()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, kind);
+        QFETCH(QString, last);
+        DlgParser parser(writeInput("Wendlet:v1.2:Dialog:\n" + body));
+        QString value;
+        QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser,
+                         [&value](QString&, QString& read) { value = read; });
+        QVERIFY(parser.Parse());
+        QCOMPARE(int(parser.Encoding()), kind);
+        QCOMPARE(value.right(1), last);
+        // Every byte of a Latin-1 file is one character.
+        if (kind == FileEncoding::Latin1)
+            QCOMPARE(value.size(), body.size() - 17);
+    }
+
     void signalsInDeclaredOrder()
     {
         const QMetaObject& mo = DlgParser::staticMetaObject;
