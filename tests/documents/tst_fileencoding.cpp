@@ -23,7 +23,10 @@ class TestFileEncoding : public QObject
     QTemporaryDir dir;
     QString oldCurrent;
 
-    static QByteArray latin1Dialog() { return TestSupport::readFile(TestSupport::fixture("documents/latin1.dlg")); }
+    static QByteArray latin1Dialog()
+    {
+        return TestSupport::readFile(TestSupport::fixture("documents/latin1.dlg"));
+    }
     static QByteArray golden(const QString& name)
     {
         return TestSupport::readFile(TestSupport::fixture("documents/" + name));
@@ -70,19 +73,19 @@ private slots:
         QTest::addColumn<QString>("caption"); // empty: no edit
         QTest::addColumn<QByteArray>("saved");
         const QByteArray text = latin1Dialog();
-        const QByteArray caption = "\tWindowCaption {Caf\xe9 \xab" "cr\xe8me\xbb}\n";
+        const QByteArray caption = QStringLiteral("\tWindowCaption {Café «crème»}\n").toLatin1();
+        const QString fits = QStringLiteral("\tWindowCaption {Crème brûlée}\n");
+        const QString beyond = QStringLiteral("\tWindowCaption {Café 5 €}\n");
         QTest::newRow("Latin-1, unchanged") << text << QString() << text;
         QTest::newRow("Latin-1, an edit that fits")
-            << text << QStringLiteral("Crème brûlée")
-            << QByteArray(text).replace(caption, "\tWindowCaption {Cr\xe8me br\xfbl\xe9" "e}\n");
+            << text << QStringLiteral("Crème brûlée") << QByteArray(text).replace(caption, fits.toLatin1());
         QTest::newRow("Latin-1, an edit beyond it")
             << text << QStringLiteral("Café 5 €")
-            << toUtf8(QByteArray(text).replace(caption, "\tWindowCaption {Caf\xe9 5 EURO}\n"))
-                   .replace("EURO", "\xe2\x82\xac");
+            << toUtf8(QByteArray(text).replace(caption, "CAPTION")).replace("CAPTION", beyond.toUtf8());
         QTest::newRow("UTF-8, unchanged") << toUtf8(text) << QString() << toUtf8(text);
         QTest::newRow("UTF-8, an edit that fits Latin-1")
             << toUtf8(text) << QStringLiteral("Crème brûlée")
-            << toUtf8(QByteArray(text).replace(caption, "\tWindowCaption {Cr\xe8me br\xfbl\xe9" "e}\n"));
+            << toUtf8(QByteArray(text).replace(caption, fits.toLatin1()));
     }
 
     void saved()
@@ -154,9 +157,9 @@ private slots:
         }
         QDir::setCurrent(dir.path());
         const QByteArray source = TestSupport::readFile(editor.filePath(QStringLiteral("grossdata.cpp")));
-        QCOMPARE(CodegenTest::masked(source),
-                 toUtf8(golden(QStringLiteral("latin1_data_source.golden")))
-                     .replace("5 \xc2\xb5m\" );", "5 \xc2\xb5m \xe2\x86\x92 1 \xe2\x82\xac\" );"));
+        QCOMPARE(CodegenTest::masked(source), toUtf8(golden(QStringLiteral("latin1_data_source.golden")))
+                                                  .replace(QStringLiteral("5 µm\" );").toUtf8(),
+                                                           QStringLiteral("5 µm → 1 €\" );").toUtf8()));
     }
 
     // Copy and paste go through the clipboard and the transfer file, which
@@ -186,12 +189,16 @@ private slots:
     void projectsAndBitmapsKeepTheirBytes()
     {
         QVERIFY(TestSupport::writeFile(QStringLiteral("größe.dlg"), latin1Dialog()));
-        const QByteArray project = "Wendlet:v1.2:Project:\nProject {\nName {Gr\xf6\xdf" "e}\n"
-                                   "Dialog {gr\xf6\xdf" "e.dlg}\n}\n";
+        const QByteArray project =
+            QStringLiteral("Wendlet:v1.2:Project:\nProject {\nName {Größe}\nDialog {größe.dlg}\n}\n")
+                .toLatin1();
         QVERIFY(TestSupport::writeFile(QStringLiteral("gross.prj"), project));
-        QVERIFY(QFile::copy(TestSupport::fixture(QStringLiteral("pixmap/logo.bmp")), QStringLiteral("logo.bmp")));
-        const QByteArray bitmap = "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {logo.bmp}\n\tVarName {logo_data}\n"
-                                  "\tVarLengthName {logo_len}\n\tSource {l\xf6go.cpp}\n\tHeader {l\xf6go.h}\n}\n";
+        QVERIFY(
+            QFile::copy(TestSupport::fixture(QStringLiteral("pixmap/logo.bmp")), QStringLiteral("logo.bmp")));
+        const QByteArray bitmap = QStringLiteral("Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {logo.bmp}\n"
+                                                 "\tVarName {logo_data}\n\tVarLengthName {logo_len}\n"
+                                                 "\tSource {lögo.cpp}\n\tHeader {lögo.h}\n}\n")
+                                      .toLatin1();
         QVERIFY(TestSupport::writeFile(QStringLiteral("logo.pix"), bitmap));
         ProjectWnd window;
         ScriptedPrompt prompt;
