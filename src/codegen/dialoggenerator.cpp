@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <new>
+
 DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent,
                                  DataHeaderWriter dataHeader, DataSourceWriter dataSource)
     : settings(settings), dialogParent(dialogParent), dataHeaderWriter(std::move(dataHeader)),
@@ -177,12 +179,21 @@ bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QT
     // Streamed into the new file, which replaces the old one only when complete.
     QString reason;
     const FileEncoding::Kind encoding = settings.encoding;
-    const auto encoded = [&write, encoding](QTextStream& s) {
+    // Where memory runs out the write fails: the new file is dropped, the old one stays.
+    bool outOfMemory = false;
+    const auto encoded = [&write, encoding, &outOfMemory](QTextStream& s) {
         FileEncoding::Apply(s, encoding);
-        write(s);
+        try {
+            write(s);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            s.setStatus(QTextStream::WriteFailed);
+        }
     };
     if (SafeFile::WriteGenerated(name, encoded, settings.fileName, &reason))
         return true;
+    if (outOfMemory)
+        reason = QStringLiteral("there is not enough memory");
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
     return false;

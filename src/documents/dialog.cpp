@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <new>
+
 namespace {
 
 struct BaseClassEntry
@@ -201,25 +203,29 @@ void Dialog::RestoreLayout()
 
 void Dialog::WriteDialogBlock(QTextStream& s) const
 {
+    const auto line = [&s](const char* key, const QString& value) {
+        s << "\t" << key << " {";
+        WriteText(s, value) << "}\n";
+    };
     s << "Wendlet:v1.2:Dialog:\n";
     s << "Dialog {\n";
-    s << "\tClassHeader {" << ClassHeader << "}\n";
-    s << "\tClassSource {" << ClassSource << "}\n";
-    s << "\tClassName {" << ClassName << "}\n";
-    s << "\tDataHeader {" << DataHeader << "}\n";
-    s << "\tDataSource {" << DataSource << "}\n";
-    s << "\tDataName {" << DataName << "}\n";
-    s << "\tWindowBaseClass {" << GetBaseClassName() << "}\n";
+    line("ClassHeader", ClassHeader);
+    line("ClassSource", ClassSource);
+    line("ClassName", ClassName);
+    line("DataHeader", DataHeader);
+    line("DataSource", DataSource);
+    line("DataName", DataName);
+    line("WindowBaseClass", GetBaseClassName());
     if (WindowBaseClass == BaseQDialog || WindowBaseClass == BaseQTabDialog) {
         s << "\tIsModal {";
         WriteBool(s, IsModal) << "}\n";
     }
     if (WindowBaseClass == BaseCustom) {
-        s << "\tCustomBase {" << CustomBase << "}\n";
-        s << "\tCustomBaseHeader {" << CustomBaseHeader << "}\n";
+        line("CustomBase", CustomBase);
+        line("CustomBaseHeader", CustomBaseHeader);
     }
     if (!WindowCaption.isEmpty())
-        s << "\tWindowCaption {" << WindowCaption << "}\n";
+        line("WindowCaption", WindowCaption);
     s << "\tWindowFlags {" << WindowFlags << "}\n";
     s << "}\n";
 }
@@ -281,13 +287,23 @@ bool Dialog::Save()
             return false;
     }
 
-    const FileEncoding::Kind written = WritingEncoding();
-    const auto write = [this, written](QTextStream& s) {
-        FileEncoding::Apply(s, written);
-        WriteDocument(s);
+    // Where memory runs out the write fails, and the old file stays.
+    bool outOfMemory = false;
+    FileEncoding::Kind written = FileEncoding::Utf8;
+    const auto write = [this, &written, &outOfMemory](QTextStream& s) {
+        try {
+            written = WritingEncoding();
+            FileEncoding::Apply(s, written);
+            WriteDocument(s);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            s.setStatus(QTextStream::WriteFailed);
+        }
     };
     QString error;
     if (!SafeFile::Write(fileName, write, &error)) {
+        if (outOfMemory)
+            error = NotEnoughMemoryText();
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
@@ -316,7 +332,15 @@ bool Dialog::Generate(bool force)
                          fileName);
         return false;
     }
-    return DialogGenerator::GenerateDocument(this, force);
+    try {
+        return DialogGenerator::GenerateDocument(this, force);
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't generate ") + fileName + QStringLiteral(": ") +
+                             NotEnoughMemoryText(),
+                         fileName);
+        return false;
+    }
 }
 
 void Dialog::Hide()
@@ -375,14 +399,23 @@ bool Dialog::FillClipboardBuffer(bool cut)
         return false;
     QString& buffer = owner->ClipboardBuffer();
     buffer.clear();
-    QTextStream stream(&buffer);
-    stream << "Wendlet:v1.2:Dialog:\n";
-    if (cut)
-        WidgetSet->CutSelection(stream);
-    else
-        WidgetSet->SaveSelection(stream);
-    stream.flush();
-    emit CPDataSet(this);
+    try {
+        QTextStream stream(&buffer);
+        stream << "Wendlet:v1.2:Dialog:\n";
+        // A cut deletes the widgets only once they are written.
+        if (cut)
+            WidgetSet->CutSelection(stream);
+        else
+            WidgetSet->SaveSelection(stream);
+        stream.flush();
+        emit CPDataSet(this);
+    } catch (const std::bad_alloc&) {
+        buffer = QString();
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't copy the selected widgets: ") + NotEnoughMemoryText(),
+                         fileName);
+        return false;
+    }
     return true;
 }
 
@@ -392,7 +425,14 @@ void Dialog::PasteSelectedWidgets()
 {
     if (!owner)
         return;
-    const QString transferFile = owner->WriteCPFile();
+    QString transferFile;
+    try {
+        transferFile = owner->WriteCPFile();
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't paste the widgets: ") + NotEnoughMemoryText(), fileName);
+        return;
+    }
     if (transferFile.isEmpty())
         return;
     parser = new DlgParser(transferFile);
@@ -404,6 +444,11 @@ void Dialog::PasteSelectedWidgets()
     WidgetSet->SetSelectRestored(false);
     parser = nullptr;
     LayoutChanged();
+}
+
+QString Dialog::NotEnoughMemoryText()
+{
+    return QStringLiteral("there is not enough memory");
 }
 
 void Dialog::LayoutChanged()

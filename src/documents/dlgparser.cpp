@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -248,19 +249,40 @@ bool DlgParser::Parse()
         ReportShortRead(QStringLiteral("it changed after its header line was read"));
         return false;
     }
+    // A file that grew past the limit since its header was read.
+    if (file.size() > MaxDocumentSize) {
+        Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
+        return false;
+    }
+    uchar* mapped = nullptr;
+    const DlgParser* outer = parsing;
+    // However the parse ends, the parser holds nothing of the file after it.
+    const auto finish = qScopeGuard([this, &mapped, outer] {
+        running = false;
+        input = QByteArray();
+        if (mapped)
+            file.unmap(mapped);
+        parsing = outer;
+    });
+    try {
+        return Scan(mapped);
+    } catch (const std::bad_alloc&) {
+        // What was read so far stays read; the rest of the file is not.
+        input = QByteArray();
+        ReportShortRead(QStringLiteral("there is not enough memory"));
+        return false;
+    }
+}
+
+bool DlgParser::Scan(uchar*& mapped)
+{
     // A large file is scanned through a mapping whose pages are given back
     // as the scan passes them, so that reading holds no copy of the file.
     // Smaller ones are read at their exact size: reading until the end grows
     // the buffer to twice the file.
     const qint64 fileSize = file.size();
     const qint64 size = fileSize - bodyStart;
-    // A file that grew past the limit since its header was read.
-    if (fileSize > MaxDocumentSize) {
-        Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
-        return false;
-    }
     static_assert(MaxDocumentSize <= std::numeric_limits<int>::max(), "scan positions are int");
-    uchar* mapped = nullptr;
     if (!file.isSequential() && size >= MapThreshold)
         mapped = file.map(0, fileSize);
     qint64 released = 0; // the mapped bytes given back so far
@@ -293,8 +315,6 @@ bool DlgParser::Parse()
     }
     if (file.error() != QFileDevice::NoError) {
         input = QByteArray();
-        if (mapped)
-            file.unmap(mapped);
         ReportShortRead(file.errorString());
         return false;
     }
@@ -321,9 +341,7 @@ bool DlgParser::Parse()
     skipped = 0;
     firstSkippedLine = 0;
     running = true;
-    const DlgParser* outer = parsing;
     parsing = this;
-    const auto restoreOuter = qScopeGuard([outer] { parsing = outer; });
     bool atEnd = false;
     while (running) {
         const Token token = NextToken();
@@ -334,10 +352,6 @@ bool DlgParser::Parse()
         Deliver(token);
         release(position);
     }
-    running = false;
-    input = QByteArray();
-    if (mapped)
-        file.unmap(mapped);
     ReportSkipped();
     std::fflush(stderr);
     return atEnd;
@@ -370,9 +384,11 @@ int DlgParser::PairsAhead(const QString& wanted)
     const QString savedKey = key;
     const QString savedValue = value;
     int count = 0;
+    lookingAhead = true;
     while (NextToken() == Pair)
         if (key == wanted)
             ++count;
+    lookingAhead = false;
     position = savedPosition;
     lineNumber = savedLine;
     condition = savedCondition;
@@ -619,6 +635,12 @@ bool DlgParser::ReadBraced(Token* token)
         return false;
     }
     const int close = nextClose;
+    // Looking ahead needs the keys alone: a long text is not decoded again.
+    if (lookingAhead) {
+        position = close + 1;
+        *token = condition == Outside ? Ignored : Pair;
+        return true;
+    }
     const char* raw = input.constData() + position + 1;
     const int rawSize = close - position - 1;
     // Line ends (LF or CR LF) and tabs come back as single blanks;

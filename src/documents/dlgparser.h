@@ -100,6 +100,9 @@ private:
     static QString Subject(const QString& fileName);
     static QString TooLargeText(const QString& fileName);
     void ReportShortRead(const QString& reason);
+    // Parse() once the file is known to be the one checked: reads the body
+    // (mapped stays set while a mapping holds it) and delivers its tokens.
+    bool Scan(uchar*& mapped);
     Token NextToken();
     // The scanner's rules, each at the current position. Blanks, tabs and
     // line ends: true when it skipped some.
@@ -126,6 +129,7 @@ private:
     int lineNumber = 1;
     QFile file;
     bool running = false;
+    bool lookingAhead = false; // PairsAhead() runs: values are not taken
     QFileInfo fileInfo;
     bool ok = false;
     bool quiet = false; // the header check shows no message

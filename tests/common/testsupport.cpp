@@ -63,6 +63,22 @@ BatchRun runBatch(const QString& folder, const QStringList& arguments, const Bat
     process.setStandardInputFile(QProcess::nullDevice());
     if (options.fileSizeLimit > 0)
         FileSizeLimit::ForChild(process, rlim_t(options.fileSizeLimit));
+    if (options.memoryLimit > 0) {
+        const rlim_t files = rlim_t(options.fileSizeLimit);
+        const rlim_t memory = rlim_t(options.memoryLimit);
+        process.setChildProcessModifier([files, memory] {
+            rlimit limit;
+            if (files > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = files;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            getrlimit(RLIMIT_DATA, &limit);
+            limit.rlim_cur = memory;
+            setrlimit(RLIMIT_DATA, &limit);
+        });
+    }
     process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
     BatchRun run;
     run.finished = process.waitForFinished(options.timeout);

@@ -31,6 +31,7 @@ struct BatchOptions
     QProcessEnvironment extra; // set on top of the environment (DISPLAY, QT_QPA_PLATFORM, ...)
     QStringList unset;         // removed from the environment
     qint64 fileSizeLimit = 0;  // above 0: the disk is full beyond that many bytes
+    qint64 memoryLimit = 0;    // above 0: the data memory (RLIMIT_DATA) the program may take
     int timeout = 60000;       // milliseconds; then the process is killed
 };
 
