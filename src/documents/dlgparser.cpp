@@ -648,25 +648,24 @@ bool DlgParser::ReadBraced(Token* token)
     const bool plain = std::find_if(raw, raw + rawSize, [](char v) {
                            return v == '\n' || v == '\r' || v == '\t';
                        }) == raw + rawSize;
-    if (plain) {
-        value = Decode(raw, rawSize);
-    } else {
-        QByteArray text;
-        text.reserve(rawSize);
-        for (int i = 0; i < rawSize; ++i) {
-            const char v = raw[i];
-            if (v == '\n') {
+    value = Decode(raw, rawSize);
+    if (!plain) {
+        // In place: the characters of a long text are not copied once more.
+        QChar* text = value.data();
+        const qsizetype length = value.size();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t v = text[i].unicode();
+            if (v == u'\n') {
                 ++lineNumber;
-                text.append(' ');
-            } else if (v == '\r' && i + 1 < rawSize && raw[i + 1] == '\n') {
+                text[kept++] = u' ';
+            } else if (v == u'\r' && i + 1 < length && text[i + 1] == u'\n') {
                 // The following LF gives the blank.
-            } else if (v == '\t') {
-                text.append(' ');
             } else {
-                text.append(v);
+                text[kept++] = v == u'\t' ? QChar(u' ') : text[i];
             }
         }
-        value = Decode(text.constData(), int(text.size()));
+        value.truncate(kept);
     }
     position = close + 1;
     *token = condition == Outside ? Ignored : Pair;

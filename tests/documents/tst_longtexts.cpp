@@ -1,4 +1,5 @@
 #include "documents/dialog.h"
+#include "documents/dlgparser.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
 #include "memorylimit.h"
@@ -29,8 +30,8 @@ class TestLongTexts : public QObject
     static QByteArray dialogFile(const QByteArray& name, qint64 textSize)
     {
         return "Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {" + name + ".h}\n\tClassSource {" + name +
-               ".cpp}\n\tClassName {C" + name + "}\n\tDataHeader {" + name + "data.h}\n\tDataSource {" + name +
-               "data.cpp}\n\tDataName {C" + name +
+               ".cpp}\n\tClassName {C" + name + "}\n\tDataHeader {" + name + "data.h}\n\tDataSource {" +
+               name + "data.cpp}\n\tDataName {C" + name +
                "Data}\n\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowFlags {0}\n}\n"
                "WidgetLayout {\nInitialPos {-1 -1}\nSize {200 100}\nMinSize {0 0}\nMaxSize {32767 32767}\n"
                "Grid {10}\n\nLabel {\n\t\tText {" +
@@ -67,23 +68,26 @@ private slots:
     void batchRunOutOfMemory()
     {
         QTemporaryDir run;
-        QVERIFY(TestSupport::writeFile(run.filePath(QStringLiteral("long.dlg")), dialogFile("long", 80 * MiB)));
+        QVERIFY(
+            TestSupport::writeFile(run.filePath(QStringLiteral("long.dlg")), dialogFile("long", 80 * MiB)));
         QVERIFY(TestSupport::writeFile(run.filePath(QStringLiteral("short.dlg")), dialogFile("short", 10)));
         TestSupport::BatchOptions limited;
         limited.memoryLimit = 144 * MiB; // the text alone takes 160 MiB once read
-        const TestSupport::BatchRun batch = TestSupport::runBatch(run.path(), {"-g", "long.dlg", "short.dlg"}, limited);
+        const TestSupport::BatchRun batch =
+            TestSupport::runBatch(run.path(), {"-g", "long.dlg", "short.dlg"}, limited);
         QVERIFY(!batch.crashed);
-        QCOMPARE(batch.errorLines(),
-                 (QStringList{QStringLiteral("long.dlg: Couldn't read the file to its end: there is not enough "
-                                             "memory. The lines from line %1 on were not read.")
-                                  .arg(textLine),
-                              QStringLiteral("long.dlg: Nothing generated: long.dlg was read only in part (the "
-                                             "lines from line %1 on were not read), so its generated files are "
-                                             "kept as they are.")
-                                  .arg(textLine)}));
+        QCOMPARE(
+            batch.errorLines(),
+            (QStringList{QStringLiteral("long.dlg: Couldn't read the file to its end: there is not enough "
+                                        "memory. The lines from line %1 on were not read.")
+                             .arg(textLine),
+                         QStringLiteral("long.dlg: Nothing generated: long.dlg was read only in part (the "
+                                        "lines from line %1 on were not read), so its generated files are "
+                                        "kept as they are.")
+                             .arg(textLine)}));
         QCOMPARE(batch.exitCode, 1);
-        QCOMPARE(files(run.path()), (QStringList{"long.dlg", "short.cpp", "short.dlg", "short.h", "shortdata.cpp",
-                                                 "shortdata.h"}));
+        QCOMPARE(files(run.path()), (QStringList{"long.dlg", "short.cpp", "short.dlg", "short.h",
+                                                 "shortdata.cpp", "shortdata.h"}));
     }
 
     // The editor says so, shows what it read and goes on; the document was
@@ -103,8 +107,9 @@ private slots:
         QVERIFY(dialog);
         const QString line = QString::number(textLine);
         QCOMPARE(prompt.messageTexts(),
-                 QStringList{"Couldn't read " + file + " to its end: there is not enough memory. The lines from line " +
-                             line + " on were not read."});
+                 QStringList{"Couldn't read " + file +
+                             " to its end: there is not enough memory. The lines from line " + line +
+                             " on were not read."});
         QVERIFY(!dialog->LoadedCompletely());
         QVERIFY(dialog->GetWindow()->isVisible());
         QCOMPARE(dialog->ClassName, QStringLiteral("Cedited"));
@@ -113,10 +118,37 @@ private slots:
         prompt.requests.clear();
         QVERIFY(!dialog->Save());
         QCOMPARE(prompt.messageTexts(),
-                 QStringList{"The dialog file " + file + " was read only in part: the lines from line " + line +
+                 QStringList{"The dialog file " + file + " was read only in part: the lines from line " +
+                             line +
                              " on were not read.\nSaving now replaces the file with the dialog shown in the "
                              "editor, and what was not read is lost."});
         QCOMPARE(TestSupport::readFile(file), text);
+    }
+
+    // Reading decodes a text once, straight from the file, also where its
+    // line ends and tabs become blanks.
+    void readWithoutCopies()
+    {
+        QByteArray lines;
+        for (int i = 0; i < 40 * 1024 * 1024 / 64; ++i)
+            lines += QByteArray(62, 'x') + (i % 2 ? "\t\n" : "\r\n");
+        const QString file = dir.filePath(QStringLiteral("lines.dlg"));
+        QVERIFY(TestSupport::writeFile(file, "Wendlet:v1.2:Dialog:\nDialog {\n\tWindowCaption {" + lines +
+                                                 "}\n}\n"));
+        DlgParser parser(file);
+        QString caption;
+        QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser,
+                         [&caption](QString&, QString& value) { caption = value; });
+        ScriptedPrompt prompt;
+        {
+            const MemoryLimit::Scope limit(96 * MiB); // the text is held in 80 MiB
+            QVERIFY(parser.Parse());
+        }
+        QCOMPARE(prompt.messageTexts(), QStringList());
+        // Every line of the text counts: the scanner ends after the file's last line.
+        QCOMPARE(parser.LineNumber(), 5 + 40 * 1024 * 1024 / 64);
+        QCOMPARE(caption.size(), 40 * 1024 * 1024 / 64 * 64 - 40 * 1024 * 1024 / 64 / 2);
+        QCOMPARE(caption.left(129), QString(62, 'x') + " " + QString(62, 'x') + "  " + QString(2, 'x'));
     }
 
     // Saving streams the text from where the document holds it: a few
