@@ -193,7 +193,7 @@ bool DialogGenerator::WriteFile(const QString& name, const std::function<void(QT
     if (SafeFile::WriteGenerated(name, encoded, settings.fileName, &reason))
         return true;
     if (outOfMemory)
-        reason = QStringLiteral("there is not enough memory");
+        reason = SafeFile::NotEnoughMemoryText();
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(name, reason), settings.fileName);
     return false;

@@ -303,7 +303,7 @@ bool Dialog::Save()
     QString error;
     if (!SafeFile::Write(fileName, write, &error)) {
         if (outOfMemory)
-            error = NotEnoughMemoryText();
+            error = SafeFile::NotEnoughMemoryText();
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
@@ -337,7 +337,7 @@ bool Dialog::Generate(bool force)
     } catch (const std::bad_alloc&) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't generate ") + fileName + QStringLiteral(": ") +
-                             NotEnoughMemoryText(),
+                             SafeFile::NotEnoughMemoryText(),
                          fileName);
         return false;
     }
@@ -408,13 +408,24 @@ bool Dialog::FillClipboardBuffer(bool cut)
         else
             WidgetSet->SaveSelection(stream);
         stream.flush();
-        emit CPDataSet(this);
     } catch (const std::bad_alloc&) {
         buffer = QString();
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't copy the selected widgets: ") + NotEnoughMemoryText(),
+                         QStringLiteral("Couldn't copy the selected widgets: ") +
+                             SafeFile::NotEnoughMemoryText(),
                          fileName);
         return false;
+    }
+    // The buffer holds the widgets, cut ones too, whether or not the system
+    // clipboard can take a copy.
+    try {
+        emit CPDataSet(this);
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't put the selected widgets on the clipboard: ") +
+                             SafeFile::NotEnoughMemoryText() +
+                             QStringLiteral(". They can still be pasted into the dialogs of this program."),
+                         fileName);
     }
     return true;
 }
@@ -430,7 +441,8 @@ void Dialog::PasteSelectedWidgets()
         transferFile = owner->WriteCPFile();
     } catch (const std::bad_alloc&) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Couldn't paste the widgets: ") + NotEnoughMemoryText(), fileName);
+                         QStringLiteral("Couldn't paste the widgets: ") + SafeFile::NotEnoughMemoryText(),
+                         fileName);
         return;
     }
     if (transferFile.isEmpty())
@@ -444,11 +456,6 @@ void Dialog::PasteSelectedWidgets()
     WidgetSet->SetSelectRestored(false);
     parser = nullptr;
     LayoutChanged();
-}
-
-QString Dialog::NotEnoughMemoryText()
-{
-    return QStringLiteral("there is not enough memory");
 }
 
 void Dialog::LayoutChanged()

@@ -107,7 +107,6 @@ private:
     // Puts the file's header line and the selection's block (cut out when cut
     // is true) into the main window's clipboard buffer; false without one.
     bool FillClipboardBuffer(bool cut);
-    static QString NotEnoughMemoryText();
 
     DialogWnd* window = nullptr; // none in batch mode
 

@@ -269,7 +269,7 @@ bool DlgParser::Parse()
     } catch (const std::bad_alloc&) {
         // What was read so far stays read; the rest of the file is not.
         input = QByteArray();
-        ReportShortRead(QStringLiteral("there is not enough memory"));
+        ReportShortRead(SafeFile::NotEnoughMemoryText());
         return false;
     }
 }
