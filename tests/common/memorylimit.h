@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFile>
-#include <QProcess>
 
 #include <sys/resource.h>
 
