@@ -32,7 +32,8 @@ run_target() {
     XDG_CACHE_HOME="$folder/home/.cache" XDG_DATA_HOME="$folder/home/.local/share" \
     XDG_STATE_HOME="$folder/home/.local/state" "$fuzz_dir/$target" -runs="$runs" -seed="$seed" -close_fd_mask=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
     "$corpus" > "$fuzz_dir/$target.log" 2>&1; then
-    grep -v -e "^Unknown key value Pair" -e "^Error in line" "$fuzz_dir/$target.log" | tail -60
+    # The reader's lines about the fuzzed file (each after its name) are noise here.
+    grep -v -e "Unknown key value Pair: <" -e "^Error in line" "$fuzz_dir/$target.log" | tail -60
     echo "$target failed; the input is in $fuzz_dir/artifacts/"
     return 1
   fi

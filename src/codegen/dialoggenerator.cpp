@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <new>
+
 DialogGenerator::DialogGenerator(DialogCodeSettings& settings, QWidget* dialogParent,
                                  DataHeaderWriter dataHeader, DataSourceWriter dataSource)
     : settings(settings), dialogParent(dialogParent), dataHeaderWriter(std::move(dataHeader)),
@@ -235,10 +237,26 @@ bool DialogGenerator::GenerateDataFiles()
 bool DialogGenerator::WriteFiles(const QList<SafeFile::GeneratedFile>& pair)
 {
     // Each is streamed into its new file; the two replace the old ones
-    // together, or neither does.
+    // together, or neither does. Where memory runs out the write fails: the
+    // new files are dropped, the old ones stay.
+    const FileEncoding::Kind encoding = settings.encoding;
+    bool outOfMemory = false;
+    QList<SafeFile::GeneratedFile> encoded;
+    for (const SafeFile::GeneratedFile& file : pair)
+        encoded.append({file.path, [&file, encoding, &outOfMemory](QTextStream& s) {
+                            FileEncoding::Apply(s, encoding);
+                            try {
+                                file.write(s);
+                            } catch (const std::bad_alloc&) {
+                                outOfMemory = true;
+                                s.setStatus(QTextStream::WriteFailed);
+                            }
+                        }});
     QString failed, reason;
-    if (SafeFile::WriteGenerated(pair, settings.fileName, &failed, &reason))
+    if (SafeFile::WriteGenerated(encoded, settings.fileName, &failed, &reason))
         return true;
+    if (outOfMemory)
+        reason = SafeFile::NotEnoughMemoryText();
     Prompt::critical(nullptr, QStringLiteral("Error..."),
                      QStringLiteral("Cannot write the file %1: %2").arg(failed, reason), settings.fileName);
     return false;
@@ -267,6 +285,7 @@ bool DialogGenerator::GenerateDocument(Dialog* dialog, bool force)
     settings.isDialog = dialog->WindowBaseClass == BaseQDialog || dialog->WindowBaseClass == BaseQTabDialog;
     settings.isModal = dialog->IsModal;
     settings.windowFlags = dialog->WindowFlags;
+    settings.encoding = dialog->WritingEncoding();
 
     WidgetLayout* set = dialog->GetWidgetSet();
     set->GetLayoutHelper().TakeLayoutGeometry();

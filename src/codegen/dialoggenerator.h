@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/cppnames.h"
+#include "documents/fileencoding.h"
 #include "shell/safefile.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ struct DialogCodeSettings
     // Why a bitmap that a widget loads from data could not be written
     // (DataClassWriter::BitmapDataProblem); empty when all can.
     QString bitmapProblem;
+    // The encoding the files are written in: the document's (its literals
+    // hold the bytes its file holds).
+    FileEncoding::Kind encoding = FileEncoding::Utf8;
 };
 
 // Generates the four files of a dialog document: runs the generate dialog

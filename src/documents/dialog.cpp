@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <new>
+
 namespace {
 
 struct BaseClassEntry
@@ -144,15 +146,19 @@ bool Dialog::ReadFile()
     }
     connect(parser, &DlgParser::DlgKeyValue, this, &Dialog::RestoreDialog);
     connect(parser, &DlgParser::NewLayout, this, &Dialog::RestoreLayout);
-    parser->Parse();
+    const bool whole = parser->Parse();
+    encoding = parser->Encoding();
     WidgetSet->EndRestore();
-    if (WidgetSet->RestoredCompletely()) {
-        unreadPart.clear();
-        unreadFile.clear();
-    } else {
+    if (!WidgetSet->RestoredCompletely()) {
         unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
                      WidgetSet->StoppedAtType() + QStringLiteral(" on");
         unreadFile = fileName;
+    } else if (!whole) {
+        unreadPart = QStringLiteral("the lines from line %1 on").arg(parser->LineNumber());
+        unreadFile = fileName;
+    } else {
+        unreadPart.clear();
+        unreadFile.clear();
     }
     delete parser;
     parser = nullptr;
@@ -209,27 +215,42 @@ void Dialog::RestoreLayout()
 
 void Dialog::WriteDialogBlock(QTextStream& s) const
 {
+    const auto line = [&s](const char* key, const QString& value) {
+        s << "\t" << key << " {";
+        WriteText(s, value) << "}\n";
+    };
     s << "Wendlet:v1.2:Dialog:\n";
     s << "Dialog {\n";
-    s << "\tClassHeader {" << ClassHeader << "}\n";
-    s << "\tClassSource {" << ClassSource << "}\n";
-    s << "\tClassName {" << ClassName << "}\n";
-    s << "\tDataHeader {" << DataHeader << "}\n";
-    s << "\tDataSource {" << DataSource << "}\n";
-    s << "\tDataName {" << DataName << "}\n";
-    s << "\tWindowBaseClass {" << GetBaseClassName() << "}\n";
+    line("ClassHeader", ClassHeader);
+    line("ClassSource", ClassSource);
+    line("ClassName", ClassName);
+    line("DataHeader", DataHeader);
+    line("DataSource", DataSource);
+    line("DataName", DataName);
+    line("WindowBaseClass", GetBaseClassName());
     if (WindowBaseClass == BaseQDialog || WindowBaseClass == BaseQTabDialog) {
         s << "\tIsModal {";
         WriteBool(s, IsModal) << "}\n";
     }
     if (WindowBaseClass == BaseCustom) {
-        s << "\tCustomBase {" << CustomBase << "}\n";
-        s << "\tCustomBaseHeader {" << CustomBaseHeader << "}\n";
+        line("CustomBase", CustomBase);
+        line("CustomBaseHeader", CustomBaseHeader);
     }
     if (!WindowCaption.isEmpty())
-        s << "\tWindowCaption {" << WindowCaption << "}\n";
+        line("WindowCaption", WindowCaption);
     s << "\tWindowFlags {" << WindowFlags << "}\n";
     s << "}\n";
+}
+
+void Dialog::WriteDocument(QTextStream& stream)
+{
+    WriteDialogBlock(stream);
+    WidgetSet->SaveContents(stream);
+}
+
+FileEncoding::Kind Dialog::WritingEncoding()
+{
+    return FileEncoding::ForWriting(encoding, [this](QTextStream& s) { WriteDocument(s); });
 }
 
 QString Dialog::UnstorableField() const
@@ -278,12 +299,23 @@ bool Dialog::Save()
             return false;
     }
 
-    const auto write = [this](QTextStream& s) {
-        WriteDialogBlock(s);
-        WidgetSet->SaveContents(s);
+    // Where memory runs out the write fails, and the old file stays.
+    bool outOfMemory = false;
+    FileEncoding::Kind written = FileEncoding::Utf8;
+    const auto write = [this, &written, &outOfMemory](QTextStream& s) {
+        try {
+            written = WritingEncoding();
+            FileEncoding::Apply(s, written);
+            WriteDocument(s);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            s.setStatus(QTextStream::WriteFailed);
+        }
     };
     QString error;
     if (!SafeFile::Write(fileName, write, &error)) {
+        if (outOfMemory)
+            error = SafeFile::NotEnoughMemoryText();
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
@@ -292,6 +324,7 @@ bool Dialog::Save()
     // The file now holds what the document shows, whatever its name.
     unreadPart.clear();
     unreadFile.clear();
+    encoding = written;
     status = StatusSaved;
     emit Saved(this);
     return true;
@@ -311,7 +344,15 @@ bool Dialog::Generate(bool force)
                          fileName);
         return false;
     }
-    return DialogGenerator::GenerateDocument(this, force);
+    try {
+        return DialogGenerator::GenerateDocument(this, force);
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't generate ") + fileName + QStringLiteral(": ") +
+                             SafeFile::NotEnoughMemoryText(),
+                         fileName);
+        return false;
+    }
 }
 
 void Dialog::Hide()
@@ -379,14 +420,34 @@ bool Dialog::FillClipboardBuffer(bool cut)
         return false;
     QString& buffer = owner->ClipboardBuffer();
     buffer.clear();
-    QTextStream stream(&buffer);
-    stream << "Wendlet:v1.2:Dialog:\n";
-    if (cut)
-        WidgetSet->CutSelection(stream);
-    else
-        WidgetSet->SaveSelection(stream);
-    stream.flush();
-    emit CPDataSet(this);
+    try {
+        QTextStream stream(&buffer);
+        stream << "Wendlet:v1.2:Dialog:\n";
+        // A cut deletes the widgets only once they are written.
+        if (cut)
+            WidgetSet->CutSelection(stream);
+        else
+            WidgetSet->SaveSelection(stream);
+        stream.flush();
+    } catch (const std::bad_alloc&) {
+        buffer = QString();
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't copy the selected widgets: ") +
+                             SafeFile::NotEnoughMemoryText(),
+                         fileName);
+        return false;
+    }
+    // The buffer holds the widgets, cut ones too, whether or not the system
+    // clipboard can take a copy.
+    try {
+        emit CPDataSet(this);
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't put the selected widgets on the clipboard: ") +
+                             SafeFile::NotEnoughMemoryText() +
+                             QStringLiteral(". They can still be pasted into the dialogs of this program."),
+                         fileName);
+    }
     // Paste reads the widgets back through the transfer file: one that
     // cannot be written is reported now, not at the paste.
     owner->WriteCPFile();
@@ -399,7 +460,15 @@ void Dialog::PasteSelectedWidgets()
 {
     if (!owner)
         return;
-    const QString transferFile = owner->WriteCPFile();
+    QString transferFile;
+    try {
+        transferFile = owner->WriteCPFile();
+    } catch (const std::bad_alloc&) {
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Couldn't paste the widgets: ") + SafeFile::NotEnoughMemoryText(),
+                         fileName);
+        return;
+    }
     if (transferFile.isEmpty())
         return;
     parser = new DlgParser(transferFile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/dlgobject.h"
+#include "documents/fileencoding.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ public:
 
     // The Dialog block exactly as the file carries it, header line first.
     void WriteDialogBlock(QTextStream& stream) const;
+    // The encoding the file and the generated code are written in now: the
+    // one the file was read in, while every text of the document fits it.
+    FileEncoding::Kind WritingEncoding();
     // The first text field that holds a character the file cannot carry, as
     // its description ("The class name"); empty when every field can be saved.
     QString UnstorableField() const;
@@ -74,6 +78,8 @@ private:
     void CreateWindow();
     // One pass of the parser over the file into the widget set.
     bool ReadFile();
+    // The whole file: header line, Dialog block, widget-set block.
+    void WriteDocument(QTextStream& stream);
     // Puts the file's header line and the selection's block (cut out when cut
     // is true) into the main window's clipboard buffer; false without one.
     bool FillClipboardBuffer(bool cut);
@@ -86,6 +92,8 @@ private:
     // document shows. Saving over that file asks first.
     QString unreadPart;
     QString unreadFile;
+    // How the file was read, and is saved.
+    FileEncoding::Kind encoding = FileEncoding::Utf8;
 
 public:
     // Plain fields: the dialog property pages and the generator read and

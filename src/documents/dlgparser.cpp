@@ -3,21 +3,30 @@
 #include "shell/prompt.h"
 #include "shell/safefile.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
+// The parser whose Parse() runs; parses never nest, but a receiver may
+// check another file's header meanwhile.
+const DlgParser* parsing = nullptr;
+
 // The longest header line the reader takes, line end included.
 constexpr int MaxHeaderLength = 254;
 
 // Files from this size on are scanned through a mapping.
 constexpr qint64 MapThreshold = 1 << 20;
+// How much of a file one step of the encoding check looks at.
+constexpr qsizetype EncodingPiece = 1 << 20;
 // What one read asks for of a file that tells no size.
 constexpr qint64 ReadPiece = 64 * 1024;
 
@@ -96,6 +105,25 @@ bool isLayoutItemName(const char* text, int length)
     }
 }
 
+// Whether the bytes are valid UTF-8, checked piece by piece; checked(n)
+// hears that the first n bytes were. No piece ends inside a character.
+bool isValidUtf8(QByteArrayView bytes, const std::function<void(qsizetype)>& checked)
+{
+    const auto isFollowing = [&bytes](qsizetype i) { return (uchar(bytes[i]) & 0xc0) == 0x80; };
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = qMin(start + EncodingPiece, bytes.size());
+        // A character has at most three bytes after its first; more are no UTF-8 anyway.
+        for (int back = 0; back < 3 && end < bytes.size() && end > start + 1 && isFollowing(end); ++back)
+            --end;
+        if (!bytes.sliced(start, end - start).isValidUtf8())
+            return false;
+        checked(end);
+        start = end;
+    }
+    return true;
+}
+
 } // namespace
 
 DlgParser::DlgParser(const QString& fileName, const char* name)
@@ -149,6 +177,7 @@ bool DlgParser::CheckHeader(const QString& fileName)
         }
     }
     bodyStart = file.pos();
+    header = line;
 
     // Fields as strtok splits them: runs of ":" separate, leading ones are skipped,
     // and the line as a C string ends at its first NUL byte.
@@ -175,8 +204,9 @@ bool DlgParser::CheckHeader(const QString& fileName)
     if (fields.size() < 3)
         return fail(QStringLiteral("Header mismatch, No version or type information"));
 
-    version = QString::fromUtf8(fields.at(1));
-    type = QString::fromUtf8(fields.at(2));
+    const FileEncoding::Kind headerEncoding = FileEncoding::Of(line);
+    version = FileEncoding::Decode(fields.at(1), headerEncoding);
+    type = FileEncoding::Decode(fields.at(2), headerEncoding);
     lineNumber = wholeLine ? 2 : 1;
     running = false;
     fileInfo = QFileInfo(fileName);
@@ -192,9 +222,15 @@ QString DlgParser::HeaderType(const QString& fileName)
     return parser.CheckHeader(fileName) ? parser.type : QString();
 }
 
+QString DlgParser::Subject(const QString& fileName)
+{
+    // A batch line starts with the file's name already.
+    return Prompt::isBatchMode() ? QStringLiteral("the file") : fileName;
+}
+
 QString DlgParser::TooLargeText(const QString& fileName)
 {
-    return QStringLiteral("Couldn't read ") + fileName + QStringLiteral(": ") +
+    return QStringLiteral("Couldn't read ") + Subject(fileName) + QStringLiteral(": ") +
            SafeFile::TooLargeText(MaxDocumentSize) + QStringLiteral(" (1 GiB), more than any document holds");
 }
 
@@ -203,25 +239,50 @@ void DlgParser::StopParsing()
     running = false;
 }
 
-void DlgParser::Parse()
+bool DlgParser::Parse()
 {
     if (!ok || running)
-        return;
-    if (!file.seek(bodyStart))
-        return;
+        return false;
+    // The file may have changed in place since its header was read: what
+    // follows the header now belongs to another text.
+    if (!file.seek(0) || file.read(header.size()) != header) {
+        ReportShortRead(QStringLiteral("it changed after its header line was read"));
+        return false;
+    }
+    // A file that grew past the limit since its header was read.
+    if (file.size() > MaxDocumentSize) {
+        Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
+        return false;
+    }
+    uchar* mapped = nullptr;
+    const DlgParser* outer = parsing;
+    // However the parse ends, the parser holds nothing of the file after it.
+    const auto finish = qScopeGuard([this, &mapped, outer] {
+        running = false;
+        input = QByteArray();
+        if (mapped)
+            file.unmap(mapped);
+        parsing = outer;
+    });
+    try {
+        return Scan(mapped);
+    } catch (const std::bad_alloc&) {
+        // What was read so far stays read; the rest of the file is not.
+        input = QByteArray();
+        ReportShortRead(SafeFile::NotEnoughMemoryText());
+        return false;
+    }
+}
+
+bool DlgParser::Scan(uchar*& mapped)
+{
     // A large file is scanned through a mapping whose pages are given back
     // as the scan passes them, so that reading holds no copy of the file.
     // Smaller ones are read at their exact size: reading until the end grows
     // the buffer to twice the file.
     const qint64 fileSize = file.size();
     const qint64 size = fileSize - bodyStart;
-    // A file that grew past the limit since its header was read.
-    if (fileSize > MaxDocumentSize) {
-        Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
-        return;
-    }
     static_assert(MaxDocumentSize <= std::numeric_limits<int>::max(), "scan positions are int");
-    uchar* mapped = nullptr;
     if (!file.isSequential() && size >= MapThreshold)
         mapped = file.map(0, fileSize);
     qint64 released = 0; // the mapped bytes given back so far
@@ -242,7 +303,7 @@ void DlgParser::Parse()
         if (bodyStart + input.size() > MaxDocumentSize) {
             input = QByteArray();
             Prompt::information(nullptr, QStringLiteral("Error..."), TooLargeText(path), path);
-            return;
+            return false;
         }
     } else {
         input.resize(qsizetype(size));
@@ -252,35 +313,61 @@ void DlgParser::Parse()
         if (got == size)
             input += file.readAll();
     }
+    if (file.error() != QFileDevice::NoError) {
+        input = QByteArray();
+        ReportShortRead(file.errorString());
+        return false;
+    }
+    // Only what lies before the scan position is given back; the scanner
+    // never looks behind it, and a page read again would come back from the
+    // file unchanged.
+    const auto release = [&](qint64 before) {
+        if (!mapped || bodyStart + before - released < 2 * MapThreshold)
+            return;
+        const qint64 page = qint64(sysconf(_SC_PAGESIZE));
+        const qint64 end = (bodyStart + before - page) / page * page;
+        if (end > released) {
+            madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
+            released = end;
+        }
+    };
+    // A file that is no valid UTF-8 is of the old 8-bit era: Latin-1.
+    encoding =
+        header.isValidUtf8() && isValidUtf8(input, release) ? FileEncoding::Utf8 : FileEncoding::Latin1;
+    released = 0;
     position = 0;
     condition = Outside;
     nextClose = -1;
     skipped = 0;
     firstSkippedLine = 0;
     running = true;
+    parsing = this;
+    bool atEnd = false;
     while (running) {
         const Token token = NextToken();
-        if (token == EndOfInput)
+        if (token == EndOfInput) {
+            atEnd = true;
             break;
-        Deliver(token);
-        if (mapped && bodyStart + position - released >= 2 * MapThreshold) {
-            // Only what lies before the scan position is given back; the
-            // scanner never looks behind it, and a page read again would
-            // come back from the file unchanged.
-            const qint64 page = qint64(sysconf(_SC_PAGESIZE));
-            const qint64 end = (bodyStart + position - page) / page * page;
-            if (end > released) {
-                madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
-                released = end;
-            }
         }
+        Deliver(token);
+        release(position);
     }
-    running = false;
-    input = QByteArray();
-    if (mapped)
-        file.unmap(mapped);
     ReportSkipped();
     std::fflush(stderr);
+    return atEnd;
+}
+
+QByteArray DlgParser::MessagePrefix()
+{
+    return parsing ? parsing->path.toLocal8Bit() + ": " : QByteArray();
+}
+
+void DlgParser::ReportShortRead(const QString& reason)
+{
+    Prompt::warning(nullptr, QStringLiteral("Warning"),
+                    QStringLiteral("Couldn't read ") + Subject(path) + QStringLiteral(" to its end: ") +
+                        reason + QStringLiteral(". The lines from line %1 on were not read.").arg(lineNumber),
+                    path);
 }
 
 int DlgParser::PairsAhead(const QString& wanted)
@@ -297,9 +384,11 @@ int DlgParser::PairsAhead(const QString& wanted)
     const QString savedKey = key;
     const QString savedValue = value;
     int count = 0;
+    lookingAhead = true;
     while (NextToken() == Pair)
         if (key == wanted)
             ++count;
+    lookingAhead = false;
     position = savedPosition;
     lineNumber = savedLine;
     condition = savedCondition;
@@ -546,6 +635,12 @@ bool DlgParser::ReadBraced(Token* token)
         return false;
     }
     const int close = nextClose;
+    // Looking ahead needs the keys alone: a long text is not decoded again.
+    if (lookingAhead) {
+        position = close + 1;
+        *token = condition == Outside ? Ignored : Pair;
+        return true;
+    }
     const char* raw = input.constData() + position + 1;
     const int rawSize = close - position - 1;
     // Line ends (LF or CR LF) and tabs come back as single blanks;
@@ -553,29 +648,33 @@ bool DlgParser::ReadBraced(Token* token)
     const bool plain = std::find_if(raw, raw + rawSize, [](char v) {
                            return v == '\n' || v == '\r' || v == '\t';
                        }) == raw + rawSize;
-    if (plain) {
-        value = QString::fromUtf8(raw, rawSize);
-    } else {
-        QByteArray text;
-        text.reserve(rawSize);
-        for (int i = 0; i < rawSize; ++i) {
-            const char v = raw[i];
-            if (v == '\n') {
+    value = Decode(raw, rawSize);
+    if (!plain) {
+        // In place: the characters of a long text are not copied once more.
+        QChar* text = value.data();
+        const qsizetype length = value.size();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t v = text[i].unicode();
+            if (v == u'\n') {
                 ++lineNumber;
-                text.append(' ');
-            } else if (v == '\r' && i + 1 < rawSize && raw[i + 1] == '\n') {
+                text[kept++] = u' ';
+            } else if (v == u'\r' && i + 1 < length && text[i + 1] == u'\n') {
                 // The following LF gives the blank.
-            } else if (v == '\t') {
-                text.append(' ');
             } else {
-                text.append(v);
+                text[kept++] = v == u'\t' ? QChar(u' ') : text[i];
             }
         }
-        value = QString::fromUtf8(text);
+        value.truncate(kept);
     }
     position = close + 1;
     *token = condition == Outside ? Ignored : Pair;
     return true;
+}
+
+QString DlgParser::Decode(const char* text, int size) const
+{
+    return FileEncoding::Decode(QByteArrayView(text, size), encoding);
 }
 
 DlgParser::Token DlgParser::CloseBlock()

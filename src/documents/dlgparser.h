@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/fileencoding.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -21,18 +23,31 @@ public:
     explicit DlgParser(const QString& fileName, const char* name = nullptr);
     ~DlgParser() override;
 
-    void Parse();
+    // True when it read the file to its end; false when it could not
+    // (the reason has been reported) or a receiver stopped it.
+    bool Parse();
     // Ends Parse() once the current signal has been delivered.
     void StopParsing();
+    // The line the scanner stands on: after a parse that stopped early, the
+    // first line not read whole.
+    int LineNumber() const { return lineNumber; }
     // While Parse() delivers a pair of a widget or layout item block: how
     // many of the pairs after it in the same block have this key. Reads
     // ahead without delivering or reporting anything.
     int PairsAhead(const QString& key);
 
+    // What the receivers' lines on standard error start with while a parse
+    // runs: the file's name as given and ": ", so that a line about one of
+    // several files names it. Empty outside a parse.
+    static QByteArray MessagePrefix();
+
     // The type word of the file's header line, read without any message;
     // empty when the file cannot be opened or its header fails the check.
     static QString HeaderType(const QString& fileName);
 
+    // The encoding of the file's text, known once Parse() has begun: the
+    // values it delivers are decoded from it.
+    FileEncoding::Kind Encoding() const { return encoding; }
     QString Type() const { return type; }
     QString Version() const { return version; }
     bool IsOk() const { return ok; }
@@ -80,7 +95,14 @@ private:
 
     DlgParser() = default;
     bool CheckHeader(const QString& fileName);
+    // The file as a message names it: by its name, or in batch mode, where
+    // the line starts with that name, as "the file".
+    static QString Subject(const QString& fileName);
     static QString TooLargeText(const QString& fileName);
+    void ReportShortRead(const QString& reason);
+    // Parse() once the file is known to be the one checked: reads the body
+    // (mapped stays set while a mapping holds it) and delivers its tokens.
+    bool Scan(uchar*& mapped);
     Token NextToken();
     // The scanner's rules, each at the current position. Blanks, tabs and
     // line ends: true when it skipped some.
@@ -95,6 +117,7 @@ private:
     bool HasCloseBraceFrom(int position);
     void Deliver(Token token);
     void Skip(int count);
+    QString Decode(const char* text, int size) const;
     void ReportSkipped();
 
     QString path; // the file's name as given
@@ -106,11 +129,14 @@ private:
     int lineNumber = 1;
     QFile file;
     bool running = false;
+    bool lookingAhead = false; // PairsAhead() runs: values are not taken
     QFileInfo fileInfo;
     bool ok = false;
     bool quiet = false; // the header check shows no message
 
     // Scanner state for one parse.
+    QByteArray header; // the header line as read, to tell a file changed since
+    FileEncoding::Kind encoding = FileEncoding::Utf8;
     qint64 bodyStart = 0;
     QByteArray input;
     int position = 0;

@@ -139,6 +139,21 @@ QTextStream& operator>>(QTextStream& s, DlgFont& font)
     return s;
 }
 
+QTextStream& WriteText(QTextStream& s, QStringView text)
+{
+    constexpr qsizetype piece = 8192;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype length = qMin(piece, text.size() - start);
+        // A character made of two halves goes in one piece.
+        if (start + length < text.size() && text.at(start + length - 1).isHighSurrogate())
+            ++length;
+        s << text.mid(start, length);
+        start += length;
+    }
+    return s;
+}
+
 QTextStream& WriteBool(QTextStream& s, bool value)
 {
     return s << (value ? "TRUE" : "FALSE");

@@ -36,6 +36,10 @@ QTextStream& operator<<(QTextStream& s, const DlgFont& font);
 QTextStream& operator>>(QTextStream& s, DlgFont& font);
 
 QTextStream& WriteBool(QTextStream& s, bool value);
+// A value's text, handed to the stream in pieces: a stream keeps what it is
+// given until it converts it at once, so a long text given whole would be
+// held twice more while it is written.
+QTextStream& WriteText(QTextStream& s, QStringView text);
 // True exactly when the word is "TRUE".
 QTextStream& ReadBool(QTextStream& s, bool& value);
 

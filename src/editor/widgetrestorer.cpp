@@ -17,8 +17,8 @@ namespace {
 
 void reportUnknownPair(const QString& key, const QString& value)
 {
-    std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
-                 value.toLocal8Bit().constData());
+    std::fprintf(stderr, "%sUnknown key value Pair: < %s : %s >\n", DlgParser::MessagePrefix().constData(),
+                 key.toLocal8Bit().constData(), value.toLocal8Bit().constData());
 }
 
 } // namespace

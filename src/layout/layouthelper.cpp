@@ -1,5 +1,6 @@
 #include "layout/layouthelper.h"
 
+#include "documents/dlgparser.h"
 #include "editor/widgetlayout.h"
 #include "layout/boxlayoutitem.h"
 #include "layout/gridlayoutitem.h"
@@ -249,7 +250,8 @@ void LayoutHelper::RestoreNewLayoutItem(QString& header)
     // Its pairs are ignored: they belong to no item.
     restoreItem = nullptr;
     if (type < 0)
-        std::fprintf(stderr, "Unknown layout item type: %s", name.toLocal8Bit().constData());
+        std::fprintf(stderr, "%sUnknown layout item type: %s", DlgParser::MessagePrefix().constData(),
+                     name.toLocal8Bit().constData());
     if (type < 0 || IsBelowSkipped(path)) {
         skippedPaths.append(path);
         return;
@@ -314,7 +316,8 @@ void LayoutHelper::RestoreLayoutItemKeyValue(QString& key, QString& value)
     if (!restoreItem)
         return;
     if (!restoreItem->RestoreKeyValue(key, value, widget))
-        std::fprintf(stderr, "Unknown key value Pair: < %s : %s >\n", key.toLocal8Bit().constData(),
+        std::fprintf(stderr, "%sUnknown key value Pair: < %s : %s >\n",
+                     DlgParser::MessagePrefix().constData(), key.toLocal8Bit().constData(),
                      value.toLocal8Bit().constData());
 }
 

@@ -144,6 +144,7 @@ bool Pixmap::Load()
     const bool read = parser->IsOk();
     connect(parser, &DlgParser::PixmapKeyValue, this, &Pixmap::RestorePixmap);
     parser->Parse();
+    encoding = parser->Encoding();
     delete parser;
     parser = nullptr;
     status = StatusLoaded;
@@ -257,9 +258,13 @@ bool Pixmap::Save()
     }
     imageUnreadable = false;
 
+    // Names are written in the encoding the file was read in, while they fit it.
+    const FileEncoding::Kind fileEncoding =
+        FileEncoding::ForWriting(encoding, imageFileName + varName + varLengthName + sourceName + headerName);
     const bool written = SafeFile::Write(
         fileName,
-        [this](QTextStream& s) {
+        [this, fileEncoding](QTextStream& s) {
+            FileEncoding::Apply(s, fileEncoding);
             s << "Wendlet:v1.2:Pixmap:\n";
             s << "Pixmap {\n";
             s << "\tFilename {" << imageFileName << "}\n";
@@ -278,6 +283,7 @@ bool Pixmap::Save()
         ReportWriteFailure(fileName, reason);
         return false;
     }
+    encoding = fileEncoding;
     status = StatusSaved;
     emit Saved(this);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/dlgobject.h"
+#include "documents/fileencoding.h"
 
 #include <QImage>
 #include <QString>
@@ -99,4 +100,5 @@ private:
     bool imageUnreadable = false;
     bool imageLoadFailed = false;
     bool mirroring = false;
+    FileEncoding::Kind encoding = FileEncoding::Utf8; // of the document file, as read and saved
 };

@@ -98,6 +98,7 @@ bool Project::Load()
     }
     connect(parser, &DlgParser::ProjectKeyValue, this, &Project::RestoreProject);
     parser->Parse();
+    encoding = parser->Encoding();
     delete parser;
     parser = nullptr;
     for (DlgObject* member : std::as_const(members)) {
@@ -148,13 +149,15 @@ bool Project::Save()
         return false;
     }
 
-    QByteArray text = "Wendlet:v1.2:Project:\nProject {\nName {" + projectName.toUtf8() + "}\n";
+    QString text =
+        QStringLiteral("Wendlet:v1.2:Project:\nProject {\nName {") + projectName + QStringLiteral("}\n");
     // The lines kept as they were read go back where they stood.
     int written = 0;
     qsizetype kept = 0;
     const auto writeKept = [&](bool all) {
         for (; kept < keptLines.size() && (all || keptLines.at(kept).position <= written); ++kept, ++written)
-            text += keptLines.at(kept).key.toUtf8() + " {" + keptLines.at(kept).value.toUtf8() + "}\n";
+            text += keptLines.at(kept).key + QStringLiteral(" {") + keptLines.at(kept).value +
+                    QStringLiteral("}\n");
     };
     for (DlgObject* member : std::as_const(members)) {
         writeKept(false);
@@ -163,18 +166,21 @@ bool Project::Save()
         const QString lineName = lineNames.value(member);
         if (!lineName.isEmpty() && SameFile(lineName, name))
             name = lineName;
-        text += member->TypeName().toUtf8() + " {" + name.toUtf8() + "}\n";
+        text += member->TypeName() + QStringLiteral(" {") + name + QStringLiteral("}\n");
         ++written;
     }
     writeKept(true);
-    text += "}\n";
+    text += QStringLiteral("}\n");
+    // Names are written in the encoding the file was read in, while they fit it.
+    const FileEncoding::Kind fileEncoding = FileEncoding::ForWriting(encoding, text);
     QString error;
-    if (!SafeFile::Write(fileName, text, &error)) {
+    if (!SafeFile::Write(fileName, FileEncoding::Encode(text, fileEncoding), &error)) {
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Couldn't write ") + fileName + QStringLiteral(": ") + error,
                          fileName);
         return false;
     }
+    encoding = fileEncoding;
     // A member whose file could not be read keeps that file; the others
     // report their own failures, and the project names them all once more.
     // The project file itself was written, so the project counts as saved.
@@ -552,12 +558,19 @@ void Project::RestoreProject(QString& key, QString& value)
     if (kind.isEmpty() && open)
         kind = open->TypeName();
     if (!kind.isEmpty() && kind != key) {
+        // A misspelt type word names no kind of document.
+        const bool known = kind == QLatin1String("Dialog") || kind == QLatin1String("Project") ||
+                           kind == QLatin1String("Pixmap");
         KeepLine(key, value,
-                 QStringLiteral("it is a ") + ShownType(kind) + QStringLiteral(" file, not a ") + key);
+                 known ? QStringLiteral("it is a ") + ShownType(kind) + QStringLiteral(" file, not a ") + key
+                       : QStringLiteral("its header line names an unknown document type \"") +
+                             ShownType(kind) + QStringLiteral("\""));
+        const QString what = known ? value + QStringLiteral(" is a ") + ShownType(kind) +
+                                         QStringLiteral(" file, but the project lists it as a ") + key
+                                   : value + QStringLiteral(" names an unknown document type \"") +
+                                         ShownType(kind) + QStringLiteral("\" in its header line");
         Prompt::warning(nullptr, QStringLiteral("Warning"),
-                        value + QStringLiteral(" is a ") + ShownType(kind) +
-                            QStringLiteral(" file, but the project lists it as a ") + key +
-                            QStringLiteral(": it is not opened, and the project keeps its line as it is."),
+                        what + QStringLiteral(": it is not opened, and the project keeps its line as it is."),
                         fileName);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/dlgobject.h"
+#include "documents/fileencoding.h"
 
 #include <QHash>
 #include <QList>
@@ -120,5 +121,6 @@ private:
     QHash<const DlgObject*, QString> lineNames;
     // Members whose file is no document: it is neither read nor saved over.
     QList<DlgObject*> notDocuments;
-    QStringList failedMembers; // of the last generation
+    QStringList failedMembers;                        // of the last generation
+    FileEncoding::Kind encoding = FileEncoding::Utf8; // of the file, as read and saved
 };

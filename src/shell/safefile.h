@@ -106,6 +106,7 @@ public:
     static QString CreateUnique(const QByteArray& pattern);
 
     static QString NotRegularText() { return QStringLiteral("it is not a regular file"); }
+    static QString NotEnoughMemoryText() { return QStringLiteral("there is not enough memory"); }
     static QString TooLargeText(qint64 limit)
     {
         return QStringLiteral("it is larger than %1 bytes").arg(limit);

@@ -183,8 +183,8 @@ namespace DlgText {
 
 void WriteKey(QTextStream& s, const char* key, const QString& value)
 {
-    s << "\t\t" << key << value << "}"
-      << "\n";
+    s << "\t\t" << key;
+    WriteText(s, value) << "}\n";
 }
 
 void WriteKey(QTextStream& s, const char* key, int value)

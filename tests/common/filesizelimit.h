@@ -37,15 +37,19 @@ private:
 // For a program the process starts, and the programs it starts in turn.
 // With signal set, a write past the limit raises SIGXFSZ, as under the
 // shell's "ulimit -f", instead of failing.
+// InChild is what the child runs before the program starts.
+inline void InChild(rlim_t limit, bool signal)
+{
+    std::signal(SIGXFSZ, signal ? SIG_DFL : SIG_IGN);
+    rlimit lowered;
+    getrlimit(RLIMIT_FSIZE, &lowered);
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
 inline void ForChild(QProcess& process, rlim_t limit, bool signal = false)
 {
-    process.setChildProcessModifier([limit, signal] {
-        std::signal(SIGXFSZ, signal ? SIG_DFL : SIG_IGN);
-        rlimit lowered;
-        getrlimit(RLIMIT_FSIZE, &lowered);
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    });
+    process.setChildProcessModifier([limit, signal] { InChild(limit, signal); });
 }
 
 } // namespace FileSizeLimit

@@ -69,8 +69,20 @@ BatchRun runBatch(const QString& folder, const QStringList& arguments, const Bat
     process.setProcessEnvironment(batchEnvironment(folder, options));
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
-    if (options.fileSizeLimit > 0)
-        FileSizeLimit::ForChild(process, rlim_t(options.fileSizeLimit), options.fileSizeSignal);
+    const rlim_t files = rlim_t(options.fileSizeLimit);
+    const bool fileSizeSignal = options.fileSizeSignal;
+    const rlim_t memory = rlim_t(options.memoryLimit);
+    if (files > 0 || memory > 0)
+        process.setChildProcessModifier([files, fileSizeSignal, memory] {
+            if (files > 0)
+                FileSizeLimit::InChild(files, fileSizeSignal);
+            if (memory > 0) {
+                rlimit limit;
+                getrlimit(RLIMIT_DATA, &limit);
+                limit.rlim_cur = memory;
+                setrlimit(RLIMIT_DATA, &limit);
+            }
+        });
     process.start(QStringLiteral(PANEFORGE_BINARY), arguments);
     BatchRun run;
     run.finished = process.waitForFinished(options.timeout);

@@ -35,6 +35,7 @@ struct BatchOptions
     QStringList unset;           // removed from the environment
     qint64 fileSizeLimit = 0;    // above 0: the disk is full beyond that many bytes
     bool fileSizeSignal = false; // with fileSizeLimit: a write past it raises SIGXFSZ ("ulimit -f")
+    qint64 memoryLimit = 0;      // above 0: the data memory (RLIMIT_DATA) the program may take
     int timeout = 60000;         // milliseconds; then the process is killed
 };
 

@@ -452,6 +452,104 @@ private slots:
         QCOMPARE(full.trace.last(), QString("EndLayout"));
     }
 
+    // Parse() says whether it read the file to its end. A file changed in
+    // place after its header line was read is not read at all: its body
+    // belongs to another text. Each failure but a receiver's stop is reported.
+    void readsToTheEnd_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QString>("message");
+        const QString changed = "Couldn't read FILE to its end: it changed after its header line was read. "
+                                "The lines from line 2 on were not read.";
+        QTest::newRow("unchanged") << "none" << true << 2 << "";
+        QTest::newRow("ends inside a block") << "cut" << true << 1 << "";
+        QTest::newRow("stopped by a receiver") << "stop" << false << 1 << "";
+        QTest::newRow("another header written over it") << "rewrite" << false << 0 << changed;
+        QTest::newRow("emptied") << "empty" << false << 0 << changed;
+        QTest::newRow("grown past the limit")
+            << "grow" << false << 0
+            << "Couldn't read FILE: it is larger than 1073741824 bytes (1 GiB), more than any document holds";
+    }
+
+    void readsToTheEnd()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, whole);
+        QFETCH(int, pairs);
+        QFETCH(QString, message);
+        const QByteArray text = "Wendlet:v1.2:Dialog:\nDialog {\n\tClassName {A}\n\tDataName {B}\n}\n";
+        const QString path = writeInput(change == "cut" ? text.left(text.indexOf("\tDataName")) : text);
+        ScriptedPrompt prompt;
+        DlgParser parser(path);
+        QVERIFY(parser.IsOk());
+        QFile file(path);
+        if (change == "rewrite") {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.write("Wendlet:v1.2:Pixmap:") == 20);
+            file.close();
+        } else if (change == "empty") {
+            QVERIFY(file.resize(0));
+        } else if (change == "grow") {
+            QVERIFY(file.resize(2 * 1024 * 1024 * 1024LL));
+        } else if (change == "stop") {
+            QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser,
+                             [&parser](QString&, QString&) { parser.StopParsing(); });
+        }
+        int read = 0;
+        QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser, [&read](QString&, QString&) { ++read; });
+        QCOMPARE(parser.Parse(), whole);
+        QCOMPARE(read, pairs);
+        QCOMPARE(prompt.messageTexts().join('\n').replace(path, "FILE"), message);
+        if (!message.isEmpty())
+            QCOMPARE(prompt.requests.at(0).file, path);
+        // A parser whose header failed reads nothing, and says so.
+        const QString empty = writeInput("");
+        DlgParser refused(empty);
+        QVERIFY(!refused.Parse());
+    }
+
+    // A file is UTF-8 or, when it is no valid UTF-8 anywhere, Latin-1 as a
+    // whole. The check goes through large files piece by piece (a piece is
+    // 1 MiB); a character across the end of a piece is still one character.
+    void encoding_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("last");
+        const QByteArray start = "Dialog {\n\tA {";
+        const QByteArray toBoundary((1 << 20) - start.size() - 1, 'x');
+        QTest::newRow("UTF-8") << start + "\xc3\xa4}\n}\n" << int(FileEncoding::Utf8) << QString("\u00e4");
+        QTest::newRow("Latin-1") << start + "\xe4}\n}\n" << int(FileEncoding::Latin1) << QString("\u00e4");
+        QTest::newRow("UTF-8 character across the end of a piece")
+            << start + toBoundary + "\xc3\xa4}\n}\n"
+            << int(FileEncoding::Utf8) << QString("\u00e4");
+        QTest::newRow("a Latin-1 byte far into a UTF-8 looking file")
+            << start + "\xc3\xa4" + QByteArray(3 << 20, 'x') + "\xe4}\n}\n"
+            << int(FileEncoding::Latin1) << QString("\u00e4");
+        QTest::newRow("bytes that only follow, at the end of a piece")
+            << start + toBoundary + "\x80\x80\x80\x80\x80}\n}\n"
+            << int(FileEncoding::Latin1) << QString("\u0080");
+    }
+
+    void encoding()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, kind);
+        QFETCH(QString, last);
+        DlgParser parser(writeInput("Wendlet:v1.2:Dialog:\n" + body));
+        QString value;
+        QObject::connect(&parser, &DlgParser::DlgKeyValue, &parser,
+                         [&value](QString&, QString& read) { value = read; });
+        QVERIFY(parser.Parse());
+        QCOMPARE(int(parser.Encoding()), kind);
+        QCOMPARE(value.right(1), last);
+        // Every byte of a Latin-1 file is one character.
+        if (kind == FileEncoding::Latin1)
+            QCOMPARE(value.size(), body.size() - 17);
+    }
+
     void signalsInDeclaredOrder()
     {
         const QMetaObject& mo = DlgParser::staticMetaObject;

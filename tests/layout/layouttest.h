@@ -48,7 +48,8 @@ struct LayoutDialog
         parser.Parse();
         set->EndRestore();
         capture.finish();
-        return capture.err;
+        // Each line names the file it is about, which is the same here.
+        return capture.err.replace(file.toLocal8Bit() + ": ", "");
     }
 
     QString save()

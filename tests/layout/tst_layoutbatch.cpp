@@ -30,8 +30,8 @@ private slots:
     // each reading problem once.
     void generatesWhatTheEditorGenerates()
     {
-        const QStringList messages = {"Unknown key value Pair: < Bogus : 1 >",
-                                      "Unknown key value Pair: < Extra : 2 >"};
+        const QStringList messages = {"unnamed.dlg: Unknown key value Pair: < Bogus : 1 >",
+                                      "unnamed.dlg: Unknown key value Pair: < Extra : 2 >"};
         QByteArray source;
         generateAsInEditor("unnamed", messages, source);
         if (QTest::currentTestFailed())

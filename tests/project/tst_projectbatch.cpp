@@ -367,7 +367,9 @@ void TestProjectBatch::membersOfAnotherKindAreNotRead()
     QDir folder(dir.path());
     const QByteArray inner = "Wendlet:v1.2:Project:\nProject {\nName {inner}\n}\n";
     const QByteArray outer = "Wendlet:v1.2:Project:\nProject {\nName {outer}\nDialog {inner.prj}\n"
-                             "Pixmap {d.dlg}\n}\n";
+                             "Pixmap {d.dlg}\nDialog {typo.dlg}\n}\n";
+    const QByteArray typo = QByteArray(dialogFile).replace("Wendlet:v1.2:Dialog:", "Wendlet:v1.2:Dialg:");
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("typo.dlg")), typo));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("inner.prj")), inner));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
     QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("outer.prj")), outer));
@@ -379,14 +381,18 @@ void TestProjectBatch::membersOfAnotherKindAreNotRead()
                  "not opened, and the project keeps its line as it is.",
                  "outer.prj: d.dlg is a Dialog file, but the project lists it as a Pixmap: it is not "
                  "opened, and the project keeps its line as it is.",
+                 "outer.prj: typo.dlg names an unknown document type \"Dialg\" in its header line: it is "
+                 "not opened, and the project keeps its line as it is.",
                  "outer.prj: Not every member of the project was generated, so no tmake project file "
                  "was written and tmake was not run: inner.prj: it is a Project file, not a Dialog d.dlg: "
-                 "it is a Dialog file, not a Pixmap"}));
+                 "it is a Dialog file, not a Pixmap typo.dlg: its header line names an unknown document "
+                 "type \"Dialg\""}));
+    QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("typo.dlg"))), typo);
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("inner.prj"))), inner);
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("d.dlg"))), dialogFile);
     QCOMPARE(TestSupport::readFile(folder.filePath(QStringLiteral("outer.prj"))), outer);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{"d.dlg", "inner.prj", "outer.prj"}));
+             (QStringList{"d.dlg", "inner.prj", "outer.prj", "typo.dlg"}));
 }
 
 void TestProjectBatch::interruptedRunIsRedone_data()

@@ -86,6 +86,18 @@ void TestBatch::initTestCase()
                                    "Wendlet:v1.2:Pixmap:\n\x7f\nPixmap {\n\tFilename {logo.bmp}\n"
                                    "\tVarName {logo_data}\n\tVarLengthName {logo_len}\n\tSource {logo.cpp}\n"
                                    "\tHeader {logo.h}\n}\n"));
+    // Reading problems in two dialogs, told apart by their file names.
+    const QByteArray names = "Dialog {\n\tClassHeader {k.h}\n\tClassSource {k.cpp}\n\tClassName {K}\n"
+                             "\tDataHeader {kdata.h}\n\tDataSource {kdata.cpp}\n\tDataName {KData}\n}\n";
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("keys.dlg")),
+                                   "Wendlet:v1.2:Dialog:\n" + names +
+                                       "WidgetLayout {\nSize {400 300}\nColour {red}\n"
+                                       "Label {\n\t\tName {L}\n\t\tShade {3}\n}\n}\n"));
+    QVERIFY(TestSupport::writeFile(work.filePath(QStringLiteral("items.dlg")),
+                                   "Wendlet:v1.2:Dialog:\n" +
+                                       QByteArray(names).replace('k', 'i').replace('K', 'I') +
+                                       "WidgetLayout {\nSize {400 300}\nFoo_Layout-1{\n}\n"
+                                       "Box_Layout-1{\n\tBogus {1}\n}\n}\n"));
     // Sparse files far above the limit of a document.
     for (const char* name : {"big.dlg", "big.prj", "big.pix"}) {
         QFile big(work.filePath(QString::fromLatin1(name)));
@@ -274,13 +286,21 @@ void TestBatch::standardErrorHoldsTheProgramsLines_data()
     QTest::newRow("stray character in a pixmap")
         << QStringList{"-g", "stray.pix"} << 0
         << "stray.pix: 1 character that is no part of the file format was skipped, in line 2\n";
+    // The Parts' lines, each after the name of the file it is about; the
+    // layout item line has no line end of its own.
+    QTest::newRow("reading problems in several files")
+        << QStringList{"-g", "keys.dlg", "items.dlg"} << 0
+        << "keys.dlg: Unknown key value Pair: < Colour : red >\n"
+           "keys.dlg: Unknown key value Pair: < Shade : 3 >\n"
+           "items.dlg: Unknown layout item type: Foo_Layout"
+           "items.dlg: Unknown key value Pair: < Bogus : 1 >\n";
     const QString tooLarge = ": it is larger than 1073741824 bytes (1 GiB), more than any document holds\n";
     QTest::newRow("dialog larger than the limit")
-        << QStringList{"-g", "big.dlg"} << 1 << "big.dlg: Couldn't read big.dlg" + tooLarge;
+        << QStringList{"-g", "big.dlg"} << 1 << "big.dlg: Couldn't read the file" + tooLarge;
     QTest::newRow("project larger than the limit")
-        << QStringList{"-g", "big.prj"} << 1 << "big.prj: Couldn't read big.prj" + tooLarge;
+        << QStringList{"-g", "big.prj"} << 1 << "big.prj: Couldn't read the file" + tooLarge;
     QTest::newRow("pixmap larger than the limit")
-        << QStringList{"-g", "big.pix"} << 1 << "big.pix: Couldn't read big.pix" + tooLarge;
+        << QStringList{"-g", "big.pix"} << 1 << "big.pix: Couldn't read the file" + tooLarge;
 }
 
 void TestBatch::standardErrorHoldsTheProgramsLines()
