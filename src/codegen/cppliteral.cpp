@@ -56,5 +56,11 @@ QString CppLiteral::Escape(QStringView text)
 
 void CppLiteral::Write(QTextStream& stream, QStringView text)
 {
-    escape(text, [&stream](auto piece) { stream << piece; });
+    // In pieces: a stream given a whole long text copies it into its buffer
+    // and encodes it there in one go.
+    constexpr qsizetype Piece = 16 * 1024;
+    escape(text, [&stream](auto piece) {
+        for (qsizetype at = 0; at < piece.size(); at += Piece)
+            stream << piece.mid(at, Piece);
+    });
 }
