@@ -175,6 +175,32 @@ private slots:
         QCOMPARE(TestSupport::readFile(file), text);
     }
 
+    // Generating streams a text into its literal from where the document
+    // holds it, in pieces, as saving does.
+    void generatedWithoutCopies()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("copies.dlg"));
+        QVERIFY(TestSupport::writeFile(file, dialogFile("copies", 48 * MiB)));
+        Prompt::setBatchMode(true);
+        Dialog dialog(nullptr, QString());
+        Prompt::setBatchMode(false);
+        dialog.SetName(file, false);
+        QVERIFY(dialog.Load());
+        QDir::setCurrent(folder.path());
+        ScriptedPrompt prompt;
+        bool generated = false;
+        {
+            const MemoryLimit::Scope limit(16 * MiB); // the text is held in 96 MiB
+            generated = dialog.Generate(true);
+        }
+        QDir::setCurrent(dir.path());
+        QCOMPARE(prompt.messageTexts(), QStringList());
+        QVERIFY(generated);
+        QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("copiesdata.cpp")))
+                    .contains("->setText( \"" + QByteArray(48 * MiB, 'x') + "\" );\n"));
+    }
+
     // Generating writes the file whole or says that memory ran out and
     // leaves no file behind, not even a temporary one; the program goes on.
     void generatedWholeOrNotAtAll()
