@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -60,9 +61,15 @@ void sideBySide(size_t count, const std::function<void(size_t)>& work)
     };
     const size_t helpers = count == 0 ? 0 : std::min<size_t>(count - 1, 15);
     std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(run);
+    // Where no thread can be started (memory runs short), fewer of them, or
+    // this one alone, do the work.
+    try {
+        threads.reserve(helpers);
+        for (size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(run);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
     run();
     for (std::thread& thread : threads)
         thread.join();
