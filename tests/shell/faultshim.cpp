@@ -8,6 +8,8 @@
 //   PANEFORGE_FAULT_SIGNAL=SIG@rename:NAME or SIG@fdatasync
 //                                        the process gets signal SIG at the
 //                                        first such call, before it is made
+//   PANEFORGE_FAULT_THREADS=1            pthread_create() fails with EAGAIN,
+//                                        as where memory runs short
 
 #include <atomic>
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +106,15 @@ int link(const char* from, const char* to)
         return -1;
     }
     return real(from, to);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument)
+{
+    static const auto real =
+        next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
+    if (std::getenv("PANEFORGE_FAULT_THREADS"))
+        return EAGAIN;
+    return real(thread, attributes, start, argument);
 }
 
 int fdatasync(int fd)

@@ -205,6 +205,29 @@ private slots:
             QVERIFY2(isNew(dir.filePath(name), name), qPrintable(name));
     }
 
+    // Where no thread can be started to commit the files side by side, the
+    // run commits them all by itself.
+    void noThreadsToCommitWith()
+    {
+        QTemporaryDir dir;
+        QStringList arguments{"-g"};
+        for (const char* name : {"a", "b", "c"}) {
+            QVERIFY(TestSupport::writeFile(dir.filePath(QString("%1.dlg").arg(name)), dialogText(name)));
+            arguments << QString("%1.dlg").arg(name);
+        }
+        const TestSupport::BatchRun run =
+            TestSupport::runBatch(dir.path(), arguments, options(variables({"PANEFORGE_FAULT_THREADS=1"})));
+        QVERIFY2(!run.crashed, qPrintable(run.errors));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QStringList expected;
+        for (const char* name : {"a", "b", "c"})
+            for (const char* suffix : {".cpp", ".dlg", ".h", "data.cpp", "data.h"})
+                expected << QString(name) + suffix;
+        expected.sort();
+        QCOMPARE(filesIn(dir.path()), expected);
+    }
+
     // What cannot be put back is not lost: the old file stays under the
     // name the message gives.
     void oldFileThatCannotBePutBackIsKept()
