@@ -26,9 +26,7 @@ QString TransferFile::Create()
     const QByteArray tmpdir = qgetenv("TMPDIR");
     unsetenv("TMPDIR");
 
-    QByteArray directory = qgetenv("WENDLET");
-    if (directory.isEmpty())
-        directory = "/tmp";
+    const QByteArray directory = Directory();
     // mkstemp rather than a predicted name: the file is ours from the start.
     // A signal that comes meanwhile waits until the handler knows the file.
     QString name;
@@ -42,6 +40,12 @@ QString TransferFile::Create()
     if (!tmpdir.isEmpty())
         setenv("TMPDIR", tmpdir.constData(), 1);
     return name;
+}
+
+QByteArray TransferFile::Directory()
+{
+    const QByteArray directory = qgetenv("WENDLET");
+    return directory.isEmpty() ? QByteArray("/tmp") : directory;
 }
 
 void TransferFile::RemoveOnSignals()

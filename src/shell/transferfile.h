@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The clipboard transfer file through which pasted widgets are read back.
@@ -11,6 +12,9 @@ namespace TransferFile {
 // old value again afterwards. Empty when no file could be created. The
 // file is the one that the signal handlers remove.
 QString Create();
+
+// The directory Create makes the file in: the one "WENDLET" names, else "/tmp".
+QByteArray Directory();
 
 // Installs the handlers that remove the file Create made, with every other
 // file registered with SignalCleanup, also when SIGTERM, SIGINT or SIGHUP

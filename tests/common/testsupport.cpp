@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QtTest>
 
 namespace TestSupport {
 
@@ -36,6 +38,19 @@ bool backdate(const QString& path, int seconds)
     QFile file(path);
     return file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
                                                                QFileDevice::FileModificationTime);
+}
+
+void compareLines(const QStringList& actual, const QStringList& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QStringList pieces = expected.at(i).split(QLatin1String("%e"));
+        for (QString& piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        const QString pattern = pieces.join(QLatin1String(".+"));
+        QVERIFY2(QRegularExpression("^" + pattern + "$").match(actual.at(i)).hasMatch(),
+                 qPrintable(actual.at(i) + " does not match " + expected.at(i)));
+    }
 }
 
 bool endsProgram(const std::function<void()>& action)

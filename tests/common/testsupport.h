@@ -21,6 +21,10 @@ bool writeFile(const QString& path, const QByteArray& data);
 // Sets the file's modification time that many seconds before now; false on failure.
 bool backdate(const QString& path, int seconds);
 
+// Compares lines one by one; an expected line may hold "%e", which stands for
+// any text (a system's own error message, say).
+void compareLines(const QStringList& actual, const QStringList& expected);
+
 // Runs quit-like code inside the application's own loop, as the program
 // does; true when it told the loop to exit. The loop is given a while after
 // the action has returned, however long the action took.

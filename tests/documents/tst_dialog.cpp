@@ -1,10 +1,10 @@
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
-#include "outputcapture.h"
 #include "project/project.h"
 #include "scriptedprompt.h"
 #include "shell/prompt.h"
+#include "stdcapture.h"
 #include "testsupport.h"
 
 #include <QAction>

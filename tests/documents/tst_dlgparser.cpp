@@ -1,7 +1,7 @@
 #include "documents/dlgparser.h"
-#include "outputcapture.h"
 #include "scriptedprompt.h"
 #include "shell/prompt.h"
+#include "stdcapture.h"
 #include "testsupport.h"
 
 #include <QRandomGenerator>

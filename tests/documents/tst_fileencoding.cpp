@@ -1,4 +1,4 @@
-#include "../codegen/codegentest.h"
+#include "codegentest.h"
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"

@@ -1,8 +1,8 @@
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
-#include "outputcapture.h"
 #include "scriptedprompt.h"
 #include "shell/prompt.h"
+#include "stdcapture.h"
 #include "testsupport.h"
 
 #include <QAbstractEventDispatcher>

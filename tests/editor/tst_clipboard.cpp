@@ -1,4 +1,3 @@
-#include "../documents/outputcapture.h"
 #include "documents/dialog.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
@@ -6,6 +5,7 @@
 #include "scriptedprompt.h"
 #include "shell/projectwnd.h"
 #include "shell/prompt.h"
+#include "stdcapture.h"
 #include "testsupport.h"
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../documents/outputcapture.h"
 #include "documents/dlgparser.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetframe.h"
 #include "editor/widgetlayout.h"
 #include "layout/layouthelper.h"
 #include "layout/layoutitem.h"
+#include "stdcapture.h"
 #include "widgets/dlgwidget.h"
 
 #include <QFile>

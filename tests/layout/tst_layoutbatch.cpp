@@ -1,5 +1,5 @@
-#include "../codegen/codegentest.h"
-#include "../documents/outputcapture.h"
+#include "codegentest.h"
+#include "stdcapture.h"
 #include "testsupport.h"
 
 #include "documents/dialog.h"

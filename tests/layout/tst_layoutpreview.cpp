@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QPointer>
 #include <QtTest>
 
 // The live preview on the editing frame, shown or not (as in batch mode),
@@ -245,9 +246,22 @@ private slots:
         auto d = std::make_unique<LayoutDialog>(true);
         d->restore(widgetSet(frames("100 30"), box("1") + widget("1.1", "Frame_2") + box("1.1.1") +
                                                    widget("1.1.1.1", "Frame_3") + widget("1.2", "Frame_1")));
-        d->set->GetLayoutHelper().GetLayoutWnd().show();
+        LayoutWnd& layoutWindow = d->set->GetLayoutHelper().GetLayoutWnd();
+        layoutWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&layoutWindow));
+        const QList<QPointer<QObject>> parts{d->set,
+                                             &layoutWindow,
+                                             d->set->GetLayoutHelper().GetLiveLayout(),
+                                             d->live("Frame_1"),
+                                             d->live("Frame_2"),
+                                             d->live("Frame_3"),
+                                             d->frame};
+        for (const QPointer<QObject>& part : parts)
+            QVERIFY(part);
         d.reset();
         flushDeletes();
+        for (const QPointer<QObject>& part : parts)
+            QVERIFY2(!part, part ? qPrintable(part->metaObject()->className()) : "");
     }
 };
 

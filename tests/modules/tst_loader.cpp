@@ -4,7 +4,8 @@
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
-#include "../config/stdcapture.h"
+#include "stdcapture.h"
+#include "testsupport.h"
 
 #include <QDial>
 #include <QRegularExpression>
@@ -32,20 +33,6 @@ bool isOpen(const QString& name)
         return false;
     dlclose(handle);
     return true;
-}
-
-// Expected lines may end in "%e", which stands for the loader's own error text.
-void compareLines(const QStringList& actual, const QStringList& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        QStringList pieces = expected.at(i).split(QLatin1String("%e"));
-        for (QString& piece : pieces)
-            piece = QRegularExpression::escape(piece);
-        const QString pattern = pieces.join(QLatin1String(".+"));
-        QVERIFY2(QRegularExpression("^" + pattern + "$").match(actual.at(i)).hasMatch(),
-                 qPrintable(actual.at(i) + " does not match " + expected.at(i)));
-    }
 }
 
 } // namespace
@@ -149,8 +136,8 @@ private slots:
         manager.LoadModules();
         errCapture.stop();
         outCapture.stop();
-        compareLines(outCapture.lines(), out);
-        compareLines(errCapture.lines(), err);
+        TestSupport::compareLines(outCapture.lines(), out);
+        TestSupport::compareLines(errCapture.lines(), err);
 
         QStringList names;
         for (WidgetModule* module : manager.GetModules())
@@ -217,7 +204,7 @@ private slots:
         char* argv[] = {name, nullptr};
         StdCapture capture(STDERR_FILENO);
         QCOMPARE(manager.GetQApplication(argc, argv), static_cast<QApplication*>(nullptr));
-        compareLines(capture.lines(), err);
+        TestSupport::compareLines(capture.lines(), err);
     }
 
     void widgetCreation()

@@ -11,7 +11,7 @@
 #include "widgets/dlgwidget.h"
 #include "widgets/widgettype.h"
 
-#include "../config/stdcapture.h"
+#include "stdcapture.h"
 
 #include <QDial>
 #include <QTemporaryDir>

@@ -23,20 +23,6 @@ QStringList lines(const QByteArray& bytes)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-// Expected lines may hold "%e", which stands for the loader's own error text.
-void compareLines(const QStringList& actual, const QStringList& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        QStringList pieces = expected.at(i).split(QLatin1String("%e"));
-        for (QString& piece : pieces)
-            piece = QRegularExpression::escape(piece);
-        QVERIFY2(
-            QRegularExpression("^" + pieces.join(QLatin1String(".+")) + "$").match(actual.at(i)).hasMatch(),
-            qPrintable(actual.at(i) + " does not match " + expected.at(i)));
-    }
-}
-
 } // namespace
 
 // The program run as "paneforge -g" with a temporary HOME: it loads the
@@ -139,8 +125,8 @@ private slots:
         QByteArray stdOut;
         QByteArray stdErr;
         QCOMPARE(run(&stdOut, &stdErr), 0);
-        compareLines(lines(stdOut), out);
-        compareLines(lines(stdErr), err);
+        TestSupport::compareLines(lines(stdOut), out);
+        TestSupport::compareLines(lines(stdErr), err);
         QCOMPARE(readFile(userFile()), written.isNull() ? file : written);
     }
 

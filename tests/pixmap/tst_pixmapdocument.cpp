@@ -1,4 +1,4 @@
-#include "../codegen/codegentest.h"
+#include "codegentest.h"
 #include "pixmap/pixmap.h"
 #include "pixmap/pixmapdraw.h"
 #include "pixmap/pixmapgenerate.h"

@@ -1,4 +1,4 @@
-#include "../codegen/codegentest.h"
+#include "codegentest.h"
 #include "dialogproptest.h"
 #include "scriptedprompt.h"
 #include "testsupport.h"

@@ -1,9 +1,9 @@
 #include "propdialogsupport.h"
 #include "scriptedprompt.h"
 
-#include "../widgets/widgettestutil.h"
 #include "properties/propertypages.h"
 #include "properties/widgetbitmappage.h"
+#include "widgettestutil.h"
 
 #include <QApplication>
 #include <QImage>

@@ -63,15 +63,6 @@ private:
     QWidget host;
 };
 
-namespace {
-
-std::unique_ptr<DlgWidget> make(QWidget* frame, int type)
-{
-    return std::unique_ptr<DlgWidget>(CreateDlgWidget(frame, type));
-}
-
-} // namespace
-
 void TestTypePages::initTestCase()
 {
     InstallPages();
@@ -109,16 +100,7 @@ void TestTypePages::tabSet()
     QFETCH(int, type);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, names);
-    auto w = make(&frame, type);
-    Pages p(w.get(), &host);
-    QCOMPARE(p.titles, titles);
-    QStringList objectNames;
-    for (QWidget* page : p.pages) {
-        objectNames << page->objectName();
-        QCOMPARE(page->parentWidget(), &host);
-    }
-    QCOMPARE(objectNames, names);
-    qDeleteAll(p.pages);
+    CheckTabSet(&frame, &host, type, titles, names);
 }
 
 void TestTypePages::bitmapFlagSkipsText_data()
@@ -139,7 +121,7 @@ void TestTypePages::bitmapFlagSkipsText()
     QFETCH(int, type);
     QFETCH(QString, page);
     QFETCH(QString, repeat);
-    auto w = make(&frame, type);
+    auto w = Make(&frame, type);
     auto* button = static_cast<DlgButton*>(w.get());
     button->SetText("Old");
     Pages p(w.get(), &host);
@@ -190,7 +172,7 @@ void TestTypePages::groupAlignment()
     QFETCH(int, shown);
     QFETCH(int, written);
     QFETCH(QString, word);
-    auto w = make(&frame, type);
+    auto w = Make(&frame, type);
     auto* group = static_cast<DlgGroupBox*>(w.get());
     group->SetTitle("Options");
     group->SetAlignment(alignment);
@@ -240,7 +222,7 @@ void TestTypePages::labelAlignment()
     QFETCH(int, alignment);
     QFETCH(QString, shown);
     QFETCH(int, written);
-    auto w = make(&frame, Label);
+    auto w = Make(&frame, Label);
     auto* label = static_cast<DlgLabel*>(w.get());
     label->SetAlignment(alignment);
     Pages p(w.get(), &host);
@@ -294,7 +276,7 @@ void TestTypePages::frameRules()
     QFETCH(int, style);
     QFETCH(QString, steps);
     QFETCH(int, written);
-    auto w = make(&frame, Frame);
+    auto w = Make(&frame, Frame);
     auto* f = static_cast<DlgFrame*>(w.get());
     f->SetFrameStyle(style);
     Pages p(w.get(), &host);
@@ -379,7 +361,7 @@ void TestTypePages::numberFields()
     QFETCH(bool, accepted);
     QFETCH(int, number);
     const NumberField& f = numberFieldTable()[field];
-    auto w = make(&frame, f.type);
+    auto w = Make(&frame, f.type);
     const int old = f.value(w.get());
     ScriptedPrompt prompt;
     Pages p(w.get(), &host);
@@ -431,7 +413,7 @@ void TestTypePages::itemEditor()
     QFETCH(int, type);
     QFETCH(QStringList, items);
     QFETCH(QStringList, steps);
-    auto w = make(&frame, type);
+    auto w = Make(&frame, type);
     if (type == ComboBox)
         static_cast<DlgComboBox*>(w.get())->SetItems(items);
     else
@@ -496,7 +478,7 @@ void TestTypePages::itemEditor()
 
 void TestTypePages::comboStyleEnabling()
 {
-    auto w = make(&frame, ComboBox);
+    auto w = Make(&frame, ComboBox);
     Pages p(w.get(), &host);
     QWidget* page = p.page("ComboBox");
     // A new combo box: read-only, the toolkit's numbers.
@@ -535,7 +517,7 @@ void TestTypePages::comboStyleEnabling()
 
 void TestTypePages::comboMaxCountBeforeItems()
 {
-    auto w = make(&frame, ComboBox);
+    auto w = Make(&frame, ComboBox);
     auto* box = static_cast<DlgComboBox*>(w.get());
     box->SetMaxCount(2);
     box->SetItems({"a", "b"});
@@ -578,7 +560,7 @@ void TestTypePages::comboMaxCountBeforeItems()
 
 void TestTypePages::lineEditMaxLengthBeforeText()
 {
-    auto w = make(&frame, LineEdit);
+    auto w = Make(&frame, LineEdit);
     auto* edit = static_cast<DlgLineEdit*>(w.get());
     edit->SetMaxLength(5);
     edit->SetText("abc");
@@ -606,7 +588,7 @@ void TestTypePages::lineEditMaxLengthBeforeText()
 // first checked one in the tested order wins.
 void TestTypePages::radioFallbacks()
 {
-    auto lcd = make(&frame, LCDNumber);
+    auto lcd = Make(&frame, LCDNumber);
     auto* number = static_cast<DlgLCDNumber*>(lcd.get());
     number->SetMode(2);
     number->SetSegmentStyle(2);
@@ -626,7 +608,7 @@ void TestTypePages::radioFallbacks()
         QVERIFY(Block(lcd.get()).contains(Line("Mode", "Dec")));
         qDeleteAll(p.pages);
     }
-    auto line = make(&frame, LineEdit);
+    auto line = Make(&frame, LineEdit);
     static_cast<DlgLineEdit*>(line.get())->SetEchoMode(2);
     Pages p(line.get(), &host);
     UncheckAll(p.page("LineEdit"), {"RadioButton_1", "RadioButton_2", "RadioButton_3"});
@@ -661,7 +643,7 @@ QStringList headers(DlgWidget* w)
 
 void TestTypePages::listViewColumns()
 {
-    auto w = make(&frame, ListView);
+    auto w = Make(&frame, ListView);
     auto* view = static_cast<DlgListView*>(w.get());
     const int sampleWidth = view->GetColumns()[0].width;
     ScriptedPrompt prompt;
@@ -753,7 +735,7 @@ void TestTypePages::listViewColumns()
 
 void TestTypePages::listViewColumnsWithoutRows()
 {
-    auto w = make(&frame, ListView);
+    auto w = Make(&frame, ListView);
     auto* view = static_cast<DlgListView*>(w.get());
     view->SetColumnCount(0);
     Pages p(w.get(), &host);
@@ -777,7 +759,7 @@ void TestTypePages::listViewColumnsWithoutRows()
 // Before anything is applied, every row's width must be a number.
 void TestTypePages::listViewColumnWidthsChecked()
 {
-    auto w = make(&frame, ListView);
+    auto w = Make(&frame, ListView);
     Pages p(w.get(), &host);
     QWidget* page = p.page("List View Columns");
     const auto* check = dynamic_cast<const PageCheck*>(page);
@@ -795,7 +777,7 @@ void TestTypePages::listViewColumnWidthsChecked()
 void TestTypePages::unstorableTexts()
 {
     ScriptedPrompt prompt;
-    auto button = make(&frame, Button);
+    auto button = Make(&frame, Button);
     static_cast<DlgButton*>(button.get())->SetText("Old");
     {
         Pages p(button.get(), &host);
@@ -806,7 +788,7 @@ void TestTypePages::unstorableTexts()
         QVERIFY(prompt.requests[0].text.contains("}"));
         qDeleteAll(p.pages);
     }
-    auto list = make(&frame, ListBox);
+    auto list = Make(&frame, ListBox);
     {
         Pages p(list.get(), &host);
         QWidget* page = p.page("ListBox");
@@ -816,7 +798,7 @@ void TestTypePages::unstorableTexts()
         QCOMPARE(prompt.requests.size(), 2);
         qDeleteAll(p.pages);
     }
-    auto view = make(&frame, ListView);
+    auto view = Make(&frame, ListView);
     {
         Pages p(view.get(), &host);
         QWidget* page = p.page("List View Columns");
@@ -832,7 +814,7 @@ void TestTypePages::unstorableTexts()
 
 void TestTypePages::longTextKeptWhole()
 {
-    auto w = make(&frame, LineEdit);
+    auto w = Make(&frame, LineEdit);
     auto* edit = static_cast<DlgLineEdit*>(w.get());
     const QString text(40000, 'x');
     edit->SetMaxLength(50000);

@@ -70,11 +70,6 @@ private:
 };
 
 namespace {
-std::unique_ptr<DlgWidget> make(QWidget* frame, int type)
-{
-    return std::unique_ptr<DlgWidget>(CreateDlgWidget(frame, type));
-}
-
 void setText(QWidget* page, const char* name, const QString& text)
 {
     Child<QLineEdit>(page, name)->setText(text);
@@ -128,14 +123,7 @@ void TestTypePagesSecond::tabSet()
     QFETCH(int, type);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, names);
-    auto w = make(&frame, type);
-    Pages p(w.get(), &host);
-    QCOMPARE(p.titles, titles);
-    QStringList objectNames;
-    for (QWidget* page : p.pages)
-        objectNames << page->objectName();
-    QCOMPARE(objectNames, names);
-    qDeleteAll(p.pages);
+    CheckTabSet(&frame, &host, type, titles, names);
 }
 
 void TestTypePagesSecond::metaObjects_data()
@@ -205,7 +193,7 @@ void TestTypePagesSecond::metaObjects()
 
 void TestTypePagesSecond::multiLineEdit()
 {
-    auto w = make(&frame, MultiLineEdit);
+    auto w = Make(&frame, MultiLineEdit);
     auto* edit = static_cast<DlgMultiLineEdit*>(w.get());
     edit->SetText("first\n  second");
     edit->SetReadOnly(false);
@@ -238,7 +226,7 @@ void TestTypePagesSecond::multiLineEdit()
 
 void TestTypePagesSecond::progressBar()
 {
-    auto w = make(&frame, ProgressBar);
+    auto w = Make(&frame, ProgressBar);
     auto* bar = static_cast<DlgProgressBar*>(w.get());
     bar->SetTotalSteps(100);
     bar->SetProgress(-1);
@@ -259,7 +247,7 @@ void TestTypePagesSecond::progressBar()
 
 void TestTypePagesSecond::pushButton()
 {
-    auto w = make(&frame, PushButton);
+    auto w = Make(&frame, PushButton);
     auto* button = static_cast<DlgPushButton*>(w.get());
     button->SetText("&OK");
     button->SetDefault(true);
@@ -291,8 +279,8 @@ void TestTypePagesSecond::pushButton()
 // A radio button's own checked state only: the others of the dialog stay.
 void TestTypePagesSecond::radioButton()
 {
-    auto a = make(&frame, RadioButton);
-    auto b = make(&frame, RadioButton);
+    auto a = Make(&frame, RadioButton);
+    auto b = Make(&frame, RadioButton);
     static_cast<DlgRadioButton*>(a.get())->SetChecked(true);
     Pages p(b.get(), &host);
     QWidget* page = p.page("RadioButton");
@@ -312,7 +300,7 @@ void TestTypePagesSecond::radioButton()
 
 void TestTypePagesSecond::scrollBar()
 {
-    auto w = make(&frame, ScrollBar);
+    auto w = Make(&frame, ScrollBar);
     auto* bar = static_cast<DlgScrollBar*>(w.get());
     RangeSettings range;
     range.orientation = 1;
@@ -354,7 +342,7 @@ void TestTypePagesSecond::scrollBar()
 void TestTypePagesSecond::scrollView()
 {
     for (int type : {int(ScrollView), int(ListView)}) {
-        auto w = make(&frame, type);
+        auto w = Make(&frame, type);
         auto* view = static_cast<DlgScrollView*>(w.get());
         view->SetResizePolicy(2);
         view->SetHScrollBarMode(1);
@@ -381,7 +369,7 @@ void TestTypePagesSecond::scrollView()
 
 void TestTypePagesSecond::slider()
 {
-    auto w = make(&frame, Slider);
+    auto w = Make(&frame, Slider);
     auto* slider = static_cast<DlgSlider*>(w.get());
     RangeSettings range = slider->GetRange();
     range.orientation = 1;
@@ -415,7 +403,7 @@ void TestTypePagesSecond::slider()
 
 void TestTypePagesSecond::spinBox()
 {
-    auto w = make(&frame, SpinBox);
+    auto w = Make(&frame, SpinBox);
     auto* box = static_cast<DlgSpinBox*>(w.get());
     box->SetRange(-5, 500);
     box->SetSteps(5, 50);
@@ -472,7 +460,7 @@ void TestTypePagesSecond::tabBarList()
     QFETCH(QStringList, labels);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, applied);
-    auto w = make(&frame, TabBar);
+    auto w = Make(&frame, TabBar);
     auto* bar = static_cast<DlgTabBar*>(w.get());
     bar->SetTabLabels(labels);
     Pages p(w.get(), &host);
@@ -511,7 +499,7 @@ void TestTypePagesSecond::tabBarList()
 
 void TestTypePagesSecond::tabBarShape()
 {
-    auto w = make(&frame, TabBar);
+    auto w = Make(&frame, TabBar);
     auto* bar = static_cast<DlgTabBar*>(w.get());
     bar->SetShape(3);
     Pages p(w.get(), &host);
@@ -573,7 +561,7 @@ void TestTypePagesSecond::userWidget()
     QFETCH(QString, header);
     QFETCH(bool, classTaken);
     QFETCH(bool, headerTaken);
-    auto w = make(&frame, User);
+    auto w = Make(&frame, User);
     auto* user = static_cast<DlgUser*>(w.get());
     user->SetUserClassName("OldView");
     user->SetUserClassHeader("old.h");
@@ -598,7 +586,7 @@ void TestTypePagesSecond::userWidget()
 void TestTypePagesSecond::numbersRefused()
 {
     ScriptedPrompt prompt;
-    auto bar = make(&frame, ScrollBar);
+    auto bar = Make(&frame, ScrollBar);
     {
         Pages p(bar.get(), &host);
         for (const char* name : {"LineEdit_1", "LineEdit_2", "LineEdit_3", "LineEdit_4", "LineEdit_5"})
@@ -609,7 +597,7 @@ void TestTypePagesSecond::numbersRefused()
         QCOMPARE(prompt.requests.size(), 5);
         qDeleteAll(p.pages);
     }
-    auto spin = make(&frame, SpinBox);
+    auto spin = Make(&frame, SpinBox);
     {
         Pages p(spin.get(), &host);
         setText(p.page("SpinBox"), "LineEdit_9", "");
@@ -620,7 +608,7 @@ void TestTypePagesSecond::numbersRefused()
         QCOMPARE(prompt.requests.size(), 6);
         qDeleteAll(p.pages);
     }
-    auto progress = make(&frame, ProgressBar);
+    auto progress = Make(&frame, ProgressBar);
     {
         Pages p(progress.get(), &host);
         setText(p.page("ProgressBar"), "LineEdit_2", "12abc");
@@ -683,7 +671,7 @@ void TestTypePagesSecond::inputChecks()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    auto w = make(&frame, type);
+    auto w = Make(&frame, type);
     if (type == User)
         static_cast<DlgUser*>(w.get())->SetUserClassName("Dial");
     Pages p(w.get(), &host);
@@ -704,7 +692,7 @@ void TestTypePagesSecond::inputChecks()
 void TestTypePagesSecond::untouchedPagesAccept()
 {
     for (int type = 0; type < WidgetTypeCount; ++type) {
-        auto w = make(&frame, type);
+        auto w = Make(&frame, type);
         if (type == User)
             static_cast<DlgUser*>(w.get())->SetUserClassName("Dial");
         Pages p(w.get(), &host);

@@ -1,7 +1,7 @@
 // Batch mode reads documents into the model alone (no editing window, no
 // live widget, nothing listed) and generates exactly what an editing
 // window's dialog generates.
-#include "../codegen/codegentest.h"
+#include "codegentest.h"
 #include "testsupport.h"
 
 #include "documents/dialog.h"

@@ -35,7 +35,12 @@ private slots:
     {
         QFETCH(int, pointSize);
         QFETCH(QString, form);
-        const QFont old = QApplication::font();
+        // The application's font comes back however the test ends.
+        const struct FontBack
+        {
+            const QFont font = QApplication::font();
+            ~FontBack() { QApplication::setFont(font); }
+        } fontBack;
         QFont font(QStringLiteral("helvetica"), pointSize);
         font.setStyleHint(QFont::Helvetica);
         QApplication::setFont(font);
@@ -69,7 +74,6 @@ private slots:
                 QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(what));
             }
         }
-        QApplication::setFont(old);
     }
 };
 

@@ -41,6 +41,8 @@ void TestTransferFile::placement_data()
     QTest::newRow("WENDLET empty") << true << QByteArray("/var/tmp") << true << QByteArray() << "/tmp";
     QTest::newRow("WENDLET names a directory")
         << true << QByteArray("/var/tmp") << true << QByteArray("<dir>") << "<dir>";
+    QTest::newRow("TMPDIR unset, WENDLET names a directory")
+        << false << QByteArray() << true << QByteArray("<dir>") << "<dir>";
     QTest::newRow("TMPDIR empty") << true << QByteArray() << true << QByteArray("<dir>") << "<dir>";
 }
 
@@ -62,6 +64,13 @@ void TestTransferFile::placement()
     else
         unsetenv("WENDLET");
 
+    // The shared /tmp is left alone: there the directory is only named.
+    if (directory == QLatin1String("/tmp")) {
+        QCOMPARE(TransferFile::Directory(), QByteArray("/tmp"));
+        unsetenv("WENDLET");
+        unsetenv("TMPDIR");
+        return;
+    }
     const QString name = TransferFile::Create();
     QVERIFY(!name.isEmpty());
     const QFileInfo info(name);

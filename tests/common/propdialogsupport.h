@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../editor/editorsupport.h"
+#include "editorsupport.h"
 #include "scriptedprompt.h"
 
 #include "properties/propertysetup.h"

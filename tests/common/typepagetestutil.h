@@ -3,11 +3,12 @@
 // Helpers shared by the tests of the widget type pages: the pages of a widget
 // made as the property dialog makes them, and applied in its order.
 
-#include "../widgets/widgettestutil.h"
+#include "widgettestutil.h"
 
 #include "properties/propertypages.h"
 #include "properties/propertysetup.h"
 #include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace TypePageTest {
 
@@ -80,6 +83,29 @@ struct Pages
         }
     }
 };
+
+// A widget of that type on frame, made as the editor makes it.
+inline std::unique_ptr<DlgWidget> Make(QWidget* frame, int type)
+{
+    return std::unique_ptr<DlgWidget>(CreateDlgWidget(frame, type));
+}
+
+// The pages a widget of that type gets, with their titles and object names,
+// each made on host, as the property dialog puts them in its tabs.
+inline void CheckTabSet(QWidget* frame, QWidget* host, int type, const QStringList& titles,
+                        const QStringList& names)
+{
+    auto w = Make(frame, type);
+    Pages p(w.get(), host);
+    QCOMPARE(p.titles, titles);
+    QStringList objectNames;
+    for (QWidget* page : p.pages) {
+        objectNames << page->objectName();
+        QCOMPARE(page->parentWidget(), host);
+    }
+    QCOMPARE(objectNames, names);
+    qDeleteAll(p.pages);
+}
 
 template <class T> T* Child(QWidget* page, const char* name)
 {
