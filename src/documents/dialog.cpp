@@ -149,17 +149,13 @@ bool Dialog::ReadFile()
     const bool whole = parser->Parse();
     encoding = parser->Encoding();
     WidgetSet->EndRestore();
-    if (!WidgetSet->RestoredCompletely()) {
-        unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
-                     WidgetSet->StoppedAtType() + QStringLiteral(" on");
-        unreadFile = fileName;
-    } else if (!whole) {
-        unreadPart = QStringLiteral("the lines from line %1 on").arg(parser->LineNumber());
-        unreadFile = fileName;
-    } else {
-        unreadPart.clear();
-        unreadFile.clear();
-    }
+    if (!WidgetSet->RestoredCompletely())
+        NoteReadInPart(QStringLiteral("the widgets from the unknown widget type ") +
+                       WidgetSet->StoppedAtType() + QStringLiteral(" on"));
+    else if (!whole)
+        NoteReadInPart(QStringLiteral("the lines from line %1 on").arg(parser->LineNumber()));
+    else
+        NoteReadWhole();
     delete parser;
     parser = nullptr;
     // The frame takes its restored size once the pending layout events are done.
@@ -171,7 +167,7 @@ bool Dialog::ReadFile()
 
 bool Dialog::LoadedCompletely() const
 {
-    return unreadPart.isEmpty();
+    return UnreadPart().isEmpty();
 }
 
 void Dialog::RestoreDialog(QString& key, QString& value)
@@ -286,18 +282,8 @@ bool Dialog::Save()
         return false;
     }
 
-    // The file holds more than the editor shows: replacing it loses that.
-    if (!unreadPart.isEmpty() && SameFile(fileName, unreadFile)) {
-        const int answer = Prompt::question(
-            nullptr, QStringLiteral("Warning"),
-            QStringLiteral("The dialog file ") + fileName + QStringLiteral(" was read only in part: ") +
-                unreadPart +
-                QStringLiteral(" were not read.\nSaving now replaces the file with the dialog shown in the "
-                               "editor, and what was not read is lost."),
-            {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, 1, fileName);
-        if (answer != 0)
-            return false;
-    }
+    if (!MayReplaceUnreadFile(QStringLiteral("dialog"), QStringLiteral("the dialog shown in the editor")))
+        return false;
 
     // Where memory runs out the write fails, and the old file stays.
     bool outOfMemory = false;
@@ -322,8 +308,7 @@ bool Dialog::Save()
         return false;
     }
     // The file now holds what the document shows, whatever its name.
-    unreadPart.clear();
-    unreadFile.clear();
+    NoteReadWhole();
     encoding = written;
     status = StatusSaved;
     emit Saved(this);
@@ -334,12 +319,12 @@ bool Dialog::Save()
 // chosen file could not be written.
 bool Dialog::Generate(bool force)
 {
-    if (!unreadPart.isEmpty() && Prompt::isBatchMode()) {
+    if (!UnreadPart().isEmpty() && Prompt::isBatchMode()) {
         // The editor would show the dialog without them; a batch run must
         // not write code that lacks them over good generated files.
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Nothing generated: ") + fileName +
-                             QStringLiteral(" was read only in part (") + unreadPart +
+                             QStringLiteral(" was read only in part (") + UnreadPart() +
                              QStringLiteral(" were not read), so its generated files are kept as they are."),
                          fileName);
         return false;

@@ -87,11 +87,6 @@ private:
 
     DialogWnd* window = nullptr; // none in batch mode
 
-    // What the last read left out of its file, as a phrase ("the widgets
-    // from ... on"), and that file; empty while the file holds what the
-    // document shows. Saving over that file asks first.
-    QString unreadPart;
-    QString unreadFile;
     // How the file was read, and is saved.
     FileEncoding::Kind encoding = FileEncoding::Utf8;
 

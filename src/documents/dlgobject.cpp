@@ -225,3 +225,30 @@ QString DlgObject::GetExtension(int type)
     }
     return extensions.value(type);
 }
+
+void DlgObject::NoteReadInPart(const QString& part)
+{
+    unreadPart = part;
+    unreadFile = fileName;
+}
+
+void DlgObject::NoteReadWhole()
+{
+    unreadPart.clear();
+    unreadFile.clear();
+}
+
+bool DlgObject::MayReplaceUnreadFile(const QString& kind, const QString& shown)
+{
+    // The file holds more than the document shows: replacing it loses that.
+    if (unreadPart.isEmpty() || !SameFile(fileName, unreadFile))
+        return true;
+    const int answer =
+        Prompt::question(nullptr, QStringLiteral("Warning"),
+                         QStringLiteral("The ") + kind + QStringLiteral(" file ") + fileName +
+                             QStringLiteral(" was read only in part: ") + unreadPart +
+                             QStringLiteral(" were not read.\nSaving now replaces the file with ") + shown +
+                             QStringLiteral(", and what was not read is lost."),
+                         {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, 1, fileName);
+    return answer == 0;
+}

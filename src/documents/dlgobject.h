@@ -103,6 +103,16 @@ protected:
     // Builds the four context menus of a dialog or pixmap document.
     void BuildMenus();
 
+    // What the last read left out of the file, as a phrase ("the lines from
+    // line 7 on"); empty while the file holds what the document shows.
+    void NoteReadInPart(const QString& part);
+    void NoteReadWhole();
+    const QString& UnreadPart() const { return unreadPart; }
+    // Before the document replaces the file it was read from only in part:
+    // whether the user lets it ("Replace"). The question names the file as
+    // the kind's ("dialog") and what replaces it ("the dialog shown in the editor").
+    bool MayReplaceUnreadFile(const QString& kind, const QString& shown);
+
     ProjectWnd* owner;
     DlgParser* parser = nullptr; // set only while a file is read
     QList<Project*> projects;    // not owned, in joining order, each once
@@ -115,6 +125,8 @@ protected:
     int status = StatusNone;
 
 private:
+    QString unreadPart;
+    QString unreadFile; // the file unreadPart is about
     mutable QString keptKey;
     mutable QString keptKeyName; // the file name keptKey belongs to
 };

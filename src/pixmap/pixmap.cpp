@@ -143,7 +143,10 @@ bool Pixmap::Load()
     // as if it had been (a project keeps such a member's file).
     const bool read = parser->IsOk();
     connect(parser, &DlgParser::PixmapKeyValue, this, &Pixmap::RestorePixmap);
-    parser->Parse();
+    if (parser->Parse())
+        NoteReadWhole();
+    else
+        NoteReadInPart(QStringLiteral("the lines from line %1 on").arg(parser->LineNumber()));
     encoding = parser->Encoding();
     delete parser;
     parser = nullptr;
@@ -208,6 +211,8 @@ void Pixmap::ReportWriteFailure(const QString& file, const QString& reason)
 
 bool Pixmap::Save()
 {
+    if (!MayReplaceUnreadFile(QStringLiteral("pixmap"), QStringLiteral("the pixmap shown in the editor")))
+        return false;
     if (imageFileName.isEmpty() && !ChooseImageFileName())
         return false;
 
@@ -284,6 +289,7 @@ bool Pixmap::Save()
         return false;
     }
     encoding = fileEncoding;
+    NoteReadWhole();
     status = StatusSaved;
     emit Saved(this);
     return true;
@@ -310,6 +316,15 @@ bool Pixmap::Generate(bool force)
         Prompt::critical(nullptr, QStringLiteral("Error..."),
                          QStringLiteral("Nothing generated: the image ") + imageFileName +
                              QStringLiteral(" could not be loaded"),
+                         fileName);
+        return false;
+    }
+    if (!UnreadPart().isEmpty() && Prompt::isBatchMode()) {
+        // Its names may be among what was not read.
+        Prompt::critical(nullptr, QStringLiteral("Error..."),
+                         QStringLiteral("Nothing generated: ") + fileName +
+                             QStringLiteral(" was read only in part (") + UnreadPart() +
+                             QStringLiteral(" were not read), so its generated files are kept as they are."),
                          fileName);
         return false;
     }

@@ -27,7 +27,7 @@ public:
     void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
     // False when the image the file names could not be loaded (batch
     // generation then fails rather than write the data of an empty image).
-    bool LoadedCompletely() const override { return !imageLoadFailed; }
+    bool LoadedCompletely() const override { return !imageLoadFailed && UnreadPart().isEmpty(); }
 
     // Null in batch mode.
     PixmapWnd* GetWindow() const { return pixmapWnd; }

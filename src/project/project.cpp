@@ -97,7 +97,10 @@ bool Project::Load()
         return false;
     }
     connect(parser, &DlgParser::ProjectKeyValue, this, &Project::RestoreProject);
-    parser->Parse();
+    if (parser->Parse())
+        NoteReadWhole();
+    else
+        NoteReadInPart(QStringLiteral("the lines from line %1 on").arg(parser->LineNumber()));
     encoding = parser->Encoding();
     delete parser;
     parser = nullptr;
@@ -119,6 +122,8 @@ bool Project::Load()
 
 bool Project::LoadedCompletely() const
 {
+    if (!UnreadPart().isEmpty())
+        return false;
     for (const KeptLine& line : keptLines)
         if (!line.failure.isEmpty())
             return false;
@@ -148,6 +153,9 @@ bool Project::Save()
                          fileName);
         return false;
     }
+    if (!MayReplaceUnreadFile(QStringLiteral("project"),
+                              QStringLiteral("the project and the members it lists now")))
+        return false;
 
     QString text =
         QStringLiteral("Wendlet:v1.2:Project:\nProject {\nName {") + projectName + QStringLiteral("}\n");
@@ -181,6 +189,7 @@ bool Project::Save()
         return false;
     }
     encoding = fileEncoding;
+    NoteReadWhole();
     // A member whose file could not be read keeps that file; the others
     // report their own failures, and the project names them all once more.
     // The project file itself was written, so the project counts as saved.
@@ -242,6 +251,12 @@ bool Project::Generate(bool force)
 
     // A tmake project file without a member's files would be kept by every
     // later run, and its Makefile would never build them.
+    if (!UnreadPart().isEmpty()) {
+        GenerationMessage(fileName + QStringLiteral(" was read only in part (") + UnreadPart() +
+                          QStringLiteral(" were not read), so no tmake project file was written and tmake "
+                                         "was not run."));
+        return false;
+    }
     if (membersFailed) {
         GenerationMessage(QStringLiteral("Not every member of the project was generated, so no tmake project "
                                          "file was written and tmake was not run:\n") +

@@ -1,4 +1,5 @@
 #include "documents/dialog.h"
+#include "documents/dlgobject.h"
 #include "documents/dlgparser.h"
 #include "editor/dialogwnd.h"
 #include "editor/widgetlayout.h"
@@ -123,6 +124,52 @@ private slots:
                              line +
                              " on were not read.\nSaving now replaces the file with the dialog shown in the "
                              "editor, and what was not read is lost."});
+        QCOMPARE(TestSupport::readFile(file), text);
+    }
+
+    // A project or pixmap file read short counts as read in part, as a
+    // dialog file does: saving over it asks first, and a batch run fails.
+    void otherDocumentsReadInPart_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("project") << "Wendlet:v1.2:Project:\nProject {\nName {" + QByteArray(64 * MiB, 'x') +
+                                        "}\nDialog {a.dlg}\n}\n"
+                                 << "project";
+        QTest::newRow("pixmap") << "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {" +
+                                       QByteArray(64 * MiB, 'x') + ".bmp}\n}\n"
+                                << "pixmap";
+    }
+
+    void otherDocumentsReadInPart()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, kind);
+        const QString file = dir.filePath("short." + QString(kind == "project" ? "prj" : "pix"));
+        QVERIFY(TestSupport::writeFile(file, text));
+        ScriptedPrompt prompt;
+        ProjectWnd window;
+        DlgObject* document = nullptr;
+        {
+            const MemoryLimit::Scope limit(64 * MiB); // the name would take 128 MiB
+            document = window.OpenObject(file, nullptr);
+        }
+        QVERIFY(document);
+        QCOMPARE(prompt.messageTexts().value(0), "Couldn't read " + file +
+                                                     " to its end: there is not enough memory. The lines "
+                                                     "from line 3 on were not read.");
+        QVERIFY(!document->LoadedCompletely());
+        prompt.requests.clear();
+        prompt.buttonAnswers << 1; // Cancel
+        QVERIFY(!document->Save());
+        QCOMPARE(
+            prompt.messageTexts().value(0),
+            "The " + kind + " file " + file +
+                " was read only in part: the lines from line 3 on were not read.\nSaving now replaces the "
+                "file with " +
+                (kind == "project" ? "the project and the members it lists now"
+                                   : "the pixmap shown in the editor") +
+                ", and what was not read is lost.");
         QCOMPARE(TestSupport::readFile(file), text);
     }
 
