@@ -295,18 +295,38 @@ bool Pixmap::Save()
     return true;
 }
 
-void Pixmap::DeriveNames()
+namespace {
+
+// The part after the last "/" (the whole name when there is none), cut
+// before its first "." unless that is its first character.
+QString derivedBase(const QString& imageFileName)
 {
-    // The part after the last "/" (the whole name when there is none), cut
-    // before its first "." unless that is its first character.
     QString base = imageFileName.mid(imageFileName.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = base.indexOf(QLatin1Char('.'));
     if (dot > 0)
         base.truncate(dot);
+    return base;
+}
+
+} // namespace
+
+void Pixmap::DeriveNames()
+{
+    const QString base = derivedBase(imageFileName);
     headerName = base + QStringLiteral(".h");
     sourceName = base + QStringLiteral(".cpp");
     varName = identifier(base) + QStringLiteral("_data");
     varLengthName = identifier(base) + QStringLiteral("_len");
+}
+
+void Pixmap::GetGeneratedFileNames(QStringList& sources, QStringList& headers)
+{
+    DlgObject::GetGeneratedFileNames(sources, headers);
+    if (sourceName.isEmpty()) {
+        const QString base = derivedBase(imageFileName);
+        headers = {base + QStringLiteral(".h")};
+        sources = {base + QStringLiteral(".cpp")};
+    }
 }
 
 bool Pixmap::Generate(bool force)

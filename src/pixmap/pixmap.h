@@ -25,6 +25,9 @@ public:
     int Type() const override { return 2; }
     void SetName(const QString& name, bool changed) override;
     void GetGeneratedFiles(QString& sources, QString& headers, QString& mocHeaders) override;
+    // The names generation will write: those not chosen yet are derived
+    // from the image's name, as batch generation derives them.
+    void GetGeneratedFileNames(QStringList& sources, QStringList& headers) override;
     // False when the image the file names could not be loaded (batch
     // generation then fails rather than write the data of an empty image).
     bool LoadedCompletely() const override { return !imageLoadFailed && UnreadPart().isEmpty(); }

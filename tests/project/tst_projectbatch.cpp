@@ -39,6 +39,7 @@ private slots:
     void failedTmakeFailsTheRun();
     void unquotableNameFailsTheRun_data();
     void unquotableNameFailsTheRun();
+    void unquotableDerivedNameFailsTheRun();
     void memberFileThatIsAFifo();
     void interruptedRunIsRedone_data();
     void interruptedRunIsRedone();
@@ -217,6 +218,31 @@ void TestProjectBatch::unquotableNameFailsTheRun()
                      "demo.pro was not written: " +
                          problems + "\n");
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"d.dlg", "demo.prj"}));
+}
+
+// A bitmap never generated gets its names from its image's name when it
+// generates: they are checked with the others, before any file is written.
+void TestProjectBatch::unquotableDerivedNameFailsTheRun()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("demo.prj")),
+                                   "Wendlet:v1.2:Project:\nProject {\nName {demo}\nDialog {d.dlg}\n"
+                                   "Pixmap {logo.pix}\n}\n"));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("d.dlg")), dialogFile));
+    QVERIFY(writeBitmapMember(folder));
+    QVERIFY(QFile::rename(folder.filePath(QStringLiteral("logo.bmp")),
+                          folder.filePath(QStringLiteral("a b.bmp"))));
+    QVERIFY(TestSupport::writeFile(folder.filePath(QStringLiteral("logo.pix")),
+                                   "Wendlet:v1.2:Pixmap:\nPixmap {\n\tFilename {a b.bmp}\n}\n"));
+    QString errors;
+    QCOMPARE(run(dir.path(), {"-g", "demo.prj"}, &errors), 1);
+    QCOMPARE(errors,
+             QStringLiteral("demo.prj: These names would not reach tmake as they are, so nothing was "
+                            "generated and demo.pro was not written: a b.h: it holds a blank a b.cpp: "
+                            "it holds a blank\n"));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"a b.bmp", "d.dlg", "demo.prj", "logo.pix"}));
 }
 
 // qmake would wait for ever on a FIFO named as a member's file: the run
