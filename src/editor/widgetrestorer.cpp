@@ -225,12 +225,7 @@ void WidgetRestorer::NoteReadPair(const QString& key, const QString& value)
     if (key == QLatin1String("Rect") || key == QLatin1String("Name") || key == QLatin1String("Variable") ||
         key == QLatin1String("Signal"))
         return;
-    // Each text after its length, so that no two lists of pairs run together.
-    for (const QString* text : {&key, &value}) {
-        readLook += QChar(char16_t(text->size() & 0xffff));
-        readLook += QChar(char16_t(text->size() >> 16));
-        readLook += *text;
-    }
+    DlgWidget::AppendReadPair(readLook, key, value);
 }
 
 void WidgetRestorer::NumberReadLook()
@@ -238,16 +233,15 @@ void WidgetRestorer::NumberReadLook()
     // Beyond this many characters of different keys the numbers would cost
     // more memory than they save work; the widgets after that go without one.
     constexpr qsizetype maxKept = 1 << 20;
-    int number = -1;
     const auto found = readLooks.constFind(readLook);
     if (found != readLooks.constEnd()) {
-        number = *found;
+        restoring->SetReadLook(found.value(), found.key());
     } else if (readLooksKept + readLook.size() <= maxKept) {
-        number = int(readLooks.size());
-        readLooks.insert(QString(readLook.constData(), readLook.size()), number);
+        const QString kept(readLook.constData(), readLook.size());
+        readLooks.insert(kept, int(readLooks.size()));
         readLooksKept += readLook.size();
+        restoring->SetReadLook(int(readLooks.size()) - 1, kept);
     }
-    restoring->SetReadLook(number);
     readLook.truncate(0);
 }
 
