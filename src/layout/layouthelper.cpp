@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QSet>
 #include <QTextStream>
 #include <QTreeWidget>
 
@@ -92,11 +93,38 @@ void LayoutHelper::LayOutOn(QWidget* surface)
     SetDialogWidget(surface);
     if (!standIns)
         standIns = std::make_unique<StandIns>(surface);
-    MakeLiveWidgets(GetRootItem(), surface);
+    // A menu bar a layout holds is made live wherever it is met first, so
+    // one a layout also places never stands in for itself.
+    QSet<const DlgWidget*> menus;
+    CollectMenus(GetRootItem(), menus);
+    MakeLiveWidgets(GetRootItem(), surface, menus);
     UpdateLayout();
 }
 
-void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
+namespace {
+
+DlgWidget* menuOf(const LayoutItem* item)
+{
+    if (item->GetType() == Box_Layout)
+        return static_cast<const BoxLayoutItem*>(item)->GetMenu();
+    if (item->GetType() == Grid_Layout)
+        return static_cast<const GridLayoutItem*>(item)->GetMenu();
+    return nullptr;
+}
+
+} // namespace
+
+void LayoutHelper::CollectMenus(const LayoutItem* item, QSet<const DlgWidget*>& menus)
+{
+    if (!item)
+        return;
+    if (const DlgWidget* menu = menuOf(item))
+        menus.insert(menu);
+    for (int i = 0; i < item->childCount(); ++i)
+        CollectMenus(item->ChildItem(i), menus);
+}
+
+void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface, const QSet<const DlgWidget*>& menus)
 {
     if (!item)
         return;
@@ -105,16 +133,15 @@ void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
         auto* placing = static_cast<LayoutWidgetItem*>(item);
         widget = placing->GetWidget();
         // A widget holding no layout measures as any widget like it.
-        if (widget && !widget->GetWidget() && item->childCount() == 0) {
+        if (widget && !widget->GetWidget() && item->childCount() == 0 && !menus.contains(widget)) {
             if (auto place = standIns->PlaceFor(widget, item->GetParentWidget(true))) {
                 placing->SetStandIn(std::move(place));
                 return;
             }
         }
-    } else if (item->GetType() == Box_Layout)
-        widget = static_cast<BoxLayoutItem*>(item)->GetMenu();
-    else if (item->GetType() == Grid_Layout)
-        widget = static_cast<GridLayoutItem*>(item)->GetMenu();
+    } else {
+        widget = menuOf(item);
+    }
     if (widget) {
         widget->CreateLiveView(surface);
         if (QWidget* live = widget->GetWidget()) {
@@ -127,7 +154,7 @@ void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
         }
     }
     for (int i = 0; i < item->childCount(); ++i)
-        MakeLiveWidgets(item->ChildItem(i), surface);
+        MakeLiveWidgets(item->ChildItem(i), surface, menus);
 }
 
 void LayoutHelper::TakeLayoutGeometry()

@@ -83,6 +83,10 @@ private slots:
         // block's unnamed one, which a layout places.
         QTest::newRow("unnamed in two blocks")
             << "twounnamed" << QByteArray("= new QPushButton( this, \"PushButton_2\" );\n");
+        // A menu bar that a container's layout places, named as the menu bar
+        // of a box inside that layout, stays in the container.
+        QTest::newRow("menu bar placed and named")
+            << "menuinside" << QByteArray("paneforge_Bar = new QMenuBar( paneforge_Holder, \"Bar\" );\n");
     }
     void placesWidgetsAlikeAsTheEditor()
     {
