@@ -11,6 +11,8 @@
 #include "layout/layoutwidgetitem.h"
 #include "layout/nolayoutitem.h"
 #include "shell/icontable.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QHash>
 #include <QIcon>
@@ -133,6 +135,20 @@ LayoutItem* LayoutItem::RestoreChild(int type, const QString& path)
     return CreateLayoutItem(type, item);
 }
 
+bool LayoutItem::RestoreMenu(DlgWidget* widget, DlgWidget*& menu) const
+{
+    if (!widget || widget->GetType() != MenuBar)
+        return false;
+    // Qt would put the menu bar inside itself, and search for its window for ever.
+    if (LayoutItemIsInside(this, widget)) {
+        std::fprintf(stderr, "The menu bar %s cannot be the menu bar of a layout inside it\n",
+                     widget->GetName().toLocal8Bit().constData());
+        return true;
+    }
+    menu = widget;
+    return true;
+}
+
 void LayoutItem::GenerateTopLayout(QTextStream&, const QString&, const QString&) {}
 
 void LayoutItem::GenerateInBox(QTextStream&, const QString&, const QString&, const QString&) {}
@@ -242,6 +258,36 @@ bool LayoutItemCanContain(int type, const LayoutItem* parent)
     default:
         return false;
     }
+}
+
+bool LayoutItemIsInside(const LayoutItem* item, const DlgWidget* widget)
+{
+    for (; item && widget; item = item->ParentItem())
+        if (item->GetType() == Layout_Widget &&
+            static_cast<const LayoutWidgetItem*>(item)->GetWidget() == widget)
+            return true;
+    return false;
+}
+
+bool LayoutItemHasMenu(const LayoutItem* item, const DlgWidget* widget)
+{
+    if (!item || !widget)
+        return false;
+    // Walked without recursion: a tree may be as deep as a file may nest it.
+    QList<const LayoutItem*> pending{item};
+    while (!pending.isEmpty()) {
+        const LayoutItem* next = pending.takeLast();
+        const DlgWidget* menu = nullptr;
+        if (next->GetType() == Box_Layout)
+            menu = static_cast<const BoxLayoutItem*>(next)->GetMenu();
+        else if (next->GetType() == Grid_Layout)
+            menu = static_cast<const GridLayoutItem*>(next)->GetMenu();
+        if (menu == widget)
+            return true;
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.append(next->ChildItem(i));
+    }
+    return false;
 }
 
 QString LayoutVariable(const QString& path)

@@ -72,6 +72,10 @@ public:
     static QIcon ItemIcon(int index);
 
 protected:
+    // A "Menu" pair of a box or grid layout: a menu-bar widget becomes menu,
+    // unless the layout lies inside it, which is reported and refused. False
+    // when widget is no menu bar.
+    bool RestoreMenu(DlgWidget* widget, DlgWidget*& menu) const;
     void SaveHeader(QTextStream& stream, const QString& path) const;
     void SaveChildren(QTextStream& stream, const QString& path) const;
     void SetDisplay(const QString& text, int icon);
@@ -91,6 +95,12 @@ LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view);
 LayoutItem* LastChildItem(QTreeWidgetItem* item);
 // Whether an item of type may be placed in parent (the shapes the layout code relies on).
 bool LayoutItemCanContain(int type, const LayoutItem* parent);
+// Whether the layout of item lies inside widget: a Layout_Widget item at or
+// above item holds it. Such a widget cannot be the layout's menu bar, which
+// the layout would put inside itself.
+bool LayoutItemIsInside(const LayoutItem* item, const DlgWidget* widget);
+// Whether item or an item below it has widget as the menu bar of its layout.
+bool LayoutItemHasMenu(const LayoutItem* item, const DlgWidget* widget);
 // The layout variable of generated code for a path in the "_" form.
 QString LayoutVariable(const QString& path);
 // The generated text of a layout name: NULL, or the name as a string literal.

@@ -99,6 +99,29 @@ private slots:
         QVERIFY(source.contains(creation));
     }
 
+    // A menu bar whose own layout names it as the menu bar of a box inside
+    // would be put inside itself: the reader refuses that one pair, says so
+    // and reads the rest, in the editor as with -g, which ends in time.
+    void menuBarAroundItsLayout()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::writeFile(dir.filePath("menucycle.dlg"),
+                                       TestSupport::readFile(TestSupport::fixture("layout/menucycle.dlg"))));
+        TestSupport::BatchOptions options;
+        options.timeout = 20000;
+        const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "menucycle.dlg"}, options);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+
+        QByteArray source;
+        generateAsInEditor("menucycle", {"The menu bar Bar cannot be the menu bar of a layout inside it"},
+                           source);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!source.contains("setMenuBar"));
+        QVERIFY(source.contains("\tpaneforge_layout_1_1_1->addWidget( paneforge_Inside, 1, 0 );\n"));
+    }
+
     void generatesLayouts()
     {
         QTemporaryDir dir;
