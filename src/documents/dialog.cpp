@@ -138,8 +138,7 @@ bool Dialog::ReadFile()
         unreadPart.clear();
         unreadFile.clear();
     } else {
-        unreadPart = QStringLiteral("the widgets from the unknown widget type ") +
-                     WidgetSet->StoppedAtType() + QStringLiteral(" on");
+        unreadPart = WidgetSet->UnreadPart();
         unreadFile = fileName;
     }
     delete parser;

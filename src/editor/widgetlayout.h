@@ -93,8 +93,10 @@ public:
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
     bool RestoredCompletely() const { return restorer.RestoredCompletely(); }
-    // The widget type at which the last restore stopped; empty when it did not.
-    const QString& StoppedAtType() const { return restorer.StoppedAtType(); }
+    // What the last restore did not read; empty when it read everything.
+    const QString& UnreadPart() const { return restorer.UnreadPart(); }
+    // Reading the file stops at the current block (see WidgetRestorer::StopReading).
+    void StopReading(const QString& unread, const QString& message) { restorer.StopReading(unread, message); }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);

@@ -38,7 +38,7 @@ void WidgetRestorer::Begin(DlgParser* newParser)
         return;
     parser = newParser;
     restoreStopped = false;
-    stoppedAtType.clear();
+    unreadPart.clear();
     LayoutHelper* layout = &set.GetLayoutHelper();
     QObject::connect(parser, &DlgParser::NewWidget, &set, &WidgetLayout::RestoreNewWidget);
     QObject::connect(parser, &DlgParser::WidgetKeyValue, &set, &WidgetLayout::RestoreWidgetKeyValue);
@@ -149,17 +149,10 @@ void WidgetRestorer::NewWidget(QString& type)
     if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
-        if (parser) {
-            // Reading stops here; say so rather than leave the dialog silently cut short.
-            const QString file = parser->FileInfo().filePath();
-            parser->StopParsing();
-            restoreStopped = true;
-            stoppedAtType = type;
-            Prompt::warning(nullptr, QStringLiteral("Warning"),
-                            QStringLiteral("Unknown widget type ") + type +
-                                QStringLiteral(": the widgets from there on were not read."),
-                            file);
-        }
+        StopReading(QStringLiteral("the widgets from the unknown widget type ") + type +
+                        QStringLiteral(" on"),
+                    QStringLiteral("Unknown widget type ") + type +
+                        QStringLiteral(": the widgets from there on were not read."));
         return;
     }
     // Every widget has its entry from the start, so that no later block can take its name.
@@ -167,6 +160,18 @@ void WidgetRestorer::NewWidget(QString& type)
     FollowLayoutStatus(widget);
     if (frame && widget->GetWidget())
         set.Watch(widget->GetWidget());
+}
+
+void WidgetRestorer::StopReading(const QString& unread, const QString& message)
+{
+    if (!parser)
+        return;
+    // Reading stops here; say so rather than leave the dialog silently cut short.
+    const QString file = parser->FileInfo().filePath();
+    parser->StopParsing();
+    restoreStopped = true;
+    unreadPart = unread;
+    Prompt::warning(nullptr, QStringLiteral("Warning"), message, file);
 }
 
 void WidgetRestorer::WidgetKeyValue(QString& key, QString& value)

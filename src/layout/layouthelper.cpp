@@ -268,6 +268,17 @@ void LayoutHelper::GenerateLayout(QTextStream& stream)
 
 void LayoutHelper::RestoreNewLayoutItem(QString& header)
 {
+    // A deeper tree would overflow the stack of the code that walks it (the
+    // points of the path, the only ones in a header, count its levels).
+    if (header.count(QLatin1Char('.')) >= MaxLayoutDepth) {
+        restoreItem = nullptr;
+        const QString depth = QString::number(MaxLayoutDepth);
+        owner->StopReading(QStringLiteral("the layout items from the one nested more than ") + depth +
+                               QStringLiteral(" levels deep on"),
+                           QStringLiteral("A layout item is nested more than ") + depth +
+                               QStringLiteral(" levels deep: the layout items from there on were not read."));
+        return;
+    }
     restoring = true;
     const int dash = header.indexOf(QLatin1Char('-'));
     const QString name = dash < 0 ? header : header.left(dash);

@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -236,9 +237,32 @@ LayoutItem* LastChildItem(QTreeWidgetItem* item)
     return static_cast<LayoutItem*>(item->child(item->childCount() - 1));
 }
 
+int LayoutItemDepth(const LayoutItem* item)
+{
+    int depth = 0;
+    for (; item; item = item->ParentItem())
+        ++depth;
+    return depth;
+}
+
+int LayoutItemHeight(const LayoutItem* item)
+{
+    if (!item)
+        return 0;
+    int height = 0;
+    QList<std::pair<const LayoutItem*, int>> pending{{item, 1}};
+    while (!pending.isEmpty()) {
+        const auto [next, level] = pending.takeLast();
+        height = std::max(height, level);
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.append({next->ChildItem(i), level + 1});
+    }
+    return height;
+}
+
 bool LayoutItemCanContain(int type, const LayoutItem* parent)
 {
-    if (!parent)
+    if (!parent || LayoutItemDepth(parent) >= MaxLayoutDepth)
         return false;
     const int parentType = parent->GetType();
     switch (type) {

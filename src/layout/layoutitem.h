@@ -14,6 +14,12 @@ class QTreeWidget;
 class QWidget;
 class WidgetLayout;
 
+// The deepest nesting of layout items a dialog may hold, the top item at
+// depth 1: far beyond any real dialog, and within what the code that walks
+// the tree (Qt's layouts, views and widgets among it) handles on the
+// default stack.
+constexpr int MaxLayoutDepth = 1000;
+
 // The item types of a layout tree; the numbers are stored in every item.
 enum LayoutItemType {
     No_Layout = 0,
@@ -93,8 +99,13 @@ LayoutItem* CreateLayoutItem(int type, LayoutItem* parent);
 // A new top item of view, or one without a view; none for an unknown type.
 LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view);
 LayoutItem* LastChildItem(QTreeWidgetItem* item);
-// Whether an item of type may be placed in parent (the shapes the layout code relies on).
+// Whether an item of type may be placed in parent (the shapes the layout
+// code relies on, no deeper than MaxLayoutDepth).
 bool LayoutItemCanContain(int type, const LayoutItem* parent);
+// The depth of item in its tree, the top item at 1.
+int LayoutItemDepth(const LayoutItem* item);
+// The number of levels of item and the items below it, 1 for a leaf.
+int LayoutItemHeight(const LayoutItem* item);
 // Whether the layout of item lies inside widget: a Layout_Widget item at or
 // above item holds it. Such a widget cannot be the layout's menu bar, which
 // the layout would put inside itself.

@@ -294,7 +294,8 @@ bool LayoutWnd::MoveEnabled(int move) const
         const DlgWidget* holder = before && before->GetType() == Layout_Widget
                                       ? static_cast<LayoutWidgetItem*>(before)->GetWidget()
                                       : nullptr;
-        return index > 0 && CanContain(c->GetType(), before) && !LayoutItemHasMenu(c, holder);
+        return index > 0 && CanContain(c->GetType(), before) && !LayoutItemHasMenu(c, holder) &&
+               LayoutItemDepth(before) + LayoutItemHeight(c) <= MaxLayoutDepth;
     }
     default:
         return false;
