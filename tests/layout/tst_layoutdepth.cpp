@@ -55,7 +55,8 @@ class TestLayoutDepth : public QObject
     {
         return ("Wendlet:v1.2:Dialog:\nDialog {\n\tClassHeader {deep.h}\n\tClassSource {deep.cpp}\n"
                 "\tClassName {Deep}\n\tDataHeader {deepdata.h}\n\tDataSource {deepdata.cpp}\n"
-                "\tDataName {DeepData}\n\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowFlags {0}\n}\n" +
+                "\tDataName {DeepData}\n\tWindowBaseClass {QDialog}\n\tIsModal {TRUE}\n\tWindowFlags "
+                "{0}\n}\n" +
                 widgetSet(widgets, items, "400 300"))
             .toUtf8();
     }
@@ -74,18 +75,14 @@ class TestLayoutDepth : public QObject
         return dialogFile(widgets, items);
     }
 
-    static QByteArray layoutBlocks(const QByteArray& file)
-    {
-        const qsizetype first = std::min(file.indexOf("Box_Layout-1{"), file.indexOf("Grid_Layout-1{") < 0
-                                                                            ? file.size()
-                                                                            : file.indexOf("Grid_Layout-1{"));
-        return file.mid(first);
-    }
+    // The layout item blocks of a dialog file, which every chain starts with a box.
+    static QByteArray layoutBlocks(const QByteArray& file) { return file.mid(file.indexOf("Box_Layout-1{")); }
 
     // How the deepest item places the push button in generated code.
     static QByteArray placed(const QString& kind)
     {
-        return kind == "grids" ? "->addWidget( paneforge_Deep, 0, 0, 0 );\n" : "->addWidget( paneforge_Deep, 1, 0 );\n";
+        return kind == "grids" ? "->addWidget( paneforge_Deep, 0, 0, 0 );\n"
+                               : "->addWidget( paneforge_Deep, 1, 0 );\n";
     }
 
     static void addKinds()
@@ -186,8 +183,9 @@ private slots:
         dialog.SetName(file, false);
         QVERIFY(dialog.Load());
         QVERIFY(!dialog.LoadedCompletely());
-        QCOMPARE(prompt.messageTexts(), QStringList({"A layout item is nested more than 1000 levels deep: the "
-                                                     "layout items from there on were not read."}));
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList({"A layout item is nested more than 1000 levels deep: the "
+                              "layout items from there on were not read."}));
         QCOMPARE(prompt.requests.first().file, file);
         QCOMPARE(deepestLevel(dialog.GetWidgetSet()->GetLayoutHelper().GetRootItem()), MaxLayoutDepth);
         dialog.Show();
@@ -196,8 +194,9 @@ private slots:
         QVERIFY(dialog.GetWidgetSet()->FindWidget("Deep")->IsInLayout());
         prompt.buttonAnswers = {1};
         QVERIFY(!dialog.Save());
-        QVERIFY(prompt.requests.last().text.contains(" was read only in part: the layout items from the one nested "
-                                                     "more than 1000 levels deep on were not read."));
+        QVERIFY(prompt.requests.last().text.contains(
+            " was read only in part: the layout items from the one nested "
+            "more than 1000 levels deep on were not read."));
     }
 
     void withoutAWindow_data()
@@ -214,7 +213,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, deeper);
         QTemporaryDir dir;
-        QVERIFY(TestSupport::writeFile(dir.filePath("deep.dlg"), deeper ? this->deeper(kind) : deepest(kind)));
+        QVERIFY(
+            TestSupport::writeFile(dir.filePath("deep.dlg"), deeper ? this->deeper(kind) : deepest(kind)));
         const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "deep.dlg"});
         QVERIFY(run.finished);
         if (!deeper) {
@@ -223,12 +223,13 @@ private slots:
             QVERIFY(TestSupport::readFile(dir.filePath("deepdata.cpp")).contains(placed(kind)));
             return;
         }
-        QCOMPARE(run.errorLines(),
-                 QStringList({"deep.dlg: A layout item is nested more than 1000 levels deep: the layout items "
-                              "from there on were not read.",
-                              "deep.dlg: Nothing generated: deep.dlg was read only in part (the layout items "
-                              "from the one nested more than 1000 levels deep on were not read), so its "
-                              "generated files are kept as they are."}));
+        QCOMPARE(
+            run.errorLines(),
+            QStringList({"deep.dlg: A layout item is nested more than 1000 levels deep: the layout items "
+                         "from there on were not read.",
+                         "deep.dlg: Nothing generated: deep.dlg was read only in part (the layout items "
+                         "from the one nested more than 1000 levels deep on were not read), so its "
+                         "generated files are kept as they are."}));
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QFile::exists(dir.filePath("deepdata.cpp")));
     }
