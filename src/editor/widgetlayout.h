@@ -195,9 +195,10 @@ private:
     QPoint InitialPos = QPoint(-1, -1);
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
-    QSize dialogSize = QSize(400, 300);          // without a frame
-    int grid = 1;                                // without a frame
-    QWidget* hiddenSurface = nullptr;            // owned
+    QSize dialogSize = QSize(400, 300); // without a frame
+    int grid = 1;                       // without a frame
+    QWidget* hiddenWindow = nullptr;    // owned, holds the surface below
+    QWidget* hiddenSurface = nullptr;
     QPointer<SelectedWidgetBorder> activeBorder; // whose handle is being dragged
     int activeHandle = -1;
     bool movingGroup = false; // a group move reports one geometry, not one per widget

@@ -166,7 +166,7 @@ void LayoutHelper::TakeLayoutGeometry()
     TakePlacedGeometry(GetRootItem());
 }
 
-void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
+void LayoutHelper::TakePlacedGeometry(LayoutItem* item) const
 {
     if (!item)
         return;
@@ -176,7 +176,7 @@ void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
             const StandInPlace* place = placing->GetStandIn();
             if (place && !widget->GetWidget()) {
                 if (const QWidget* live = place->model->Live())
-                    widget->TakeStandInPlace(place->parent, place->rect, live->minimumSize(),
+                    widget->TakeStandInPlace(dialogWidget, place->parent, place->rect, live->minimumSize(),
                                              live->maximumSize());
             } else {
                 widget->TakeLiveGeometry();

@@ -83,7 +83,7 @@ private:
     static void CollectMenus(const LayoutItem* item, QSet<const DlgWidget*>& menus);
     void MakeLiveWidgets(LayoutItem* item, QWidget* surface, const QSet<const DlgWidget*>& menus);
     static void Activate(QLayout* layout);
-    static void TakePlacedGeometry(LayoutItem* item);
+    void TakePlacedGeometry(LayoutItem* item) const;
     void ActivateChildLayouts(LayoutItem* item);
     // Whether the block of this path lies below one read without an item.
     bool IsBelowSkipped(const QString& path) const;

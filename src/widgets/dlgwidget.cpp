@@ -397,14 +397,13 @@ std::unique_ptr<DlgWidget> DlgWidget::NewLiveTwin(QWidget* parent)
     return twin;
 }
 
-void DlgWidget::TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum,
-                                 const QSize& maximum)
+void DlgWidget::TakeStandInPlace(QWidget* surface, QWidget* parent, const QRect& inParent,
+                                 const QSize& minimum, const QSize& maximum)
 {
-    if (liveWidget || !parent)
+    if (liveWidget || !parent || !surface)
         return;
     standInParent = parent;
     standInRect = inParent;
-    QWidget* surface = parent->window();
     geometry = OldRect(inParent, parent == surface
                                      ? inParent.topLeft()
                                      : surface->mapFromGlobal(parent->mapToGlobal(inParent.topLeft())));

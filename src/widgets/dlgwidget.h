@@ -72,9 +72,11 @@ public:
     std::unique_ptr<DlgWidget> NewLiveTwin(QWidget* parent);
     // Batch generation lays a widget out without a live widget of its own:
     // it takes the rectangle a layout gave it in parent, the live widget it
-    // stands in (the editing widget or a container), and the size limits its
-    // live widget would have, as TakeLiveGeometry takes them.
-    void TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum, const QSize& maximum);
+    // stands in (surface, the one for the editing widget, or a container),
+    // and the size limits its live widget would have, as TakeLiveGeometry
+    // takes them.
+    void TakeStandInPlace(QWidget* surface, QWidget* parent, const QRect& inParent, const QSize& minimum,
+                          const QSize& maximum);
     // The parent of the live widget, or of the place a layout gave the widget
     // without one.
     QWidget* GetLiveParent() const;

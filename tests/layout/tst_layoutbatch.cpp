@@ -83,6 +83,10 @@ private slots:
         // block's unnamed one, which a layout places.
         QTest::newRow("unnamed in two blocks")
             << "twounnamed" << QByteArray("= new QPushButton( this, \"PushButton_2\" );\n");
+        // A dialog of no size, too small for its layout, is laid out at that
+        // size; one whose size cannot be read is laid out at no size too.
+        QTest::newRow("no size") << "nosize" << QByteArray("\tresize( 0,0 );\n");
+        QTest::newRow("unreadable size") << "badsize" << QByteArray("\tresize( 0,0 );\n");
         // A menu bar that a container's layout places, named as the menu bar
         // of a box inside that layout, stays in the container.
         QTest::newRow("menu bar placed and named")
