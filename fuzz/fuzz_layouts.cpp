@@ -231,41 +231,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     return joined > 0 ? joined : LLVMFuzzerMutate(data, size, maxSize);
 }
 
-// Whether every size and rectangle of the input is one the editor's frame
-// can take: numbers it reads whole, extents from 0 to 32767. The frame takes
-// others otherwise than the model does, and the layouts differ for that
-// reason alone.
-bool framesTakeEverySize(const QList<QByteArray>& lines)
-{
-    for (const QByteArray& line : lines) {
-        const qsizetype open = line.indexOf('{');
-        const QByteArray key = line.left(open).trimmed();
-        const int count = key == "Size" ? 2 : key == "Rect" ? 4 : 0;
-        if (count == 0)
-            continue;
-        const qsizetype close = line.indexOf('}', open);
-        const QList<QByteArray> numbers =
-            line.mid(open + 1, close < 0 ? -1 : close - open - 1).simplified().split(' ');
-        if (numbers.size() < count)
-            return false;
-        for (int i = 0; i < count; ++i) {
-            bool ok = false;
-            const int number = numbers[i].toInt(&ok);
-            const bool extent = i >= count - 2;
-            if (!ok || number < (extent ? 0 : -32768) || number > 32767)
-                return false;
-        }
-    }
-    return true;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray standing = generateIn(FuzzSupport::file("standins"), data, size, Side::StandIns);
     const QByteArray live = generateIn(FuzzSupport::file("live"), data, size, Side::LiveWidgets);
     compare(standing, "stand-ins", live, "live widgets");
-    if (!framesTakeEverySize(linesOf(data, size)))
-        return 0;
     const QByteArray editor = generateIn(FuzzSupport::file("editor"), data, size, Side::Editor);
     compare(standing, "stand-ins", editor, "the editor's live widgets");
     return 0;
