@@ -40,7 +40,7 @@ public:
     // empty when it read everything.
     const QString& UnreadPart() const { return unreadPart; }
     // Reading stops at the current block: unread says what is not read, and
-    // message, naming the file, tells the user.
+    // message tells the user, about the file being read.
     void StopReading(const QString& unread, const QString& message);
     // The last "Size" read; -1 x -1 before any.
     QSize RestoredSize() const { return restoredSize; }
