@@ -29,8 +29,8 @@
 #
 # Layout sweeps: layout item blocks must cost no more to read and generate
 # than widget blocks of the same size. Three sweeps, one box holding ever
-# more items (up to a million), boxes nested ever deeper (up to 3,000
-# levels) and one box of ever more items that each hold a widget (up to
+# more items (up to a million), boxes nested ever deeper (up to 1,000
+# levels, the deepest a dialog may nest) and one box of ever more items that each hold a widget (up to
 # 100,000, laid out by a live layout), each file timed against a file of
 # widget blocks alone of the same size (median of LAYOUT_RUNS runs, default
 # 3). The ratio at the largest size of each sweep must stay within 2, or the
@@ -261,7 +261,7 @@ fi
 if [ "$run_layouts" = yes ]; then
   echo "Layout sweeps"
   layout_sweep box "Items in one box" 10000 100000 1000000
-  layout_sweep nested "Boxes nested in boxes" 300 1000 3000
+  layout_sweep nested "Boxes nested in boxes" 100 300 1000
   layout_sweep widgets "Items holding widgets in one box" 10000 30000 100000
   [ "$layout_failures" -eq 0 ] || exit 1
 fi

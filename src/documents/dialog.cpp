@@ -150,8 +150,7 @@ bool Dialog::ReadFile()
     encoding = parser->Encoding();
     WidgetSet->EndRestore();
     if (!WidgetSet->RestoredCompletely())
-        NoteReadInPart(QStringLiteral("the widgets from the unknown widget type ") +
-                       WidgetSet->StoppedAtType() + QStringLiteral(" on"));
+        NoteReadInPart(WidgetSet->UnreadPart());
     else if (!whole)
         NoteReadInPart(QStringLiteral("the lines from line %1 on").arg(parser->LineNumber()));
     else

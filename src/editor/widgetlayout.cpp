@@ -48,7 +48,7 @@ WidgetLayout::~WidgetLayout()
     zOrder.clear();
     layoutManaged.clear();
     index.DestroyAll();
-    delete hiddenSurface;
+    delete hiddenWindow;
     delete widgetMenu;
     delete frameMenu;
 }
@@ -112,7 +112,10 @@ QWidget* WidgetLayout::LiveSurface()
     if (frame)
         return frame;
     if (!hiddenSurface) {
-        auto* surface = new WidgetFrame(nullptr, "WidgetFrame");
+        // Inside a window of its own, as the editor's frame is: a window is
+        // never less than a pixel wide or high, the frame may be.
+        hiddenWindow = new QWidget;
+        auto* surface = new WidgetFrame(hiddenWindow, "WidgetFrame");
         surface->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
         surface->setFixedSize(dialogSize);
         hiddenSurface = surface;

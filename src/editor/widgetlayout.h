@@ -93,8 +93,10 @@ public:
     void EndRestore();
     // False when the last restore stopped at a widget that could not be made.
     bool RestoredCompletely() const { return restorer.RestoredCompletely(); }
-    // The widget type at which the last restore stopped; empty when it did not.
-    const QString& StoppedAtType() const { return restorer.StoppedAtType(); }
+    // What the last restore did not read; empty when it read everything.
+    const QString& UnreadPart() const { return restorer.UnreadPart(); }
+    // Reading the file stops at the current block (see WidgetRestorer::StopReading).
+    void StopReading(const QString& unread, const QString& message) { restorer.StopReading(unread, message); }
 
     // The selection.
     void SelectNewWidget(QWidget* widget);
@@ -193,9 +195,10 @@ private:
     QPoint InitialPos = QPoint(-1, -1);
     QSize MinSize = QSize(0, 0);
     QSize MaxSize = QSize(32767, 32767);
-    QSize dialogSize = QSize(400, 300);          // without a frame
-    int grid = 1;                                // without a frame
-    QWidget* hiddenSurface = nullptr;            // owned
+    QSize dialogSize = QSize(400, 300); // without a frame
+    int grid = 1;                       // without a frame
+    QWidget* hiddenWindow = nullptr;    // owned, holds the surface below
+    QWidget* hiddenSurface = nullptr;
     QPointer<SelectedWidgetBorder> activeBorder; // whose handle is being dragged
     int activeHandle = -1;
     bool movingGroup = false; // a group move reports one geometry, not one per widget

@@ -38,7 +38,7 @@ void WidgetRestorer::Begin(DlgParser* newParser)
         return;
     parser = newParser;
     restoreStopped = false;
-    stoppedAtType.clear();
+    unreadPart.clear();
     LayoutHelper* layout = &set.GetLayoutHelper();
     QObject::connect(parser, &DlgParser::NewWidget, &set, &WidgetLayout::RestoreNewWidget);
     QObject::connect(parser, &DlgParser::WidgetKeyValue, &set, &WidgetLayout::RestoreWidgetKeyValue);
@@ -149,17 +149,10 @@ void WidgetRestorer::NewWidget(QString& type)
     if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
-        if (parser) {
-            // Reading stops here; say so rather than leave the dialog silently cut short.
-            const QString file = parser->FileInfo().filePath();
-            parser->StopParsing();
-            restoreStopped = true;
-            stoppedAtType = type;
-            Prompt::warning(nullptr, QStringLiteral("Warning"),
-                            QStringLiteral("Unknown widget type ") + type +
-                                QStringLiteral(": the widgets from there on were not read."),
-                            file);
-        }
+        StopReading(QStringLiteral("the widgets from the unknown widget type ") + type +
+                        QStringLiteral(" on"),
+                    QStringLiteral("Unknown widget type ") + type +
+                        QStringLiteral(": the widgets from there on were not read."));
         return;
     }
     // Every widget has its entry from the start, so that no later block can take its name.
@@ -167,6 +160,18 @@ void WidgetRestorer::NewWidget(QString& type)
     FollowLayoutStatus(widget);
     if (frame && widget->GetWidget())
         set.Watch(widget->GetWidget());
+}
+
+void WidgetRestorer::StopReading(const QString& unread, const QString& message)
+{
+    if (!parser)
+        return;
+    // Reading stops here; say so rather than leave the dialog silently cut short.
+    const QString file = parser->FileInfo().filePath();
+    parser->StopParsing();
+    restoreStopped = true;
+    unreadPart = unread;
+    Prompt::warning(nullptr, QStringLiteral("Warning"), message, file);
 }
 
 void WidgetRestorer::WidgetKeyValue(QString& key, QString& value)
@@ -225,12 +230,7 @@ void WidgetRestorer::NoteReadPair(const QString& key, const QString& value)
     if (key == QLatin1String("Rect") || key == QLatin1String("Name") || key == QLatin1String("Variable") ||
         key == QLatin1String("Signal"))
         return;
-    // Each text after its length, so that no two lists of pairs run together.
-    for (const QString* text : {&key, &value}) {
-        readLook += QChar(char16_t(text->size() & 0xffff));
-        readLook += QChar(char16_t(text->size() >> 16));
-        readLook += *text;
-    }
+    DlgWidget::AppendReadPair(readLook, key, value);
 }
 
 void WidgetRestorer::NumberReadLook()
@@ -238,16 +238,15 @@ void WidgetRestorer::NumberReadLook()
     // Beyond this many characters of different keys the numbers would cost
     // more memory than they save work; the widgets after that go without one.
     constexpr qsizetype maxKept = 1 << 20;
-    int number = -1;
     const auto found = readLooks.constFind(readLook);
     if (found != readLooks.constEnd()) {
-        number = *found;
+        restoring->SetReadLook(found.value(), found.key());
     } else if (readLooksKept + readLook.size() <= maxKept) {
-        number = int(readLooks.size());
-        readLooks.insert(QString(readLook.constData(), readLook.size()), number);
+        const QString kept(readLook.constData(), readLook.size());
+        readLooks.insert(kept, int(readLooks.size()));
         readLooksKept += readLook.size();
+        restoring->SetReadLook(int(readLooks.size()) - 1, kept);
     }
-    restoring->SetReadLook(number);
     readLook.truncate(0);
 }
 

@@ -36,8 +36,12 @@ public:
 
     // False when the last restore stopped at a widget that could not be made.
     bool RestoredCompletely() const { return !restoreStopped; }
-    // The widget type at which the last restore stopped; empty when it did not.
-    const QString& StoppedAtType() const { return stoppedAtType; }
+    // What the last restore did not read, as "the widgets from ... on";
+    // empty when it read everything.
+    const QString& UnreadPart() const { return unreadPart; }
+    // Reading stops at the current block: unread says what is not read, and
+    // message tells the user, about the file being read.
+    void StopReading(const QString& unread, const QString& message);
     // The last "Size" read; -1 x -1 before any.
     QSize RestoredSize() const { return restoredSize; }
 
@@ -58,7 +62,7 @@ private:
     DlgWidget::LaterSizeCheck rectFollows;
     bool restoringOpen = false;  // its block has not ended yet
     bool restoreStopped = false; // the last restore stopped early
-    QString stoppedAtType;
+    QString unreadPart;
     QSize restoredSize = QSize(-1, -1);
     // The keys read so far for the widget being read, and the numbers given
     // to the keys of the widgets read before, up to a bound on their size.

@@ -107,8 +107,8 @@ bool BoxLayoutItem::RestoreKeyValue(const QString& key, const QString& value, Dl
         stretch = value.toInt();
     else if (key == QLatin1String("Name"))
         name = value;
-    else if (key == QLatin1String("Menu") && widget && widget->GetType() == MenuBar)
-        menu = widget;
+    else if (key == QLatin1String("Menu"))
+        return RestoreMenu(widget, menu);
     else
         return false;
     return true;

@@ -49,6 +49,6 @@ bool BoxLayoutPropPage::Apply()
     item->SetStrut(ReadNumber(LineEdit_5, item->GetStrut(), QStringLiteral("The strut")));
     item->SetStretch(ReadNumber(LineEdit_4, item->GetStretch(), QStringLiteral("The stretch")));
     item->SetName(ReadLayoutName(LineEdit_3, item->GetName()));
-    item->SetMenu(ChosenMenuBar(ComboBox_1, widgetLayout));
+    item->SetMenu(ChosenMenuBar(ComboBox_1, widgetLayout, item, item->GetMenu()));
     return changed;
 }

@@ -111,9 +111,7 @@ bool GridLayoutItem::RestoreKeyValue(const QString& key, const QString& value, D
     } else if (key == QLatin1String("Name")) {
         name = value;
     } else if (key == QLatin1String("Menu")) {
-        if (!widget || widget->GetType() != MenuBar)
-            return false;
-        menu = widget;
+        return RestoreMenu(widget, menu);
     } else if (key == QLatin1String("ColumnInfo")) {
         const int blank = value.indexOf(QLatin1Char(' '));
         if (blank < 0)

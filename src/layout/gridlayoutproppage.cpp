@@ -97,7 +97,7 @@ bool GridLayoutPropPage::Apply()
     item->SetBorder(ReadNumber(LineEdit_6, item->GetBorder(), QStringLiteral("The border")));
     item->SetAutoBorder(ReadNumber(LineEdit_7, item->GetAutoBorder(), QStringLiteral("The auto border")));
     item->SetName(ReadLayoutName(LineEdit_8, item->GetName()));
-    item->SetMenu(ChosenMenuBar(ComboBox_2, widgetLayout));
+    item->SetMenu(ChosenMenuBar(ComboBox_2, widgetLayout, item, item->GetMenu()));
     QList<ColumnInfo>& columns = item->GetColumns();
     for (int c = 0; c < columns.size() && c < ListBox_1->count(); ++c)
         ParseColumnRow(ListBox_1->item(c)->text(), &columns[c].spacing, &columns[c].stretch);

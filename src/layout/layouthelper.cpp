@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QSet>
 #include <QTextStream>
 #include <QTreeWidget>
 
@@ -93,11 +94,38 @@ void LayoutHelper::LayOutOn(QWidget* surface)
     SetDialogWidget(surface);
     if (!standIns)
         standIns = std::make_unique<StandIns>(surface);
-    MakeLiveWidgets(GetRootItem(), surface);
+    // A menu bar a layout holds is made live wherever it is met first, so
+    // one a layout also places never stands in for itself.
+    QSet<const DlgWidget*> menus;
+    CollectMenus(GetRootItem(), menus);
+    MakeLiveWidgets(GetRootItem(), surface, menus);
     UpdateLayout();
 }
 
-void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
+namespace {
+
+DlgWidget* menuOf(const LayoutItem* item)
+{
+    if (item->GetType() == Box_Layout)
+        return static_cast<const BoxLayoutItem*>(item)->GetMenu();
+    if (item->GetType() == Grid_Layout)
+        return static_cast<const GridLayoutItem*>(item)->GetMenu();
+    return nullptr;
+}
+
+} // namespace
+
+void LayoutHelper::CollectMenus(const LayoutItem* item, QSet<const DlgWidget*>& menus)
+{
+    if (!item)
+        return;
+    if (const DlgWidget* menu = menuOf(item))
+        menus.insert(menu);
+    for (int i = 0; i < item->childCount(); ++i)
+        CollectMenus(item->ChildItem(i), menus);
+}
+
+void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface, const QSet<const DlgWidget*>& menus)
 {
     if (!item)
         return;
@@ -106,16 +134,15 @@ void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
         auto* placing = static_cast<LayoutWidgetItem*>(item);
         widget = placing->GetWidget();
         // A widget holding no layout measures as any widget like it.
-        if (widget && !widget->GetWidget() && item->childCount() == 0) {
+        if (widget && !widget->GetWidget() && item->childCount() == 0 && !menus.contains(widget)) {
             if (auto place = standIns->PlaceFor(widget, item->GetParentWidget(true))) {
                 placing->SetStandIn(std::move(place));
                 return;
             }
         }
-    } else if (item->GetType() == Box_Layout)
-        widget = static_cast<BoxLayoutItem*>(item)->GetMenu();
-    else if (item->GetType() == Grid_Layout)
-        widget = static_cast<GridLayoutItem*>(item)->GetMenu();
+    } else {
+        widget = menuOf(item);
+    }
     if (widget) {
         widget->CreateLiveView(surface);
         if (QWidget* live = widget->GetWidget()) {
@@ -128,7 +155,7 @@ void LayoutHelper::MakeLiveWidgets(LayoutItem* item, QWidget* surface)
         }
     }
     for (int i = 0; i < item->childCount(); ++i)
-        MakeLiveWidgets(item->ChildItem(i), surface);
+        MakeLiveWidgets(item->ChildItem(i), surface, menus);
 }
 
 void LayoutHelper::TakeLayoutGeometry()
@@ -140,7 +167,7 @@ void LayoutHelper::TakeLayoutGeometry()
     TakePlacedGeometry(GetRootItem());
 }
 
-void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
+void LayoutHelper::TakePlacedGeometry(LayoutItem* item) const
 {
     if (!item)
         return;
@@ -150,7 +177,7 @@ void LayoutHelper::TakePlacedGeometry(LayoutItem* item)
             const StandInPlace* place = placing->GetStandIn();
             if (place && !widget->GetWidget()) {
                 if (const QWidget* live = place->model->Live())
-                    widget->TakeStandInPlace(place->parent, place->rect, live->minimumSize(),
+                    widget->TakeStandInPlace(dialogWidget, place->parent, place->rect, live->minimumSize(),
                                              live->maximumSize());
             } else {
                 widget->TakeLiveGeometry();
@@ -242,6 +269,17 @@ void LayoutHelper::GenerateLayout(QTextStream& stream)
 
 void LayoutHelper::RestoreNewLayoutItem(QString& header)
 {
+    // A deeper tree would overflow the stack of the code that walks it (the
+    // points of the path, the only ones in a header, count its levels).
+    if (header.count(QLatin1Char('.')) >= MaxLayoutDepth) {
+        restoreItem = nullptr;
+        const QString depth = QString::number(MaxLayoutDepth);
+        owner->StopReading(QStringLiteral("the layout items from the one nested more than ") + depth +
+                               QStringLiteral(" levels deep on"),
+                           QStringLiteral("A layout item is nested more than ") + depth +
+                               QStringLiteral(" levels deep: the layout items from there on were not read."));
+        return;
+    }
     restoring = true;
     const int dash = header.indexOf(QLatin1Char('-'));
     const QString name = dash < 0 ? header : header.left(dash);

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -79,9 +80,10 @@ private:
     void CreateLayoutWnd();
     // Replaces the whole tree by a new top item of type and returns it.
     LayoutItem* NewRootItem(int type);
-    void MakeLiveWidgets(LayoutItem* item, QWidget* surface);
+    static void CollectMenus(const LayoutItem* item, QSet<const DlgWidget*>& menus);
+    void MakeLiveWidgets(LayoutItem* item, QWidget* surface, const QSet<const DlgWidget*>& menus);
     static void Activate(QLayout* layout);
-    static void TakePlacedGeometry(LayoutItem* item);
+    void TakePlacedGeometry(LayoutItem* item) const;
     void ActivateChildLayouts(LayoutItem* item);
     // Whether the block of this path lies below one read without an item.
     bool IsBelowSkipped(const QString& path) const;

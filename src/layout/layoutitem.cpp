@@ -1,6 +1,7 @@
 #include "layout/layoutitem.h"
 
 #include "codegen/cppliteral.h"
+#include "documents/dlgparser.h"
 #include "documents/propertyforms.h"
 #include "layout/boxlayoutitem.h"
 #include "layout/boxspacingitem.h"
@@ -11,6 +12,8 @@
 #include "layout/layoutwidgetitem.h"
 #include "layout/nolayoutitem.h"
 #include "shell/icontable.h"
+#include "widgets/dlgwidget.h"
+#include "widgets/widgettype.h"
 
 #include <QHash>
 #include <QIcon>
@@ -18,6 +21,7 @@
 #include <QTextStream>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -133,6 +137,20 @@ LayoutItem* LayoutItem::RestoreChild(int type, const QString& path)
     return CreateLayoutItem(type, item);
 }
 
+bool LayoutItem::RestoreMenu(DlgWidget* widget, DlgWidget*& menu) const
+{
+    if (!widget || widget->GetType() != MenuBar)
+        return false;
+    // Qt would put the menu bar inside itself, and search for its window for ever.
+    if (LayoutItemIsInside(this, widget)) {
+        std::fprintf(stderr, "%sThe menu bar %s cannot be the menu bar of a layout inside it\n",
+                     DlgParser::MessagePrefix().constData(), widget->GetName().toLocal8Bit().constData());
+        return true;
+    }
+    menu = widget;
+    return true;
+}
+
 void LayoutItem::GenerateTopLayout(QTextStream&, const QString&, const QString&) {}
 
 void LayoutItem::GenerateInBox(QTextStream&, const QString&, const QString&, const QString&) {}
@@ -220,9 +238,32 @@ LayoutItem* LastChildItem(QTreeWidgetItem* item)
     return static_cast<LayoutItem*>(item->child(item->childCount() - 1));
 }
 
+int LayoutItemDepth(const LayoutItem* item)
+{
+    int depth = 0;
+    for (; item; item = item->ParentItem())
+        ++depth;
+    return depth;
+}
+
+int LayoutItemHeight(const LayoutItem* item)
+{
+    if (!item)
+        return 0;
+    int height = 0;
+    QList<std::pair<const LayoutItem*, int>> pending{{item, 1}};
+    while (!pending.isEmpty()) {
+        const auto [next, level] = pending.takeLast();
+        height = std::max(height, level);
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.append({next->ChildItem(i), level + 1});
+    }
+    return height;
+}
+
 bool LayoutItemCanContain(int type, const LayoutItem* parent)
 {
-    if (!parent)
+    if (!parent || LayoutItemDepth(parent) >= MaxLayoutDepth)
         return false;
     const int parentType = parent->GetType();
     switch (type) {
@@ -242,6 +283,36 @@ bool LayoutItemCanContain(int type, const LayoutItem* parent)
     default:
         return false;
     }
+}
+
+bool LayoutItemIsInside(const LayoutItem* item, const DlgWidget* widget)
+{
+    for (; item && widget; item = item->ParentItem())
+        if (item->GetType() == Layout_Widget &&
+            static_cast<const LayoutWidgetItem*>(item)->GetWidget() == widget)
+            return true;
+    return false;
+}
+
+bool LayoutItemHasMenu(const LayoutItem* item, const DlgWidget* widget)
+{
+    if (!item || !widget)
+        return false;
+    // Walked without recursion: a tree may be as deep as a file may nest it.
+    QList<const LayoutItem*> pending{item};
+    while (!pending.isEmpty()) {
+        const LayoutItem* next = pending.takeLast();
+        const DlgWidget* menu = nullptr;
+        if (next->GetType() == Box_Layout)
+            menu = static_cast<const BoxLayoutItem*>(next)->GetMenu();
+        else if (next->GetType() == Grid_Layout)
+            menu = static_cast<const GridLayoutItem*>(next)->GetMenu();
+        if (menu == widget)
+            return true;
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.append(next->ChildItem(i));
+    }
+    return false;
 }
 
 QString LayoutVariable(const QString& path)

@@ -14,6 +14,12 @@ class QTreeWidget;
 class QWidget;
 class WidgetLayout;
 
+// The deepest nesting of layout items a dialog may hold, the top item at
+// depth 1: far beyond any real dialog, and within what the code that walks
+// the tree (Qt's layouts, views and widgets among it) handles on the
+// default stack.
+constexpr int MaxLayoutDepth = 1000;
+
 // The item types of a layout tree; the numbers are stored in every item.
 enum LayoutItemType {
     No_Layout = 0,
@@ -72,6 +78,10 @@ public:
     static QIcon ItemIcon(int index);
 
 protected:
+    // A "Menu" pair of a box or grid layout: a menu-bar widget becomes menu,
+    // unless the layout lies inside it, which is reported and refused. False
+    // when widget is no menu bar.
+    bool RestoreMenu(DlgWidget* widget, DlgWidget*& menu) const;
     void SaveHeader(QTextStream& stream, const QString& path) const;
     void SaveChildren(QTextStream& stream, const QString& path) const;
     void SetDisplay(const QString& text, int icon);
@@ -89,8 +99,19 @@ LayoutItem* CreateLayoutItem(int type, LayoutItem* parent);
 // A new top item of view, or one without a view; none for an unknown type.
 LayoutItem* CreateRootLayoutItem(int type, QTreeWidget* view);
 LayoutItem* LastChildItem(QTreeWidgetItem* item);
-// Whether an item of type may be placed in parent (the shapes the layout code relies on).
+// Whether an item of type may be placed in parent (the shapes the layout
+// code relies on, no deeper than MaxLayoutDepth).
 bool LayoutItemCanContain(int type, const LayoutItem* parent);
+// The depth of item in its tree, the top item at 1.
+int LayoutItemDepth(const LayoutItem* item);
+// The number of levels of item and the items below it, 1 for a leaf.
+int LayoutItemHeight(const LayoutItem* item);
+// Whether the layout of item lies inside widget: a Layout_Widget item at or
+// above item holds it. Such a widget cannot be the layout's menu bar, which
+// the layout would put inside itself.
+bool LayoutItemIsInside(const LayoutItem* item, const DlgWidget* widget);
+// Whether item or an item below it has widget as the menu bar of its layout.
+bool LayoutItemHasMenu(const LayoutItem* item, const DlgWidget* widget);
 // The layout variable of generated code for a path in the "_" form.
 QString LayoutVariable(const QString& path);
 // The generated text of a layout name: NULL, or the name as a string literal.

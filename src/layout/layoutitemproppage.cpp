@@ -168,9 +168,20 @@ void LayoutItemPropPage::FillMenuBarCombo(QComboBox* combo, WidgetLayout* widget
     combo->setCurrentIndex(index + 1);
 }
 
-DlgWidget* LayoutItemPropPage::ChosenMenuBar(QComboBox* combo, WidgetLayout* widgetLayout)
+DlgWidget* LayoutItemPropPage::ChosenMenuBar(QComboBox* combo, WidgetLayout* widgetLayout,
+                                             const LayoutItem* item, DlgWidget* current)
 {
     if (!widgetLayout || combo->currentIndex() <= 0)
         return nullptr;
-    return widgetLayout->FindWidget(combo->currentText());
+    DlgWidget* chosen = widgetLayout->FindWidget(combo->currentText());
+    if (!LayoutItemIsInside(item, chosen))
+        return chosen;
+    Prompt::warning(
+        this, QStringLiteral("Warning"),
+        QStringLiteral("The menu bar ") + chosen->GetName() +
+            QStringLiteral(" holds this layout and cannot be its menu bar; ") +
+            (current ? QStringLiteral("the menu bar ") + current->GetName() + QStringLiteral(" is kept.")
+                     : QStringLiteral("the layout keeps none.")));
+    FillMenuBarCombo(combo, widgetLayout, current);
+    return current;
 }

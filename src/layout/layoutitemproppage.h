@@ -11,6 +11,7 @@ class QLineEdit;
 class QRadioButton;
 class WidgetLayout;
 class DlgWidget;
+class LayoutItem;
 
 // Base of the layout item property pages. A page reads its item when it is
 // built, writes every value back when it is applied, and tells whether the
@@ -53,7 +54,10 @@ protected:
     QString ReadLayoutName(QLineEdit* field, const QString& oldName);
     // The menu-bar combo: "(None)" and the dialog's menu bars, the current one selected.
     static void FillMenuBarCombo(QComboBox* combo, WidgetLayout* widgetLayout, DlgWidget* current);
-    static DlgWidget* ChosenMenuBar(QComboBox* combo, WidgetLayout* widgetLayout);
+    // The menu bar chosen for the layout of item; one the layout lies inside
+    // keeps current and says so.
+    DlgWidget* ChosenMenuBar(QComboBox* combo, WidgetLayout* widgetLayout, const LayoutItem* item,
+                             DlgWidget* current);
 
     bool changed = false;
 };

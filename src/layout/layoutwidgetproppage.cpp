@@ -2,6 +2,7 @@
 
 #include "editor/widgetlayout.h"
 #include "layout/layoutwidgetitem.h"
+#include "shell/prompt.h"
 #include "widgets/dlgwidget.h"
 
 #include <QComboBox>
@@ -60,9 +61,17 @@ bool LayoutWidgetPropPage::Apply()
         return changed;
     if (ComboBox_3->isEnabled() && widgetLayout) {
         DlgWidget* chosen = widgetLayout->FindWidget(ComboBox_3->currentText());
-        // A widget another item has taken meanwhile stays where it is.
-        if (!chosen || !chosen->IsInLayout() || chosen == item->GetWidget())
+        // A widget another item has taken meanwhile stays where it is, and so
+        // does a menu bar that a layout below the item has as its menu bar:
+        // the layout would lie inside it.
+        if (chosen && chosen != item->GetWidget() && LayoutItemHasMenu(item, chosen)) {
+            Prompt::warning(this, QStringLiteral("Warning"),
+                            QStringLiteral("The menu bar ") + chosen->GetName() +
+                                QStringLiteral(" cannot hold a layout that has it as its menu bar; the "
+                                               "item keeps its widget."));
+        } else if (!chosen || !chosen->IsInLayout() || chosen == item->GetWidget()) {
             item->SetWidget(chosen, false);
+        }
     }
     QRadioButton* const horizontal[] = {RadioButton_1, RadioButton_2, RadioButton_3};
     QRadioButton* const vertical[] = {RadioButton_4, RadioButton_5, RadioButton_6};

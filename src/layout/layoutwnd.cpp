@@ -4,6 +4,7 @@
 #include "layout/layoutitem.h"
 #include "layout/layoutitemproppage.h"
 #include "layout/layoutpropframe.h"
+#include "layout/layoutwidgetitem.h"
 #include "shell/icontable.h"
 
 #include <QAction>
@@ -291,8 +292,15 @@ bool LayoutWnd::MoveEnabled(int move) const
         return index + 1 < p->childCount();
     case MoveLeft:
         return p != rootItem && p->ParentItem() && CanContain(c->GetType(), p->ParentItem());
-    case MoveRight:
-        return index > 0 && CanContain(c->GetType(), p->ChildItem(index - 1));
+    case MoveRight: {
+        LayoutItem* before = p->ChildItem(index - 1);
+        // Into a widget item, a layout must not have that widget as its menu bar.
+        const DlgWidget* holder = before && before->GetType() == Layout_Widget
+                                      ? static_cast<LayoutWidgetItem*>(before)->GetWidget()
+                                      : nullptr;
+        return index > 0 && CanContain(c->GetType(), before) && !LayoutItemHasMenu(c, holder) &&
+               LayoutItemDepth(before) + LayoutItemHeight(c) <= MaxLayoutDepth;
+    }
     default:
         return false;
     }

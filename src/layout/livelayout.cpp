@@ -148,8 +148,15 @@ void LiveLayout::AddStretch(QBoxLayout* box, int stretch)
 
 void LiveLayout::SetMenuBar(QLayout* layout, DlgWidget* menuBar)
 {
-    if (menuBar && menuBar->GetWidget())
-        layout->setMenuBar(menuBar->GetWidget());
+    QWidget* bar = menuBar ? menuBar->GetWidget() : nullptr;
+    if (!bar)
+        return;
+    // A layout inside its menu bar would make the bar a child of itself or
+    // of a widget within it, and Qt would search for its window for ever.
+    for (const QWidget* holder = layout->parentWidget(); holder; holder = holder->parentWidget())
+        if (holder == bar)
+            return;
+    layout->setMenuBar(bar);
 }
 
 void LiveLayout::SetRow(QGridLayout* grid, int row, int stretch, int spacing)

@@ -20,7 +20,7 @@ std::shared_ptr<StandInModel> StandIns::ModelFor(DlgWidget* widget, QWidget* con
     std::shared_ptr<StandInModel>& model = models[look];
     if (model && model->Live())
         return model;
-    std::unique_ptr<DlgWidget> made = widget->NewLiveTwin(surface, widget->LiveViewKeys());
+    std::unique_ptr<DlgWidget> made = widget->NewLiveTwin(surface);
     QWidget* live = made ? made->GetWidget() : nullptr;
     if (!live)
         return nullptr;

@@ -329,13 +329,54 @@ QList<std::pair<QString, QString>> blockPairs(const QString& text)
     return pairs;
 }
 
+// The pairs AppendReadPair joined: each text after its length, so that no
+// two lists of pairs run together.
+QList<std::pair<QString, QString>> readPairList(const QString& pairs)
+{
+    QList<std::pair<QString, QString>> list;
+    qsizetype at = 0;
+    const auto text = [&pairs, &at](QString& into) {
+        if (at + 2 > pairs.size())
+            return false;
+        const qsizetype length =
+            qsizetype(pairs.at(at).unicode()) | (qsizetype(pairs.at(at + 1).unicode()) << 16);
+        at += 2;
+        if (length > pairs.size() - at)
+            return false;
+        into = pairs.mid(at, length);
+        at += length;
+        return true;
+    };
+    QString key;
+    QString value;
+    while (text(key) && text(value))
+        list.append({key, value});
+    return list;
+}
+
 } // namespace
+
+void DlgWidget::SetReadLook(int number, const QString& pairs)
+{
+    readLook = number;
+    readPairs = pairs;
+    readPairsKept = true;
+}
+
+void DlgWidget::AppendReadPair(QString& pairs, const QString& key, const QString& value)
+{
+    for (const QString* text : {&key, &value}) {
+        pairs += QChar(char16_t(text->size() & 0xffff));
+        pairs += QChar(char16_t(text->size() >> 16));
+        pairs += *text;
+    }
+}
 
 void DlgWidget::CreateLiveView(QWidget* parent)
 {
     if (liveWidget || !parent)
         return;
-    const std::unique_ptr<DlgWidget> maker = NewLiveTwin(parent, LiveViewKeys());
+    const std::unique_ptr<DlgWidget> maker = NewLiveTwin(parent);
     if (!maker)
         return;
     liveWidget = maker->liveWidget.data();
@@ -345,34 +386,46 @@ void DlgWidget::CreateLiveView(QWidget* parent)
     ShowGeometry();
 }
 
-QList<std::pair<QString, QString>> DlgWidget::LiveViewKeys()
+std::unique_ptr<DlgWidget> DlgWidget::NewLiveTwin(QWidget* parent)
 {
-    QString block;
-    QTextStream stream(&block);
-    SaveProperties(stream, false);
-    stream.flush();
-    return blockPairs(block);
+    // An unnamed widget's twin would take a number from its type's counter,
+    // and the next widget read would be named otherwise than in the editor.
+    int* counter = WidgetTypes::NameCounter(type);
+    const int counted = counter ? *counter : 0;
+    std::unique_ptr<DlgWidget> twin(CreateDlgWidget(parent, type, &name));
+    if (twin && twin->liveWidget) {
+        QList<std::pair<QString, QString>> keys;
+        if (readPairsKept) {
+            keys = readPairList(readPairs);
+        } else {
+            QString block;
+            QTextStream stream(&block);
+            SaveProperties(stream, false);
+            stream.flush();
+            keys = blockPairs(block);
+        }
+        for (const auto& [key, value] : keys)
+            twin->RestoreKeyValue(key, value, true);
+        twin->SetName(name);
+        twin->geometry = geometry;
+        twin->minimumSize = minimumSize;
+        twin->maximumSize = maximumSize;
+        twin->ShowGeometry();
+    } else {
+        twin.reset();
+    }
+    if (counter)
+        *counter = counted;
+    return twin;
 }
 
-std::unique_ptr<DlgWidget> DlgWidget::NewLiveTwin(QWidget* parent,
-                                                  const QList<std::pair<QString, QString>>& keys) const
+void DlgWidget::TakeStandInPlace(QWidget* surface, QWidget* parent, const QRect& inParent,
+                                 const QSize& minimum, const QSize& maximum)
 {
-    std::unique_ptr<DlgWidget> maker(CreateDlgWidget(parent, type, &name));
-    if (!maker || !maker->liveWidget)
-        return nullptr;
-    for (const auto& [key, value] : keys)
-        maker->RestoreKeyValue(key, value, true);
-    return maker;
-}
-
-void DlgWidget::TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum,
-                                 const QSize& maximum)
-{
-    if (liveWidget || !parent)
+    if (liveWidget || !parent || !surface)
         return;
     standInParent = parent;
     standInRect = inParent;
-    QWidget* surface = parent->window();
     geometry = OldRect(inParent, parent == surface
                                      ? inParent.topLeft()
                                      : surface->mapFromGlobal(parent->mapToGlobal(inParent.topLeft())));

@@ -58,22 +58,25 @@ public:
     int EditProperties();
 
     // Gives a widget read without a live widget one on parent, the one the
-    // editor would have made: a widget of the same type made there takes
-    // this widget's keys, as the editor takes them from the file, and hands
-    // its live widget over. Batch generation makes them for the widgets a
-    // layout places, which take their geometry from the live layout.
+    // editor would have made (see NewLiveTwin), and hands its live widget
+    // over. Batch generation makes them for the widgets a layout places,
+    // which take their geometry from the live layout.
     void CreateLiveView(QWidget* parent);
-    // The keys a live view takes, as the reader hands them over.
-    QList<std::pair<QString, QString>> LiveViewKeys();
-    // A widget of this type made on parent that took keys: its live widget
-    // is the one the editor would have made. Null when none can be made.
-    std::unique_ptr<DlgWidget> NewLiveTwin(QWidget* parent,
-                                           const QList<std::pair<QString, QString>>& keys) const;
+    // A widget of this type made on parent whose live widget is the one the
+    // editor would have made for this one: it takes this widget's keys in
+    // the order they were read (some keys act on what came before them, as
+    // AdjustSize on the bitmap), or as they are written when that order is
+    // not kept, and then this widget's name, geometry and size limits, which
+    // the model holds. The name counters stay as they were. Null when none
+    // can be made.
+    std::unique_ptr<DlgWidget> NewLiveTwin(QWidget* parent);
     // Batch generation lays a widget out without a live widget of its own:
     // it takes the rectangle a layout gave it in parent, the live widget it
-    // stands in (the editing widget or a container), and the size limits its
-    // live widget would have, as TakeLiveGeometry takes them.
-    void TakeStandInPlace(QWidget* parent, const QRect& inParent, const QSize& minimum, const QSize& maximum);
+    // stands in (surface, the one for the editing widget, or a container),
+    // and the size limits its live widget would have, as TakeLiveGeometry
+    // takes them.
+    void TakeStandInPlace(QWidget* surface, QWidget* parent, const QRect& inParent, const QSize& minimum,
+                          const QSize& maximum);
     // The parent of the live widget, or of the place a layout gave the widget
     // without one.
     QWidget* GetLiveParent() const;
@@ -81,7 +84,10 @@ public:
     // place, names and connections aside) share this number while they stay
     // as read; -1 for a widget without one.
     int GetReadLook() const { return readLook; }
-    void SetReadLook(int number) { readLook = number; }
+    // The number, and those keys in the order read, as AppendReadPair joins
+    // them; a live view replays them.
+    void SetReadLook(int number, const QString& pairs);
+    static void AppendReadPair(QString& pairs, const QString& key, const QString& value);
 
     QPoint GetDialogPos() const;
     // A live widget's rectangle in the editing widget's coordinates.
@@ -252,6 +258,9 @@ protected:
     QPointer<QWidget> standInParent;
     QRect standInRect;
     int readLook = -1;
+    // The keys read, kept also when the widget is no longer as read.
+    QString readPairs;
+    bool readPairsKept = false;
     QString BackgroundPixmap;
     bool AdjustSize = false;
     bool addToProject = false;

@@ -4,10 +4,13 @@
 
 #include "documents/dialog.h"
 #include "shell/projectwnd.h"
+#include "widgets/widgettype.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
 
 // `paneforge -g` on a dialog with layouts, without a display: the layout
 // statements and the geometry the live layouts give the widgets they hold.
@@ -22,6 +25,8 @@ private slots:
         QFont font(QStringLiteral("helvetica"), 12, QFont::Normal, false);
         font.setStyleHint(QFont::Helvetica);
         QApplication::setFont(font);
+        for (int type = 0; type < WidgetTypeCount; ++type)
+            freshCounters[type] = *WidgetTypes::NameCounter(type);
     }
 
     // The file is read once: batch generation writes what the editor's
@@ -63,6 +68,29 @@ private slots:
         // it was laid out.
         QTest::newRow("two widget-set blocks")
             << "twoblocks" << QByteArray("\tpaneforge_L1->setGeometry( 5, 5, 390, 290 );\n");
+        // A bitmap size applies only when AdjustSize comes after the bitmap:
+        // the widget adjusted first keeps the limits read after it. A button
+        // told to use its bitmap before it is named shows its text.
+        QTest::newRow("AdjustSize before the bitmap")
+            << "adjustorder"
+            << QByteArray("\tpaneforge_Early->setMinimumSize( 1, 0 );\n"
+                          "\tpaneforge_Early->setMaximumSize( 200, 30 );\n");
+        QTest::newRow("AdjustSize after the bitmap")
+            << "adjustorder"
+            << QByteArray("\tpaneforge_Late->setMinimumSize( 7, 3 );\n"
+                          "\tpaneforge_Late->setMaximumSize( 7, 3 );\n");
+        // The second block's button takes the next number after the first
+        // block's unnamed one, which a layout places.
+        QTest::newRow("unnamed in two blocks")
+            << "twounnamed" << QByteArray("= new QPushButton( this, \"PushButton_2\" );\n");
+        // A dialog of no size, too small for its layout, is laid out at that
+        // size; one whose size cannot be read is laid out at no size too.
+        QTest::newRow("no size") << "nosize" << QByteArray("\tresize( 0,0 );\n");
+        QTest::newRow("unreadable size") << "badsize" << QByteArray("\tresize( 0,0 );\n");
+        // A menu bar that a container's layout places, named as the menu bar
+        // of a box inside that layout, stays in the container.
+        QTest::newRow("menu bar placed and named")
+            << "menuinside" << QByteArray("paneforge_Bar = new QMenuBar( paneforge_Holder, \"Bar\" );\n");
     }
     void placesWidgetsAlikeAsTheEditor()
     {
@@ -73,6 +101,30 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(source.contains(creation));
+    }
+
+    // A menu bar whose own layout names it as the menu bar of a box inside
+    // would be put inside itself: the reader refuses that one pair, says so
+    // and reads the rest, in the editor as with -g, which ends in time.
+    void menuBarAroundItsLayout()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::writeFile(dir.filePath("menucycle.dlg"),
+                                       TestSupport::readFile(TestSupport::fixture("layout/menucycle.dlg"))));
+        TestSupport::BatchOptions options;
+        options.timeout = 20000;
+        const TestSupport::BatchRun run = TestSupport::runBatch(dir.path(), {"-g", "menucycle.dlg"}, options);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+
+        QByteArray source;
+        generateAsInEditor("menucycle",
+                           {"menucycle.dlg: The menu bar Bar cannot be the menu bar of a layout inside it"},
+                           source);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!source.contains("setMenuBar"));
+        QVERIFY(source.contains("\tpaneforge_layout_1_1_1->addWidget( paneforge_Inside, 1, 0 );\n"));
     }
 
     void generatesLayouts()
@@ -104,8 +156,16 @@ private:
         QTemporaryDir batchDir;
         const QString file = base + ".dlg";
         const QByteArray text = TestSupport::readFile(TestSupport::fixture("layout/" + file));
-        QVERIFY(TestSupport::writeFile(editorDir.filePath(file), text));
-        QVERIFY(TestSupport::writeFile(batchDir.filePath(file), text));
+        // The bitmap some widgets name, beside the dialog in both folders.
+        const QByteArray bitmap = TestSupport::readFile(TestSupport::fixture("widgets/tiny.xpm"));
+        for (const QTemporaryDir* dir : {&editorDir, &batchDir}) {
+            QVERIFY(TestSupport::writeFile(dir->filePath(file), text));
+            QVERIFY(TestSupport::writeFile(dir->filePath("tiny.xpm"), bitmap));
+        }
+        // Unnamed widgets are numbered on through a process: the editor
+        // starts from the counters of a fresh program, as the batch run does.
+        for (int type = 0; type < WidgetTypeCount; ++type)
+            *WidgetTypes::NameCounter(type) = freshCounters[type];
         const QString oldDir = QDir::currentPath();
         QDir::setCurrent(editorDir.path());
         bool generated = false;
@@ -132,6 +192,8 @@ private:
         }
         source = TestSupport::readFile(batchDir.filePath(base + "data.cpp"));
     }
+
+    static inline std::array<int, WidgetTypeCount> freshCounters;
 };
 
 QTEST_MAIN(TestLayoutBatch)

@@ -282,6 +282,39 @@ private slots:
         QCOMPARE(held->GetAlignment(), 2 | 8);
     }
 
+    // A layout never lies inside its own menu bar: a box inside the item
+    // holding MenuBar_1 cannot take that bar, and that item cannot take the
+    // bar the box has; each page says so and keeps what it had.
+    void menuBarAroundItsLayout()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(widgets(), box("1") + widget("1.1", "MenuBar_1") +
+                                           box("1.1.1", "TopToBottom", 5, 5, QString(), 0, 1, "MenuBar_2")));
+        auto* holder = static_cast<LayoutWidgetItem*>(d.root()->ChildItem(0));
+        auto* inner = static_cast<BoxLayoutItem*>(holder->ChildItem(0));
+        ScriptedPrompt prompt;
+        auto p = page(d, inner);
+        auto* menu = child<QComboBox>(p, "ComboBox_1");
+        menu->setCurrentText("MenuBar_1");
+        p->Apply();
+        QCOMPARE(inner->GetMenu(), d.widget("MenuBar_2"));
+        QCOMPARE(menu->currentText(), QString("MenuBar_2"));
+        QCOMPARE(prompt.messageTexts(),
+                 QStringList({"The menu bar MenuBar_1 holds this layout and cannot be its "
+                              "menu bar; the menu bar MenuBar_2 is kept."}));
+
+        auto q = page(d, holder);
+        child<QComboBox>(q, "ComboBox_3")->setCurrentText("MenuBar_2");
+        q->Apply();
+        QCOMPARE(holder->GetWidget(), d.widget("MenuBar_1"));
+        QVERIFY(!d.widget("MenuBar_2")->IsInLayout());
+        QCOMPARE(prompt.messageTexts().size(), 2);
+        QCOMPARE(prompt.messageTexts().at(1),
+                 QString("The menu bar MenuBar_2 cannot hold a layout that has it as "
+                         "its menu bar; the item keeps its widget."));
+    }
+
     void widgetPageWithoutFreeWidgets()
     {
         using namespace Block;

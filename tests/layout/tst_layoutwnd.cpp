@@ -241,6 +241,28 @@ private slots:
         QCOMPARE(again.layoutBlocks(), d.layoutBlocks());
     }
 
+    // A box that has MenuBar_1 as its menu bar cannot move into the item
+    // holding that bar; a tree that has it there all the same is laid out
+    // without the bar in that box, which would put the bar inside itself.
+    void menuBarAroundItsLayout()
+    {
+        using namespace Block;
+        LayoutDialog d;
+        d.restore(widgetSet(widgetBlock("MenuBar", "MenuBar_1") + widgetBlock("PushButton", "PushButton_1"),
+                            box("1") + widget("1.1", "MenuBar_1") +
+                                box("1.2", "TopToBottom", 5, 5, QString(), 0, 1, "MenuBar_1") +
+                                widget("1.2.1", "PushButton_1")));
+        LayoutWnd& w = d.helper.GetLayoutWnd();
+        LayoutItem* inner = at(d, {2});
+        w.GetTreeView()->setCurrentItem(inner);
+        QCOMPARE(enabledMoves(w), QString("U---"));
+
+        at(d, {1})->addChild(d.root()->takeChild(1));
+        d.helper.UpdateLayout();
+        QCOMPARE(d.live("MenuBar_1")->parentWidget(), d.frame);
+        QCOMPARE(d.live("PushButton_1")->parentWidget(), d.live("MenuBar_1"));
+    }
+
     void accelerators()
     {
         LayoutDialog d;
