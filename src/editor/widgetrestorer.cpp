@@ -146,6 +146,7 @@ void WidgetRestorer::NewWidget(QString& type)
     restoringOpen = widget != nullptr;
     rectsAhead = -1;
     readLook.truncate(0);
+    readLookTooLong = false;
     if (!widget || (frame && !widget->GetWidget())) {
         restoring = nullptr;
         delete widget;
@@ -230,14 +231,24 @@ void WidgetRestorer::NoteReadPair(const QString& key, const QString& value)
     if (key == QLatin1String("Rect") || key == QLatin1String("Name") || key == QLatin1String("Variable") ||
         key == QLatin1String("Signal"))
         return;
+    // Keys that could never be kept are not gathered: a long text is held
+    // once, by its widget.
+    if (readLookTooLong)
+        return;
+    if (readLook.size() + key.size() + value.size() + 4 > maxKept) {
+        readLookTooLong = true;
+        readLook = QString();
+        return;
+    }
     DlgWidget::AppendReadPair(readLook, key, value);
 }
 
 void WidgetRestorer::NumberReadLook()
 {
-    // Beyond this many characters of different keys the numbers would cost
-    // more memory than they save work; the widgets after that go without one.
-    constexpr qsizetype maxKept = 1 << 20;
+    if (readLookTooLong) {
+        readLookTooLong = false;
+        return;
+    }
     const auto found = readLooks.constFind(readLook);
     if (found != readLooks.constEnd()) {
         restoring->SetReadLook(found.value(), found.key());

@@ -67,6 +67,10 @@ private:
     // The keys read so far for the widget being read, and the numbers given
     // to the keys of the widgets read before, up to a bound on their size.
     QString readLook;
+    bool readLookTooLong = false; // its keys alone are more than are kept
     QHash<QString, int> readLooks;
     qsizetype readLooksKept = 0;
+    // Beyond this many characters of different keys the numbers would cost
+    // more memory than they save work; the widgets after that go without one.
+    static constexpr qsizetype maxKept = 1 << 20;
 };

@@ -92,6 +92,23 @@ private slots:
                                                  "shortdata.cpp", "shortdata.h"}));
     }
 
+    // Without a window a text is held once too, by its widget, while it is
+    // read and generated.
+    void batchRunHoldsTheTextOnce()
+    {
+        QTemporaryDir run;
+        QVERIFY(
+            TestSupport::writeFile(run.filePath(QStringLiteral("held.dlg")), dialogFile("held", 40 * MiB)));
+        TestSupport::BatchOptions limited;
+        limited.memoryLimit = 140 * MiB; // the text takes 80 MiB once read
+        const TestSupport::BatchRun batch = TestSupport::runBatch(run.path(), {"-g", "held.dlg"}, limited);
+        QVERIFY(!batch.crashed);
+        QCOMPARE(batch.errorLines(), QStringList());
+        QCOMPARE(batch.exitCode, 0);
+        QVERIFY(TestSupport::readFile(run.filePath(QStringLiteral("helddata.cpp")))
+                    .contains("->setText( \"" + QByteArray(40 * MiB, 'x') + "\" );\n"));
+    }
+
     // The editor says so, shows what it read and goes on; the document was
     // read only in part, so saving over its file asks first.
     void editorOutOfMemory()
