@@ -34,12 +34,13 @@ constexpr int typeCount = int(sizeof(typeNames) / sizeof(typeNames[0]));
 
 LayoutItem::LayoutItem(LayoutItem* parent, int type, const QString& text, int icon) : layoutType(type)
 {
-    // Shown before it joins the tree, so that no view measures it twice;
-    // appended, as placing it after a given sibling looks that sibling up
-    // among all children (reading a box of many items was quadratic).
+    // Shown before it joins the tree, so that no view measures it twice.
     SetDisplay(text, icon);
+    // After the child LastChildItem finds, the last one: at the end, which
+    // needs no look-up of that child among all children (reading a box of
+    // many items was quadratic).
     if (parent)
-        parent->addChild(this);
+        parent->insertChild(LastChildItem(parent) ? parent->childCount() : 0, this);
     setExpanded(true);
 }
 
