@@ -63,10 +63,10 @@ std::atomic<bool> signalSent{false};
 // Sends the signal that PANEFORGE_FAULT_SIGNAL names for this call, once.
 void signalAt(const char* call, const char* name)
 {
-    const char* spec = std::getenv("PANEFORGE_FAULT_SIGNAL");
-    if (!spec)
+    const char* request = std::getenv("PANEFORGE_FAULT_SIGNAL");
+    if (!request)
         return;
-    const char* at = std::strchr(spec, '@');
+    const char* at = std::strchr(request, '@');
     if (!at)
         return;
     const char* what = at + 1;
@@ -78,7 +78,7 @@ void signalAt(const char* call, const char* name)
         return;
     if (signalSent.exchange(true))
         return;
-    ::kill(::getpid(), std::atoi(spec));
+    ::kill(::getpid(), std::atoi(request));
 }
 
 std::atomic<int> renameCounts[16];
