@@ -318,16 +318,9 @@ bool Dialog::Save()
 // chosen file could not be written.
 bool Dialog::Generate(bool force)
 {
-    if (!UnreadPart().isEmpty() && Prompt::isBatchMode()) {
-        // The editor would show the dialog without them; a batch run must
-        // not write code that lacks them over good generated files.
-        Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Nothing generated: ") + fileName +
-                             QStringLiteral(" was read only in part (") + UnreadPart() +
-                             QStringLiteral(" were not read), so its generated files are kept as they are."),
-                         fileName);
+    // The editor would show the dialog without what was not read.
+    if (RefusesBatchGeneration())
         return false;
-    }
     try {
         return DialogGenerator::GenerateDocument(this, force);
     } catch (const std::bad_alloc&) {

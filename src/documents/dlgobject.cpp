@@ -252,3 +252,15 @@ bool DlgObject::MayReplaceUnreadFile(const QString& kind, const QString& shown)
                          {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, 1, fileName);
     return answer == 0;
 }
+
+bool DlgObject::RefusesBatchGeneration()
+{
+    if (unreadPart.isEmpty() || !Prompt::isBatchMode())
+        return false;
+    Prompt::critical(nullptr, QStringLiteral("Error..."),
+                     QStringLiteral("Nothing generated: ") + fileName +
+                         QStringLiteral(" was read only in part (") + unreadPart +
+                         QStringLiteral(" were not read), so its generated files are kept as they are."),
+                     fileName);
+    return true;
+}

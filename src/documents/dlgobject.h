@@ -112,6 +112,10 @@ protected:
     // whether the user lets it ("Replace"). The question names the file as
     // the kind's ("dialog") and what replaces it ("the dialog shown in the editor").
     bool MayReplaceUnreadFile(const QString& kind, const QString& shown);
+    // In batch mode a document read only in part generates nothing, so that
+    // code lacking what was not read never replaces good generated files:
+    // true, after the message, when that is so.
+    bool RefusesBatchGeneration();
 
     ProjectWnd* owner;
     DlgParser* parser = nullptr; // set only while a file is read

@@ -339,15 +339,9 @@ bool Pixmap::Generate(bool force)
                          fileName);
         return false;
     }
-    if (!UnreadPart().isEmpty() && Prompt::isBatchMode()) {
-        // Its names may be among what was not read.
-        Prompt::critical(nullptr, QStringLiteral("Error..."),
-                         QStringLiteral("Nothing generated: ") + fileName +
-                             QStringLiteral(" was read only in part (") + UnreadPart() +
-                             QStringLiteral(" were not read), so its generated files are kept as they are."),
-                         fileName);
+    // Its names may be among what was not read.
+    if (RefusesBatchGeneration())
         return false;
-    }
     if (sourceName.isEmpty())
         DeriveNames();
     if (!force || sourceName == QLatin1String(".cpp")) {

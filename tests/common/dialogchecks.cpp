@@ -14,9 +14,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -235,6 +237,30 @@ QStringList FrameProblems(QWidget* window)
             problems << describe(frame) + " loses its " + lost.join('/') + " edge";
     }
     return problems;
+}
+
+QToolButton* ToolButtonWithTip(QWidget* window, const QString& tip)
+{
+    for (QToolButton* candidate : window->findChildren<QToolButton*>())
+        if (candidate->toolTip() == tip)
+            return candidate;
+    return nullptr;
+}
+
+QString StatusHelpProblem(QStatusBar* bar, const QString& help, const QWidget* rightOfIt)
+{
+    // The status bar lays its items out again as the item the help replaces hides.
+    QCoreApplication::sendPostedEvents();
+    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
+    if (rightOfIt->x() <= textWidth + 8)
+        return QStringLiteral("%1 px of room for a help %2 px wide").arg(rightOfIt->x()).arg(textWidth);
+    const QImage shown = bar->grab().toImage();
+    const QRgb background = shown.pixel(1, shown.height() / 2);
+    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(x, y) != background)
+                return QString();
+    return QStringLiteral("nothing drawn where the help stands");
 }
 
 } // namespace DialogChecks

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QStatusBar;
+class QToolButton;
 class QWidget;
 class TabDialog;
 
@@ -29,5 +31,13 @@ QStringList TakingTab(QWidget* page, const QStringList& names);
 // to show along its side in the window as painted at the screen's device
 // pixel ratio. Empty when every frame shows whole.
 QStringList FrameProblems(QWidget* window);
+
+// The tool button of window whose tool tip is tip; null when none is.
+QToolButton* ToolButtonWithTip(QWidget* window, const QString& tip);
+
+// What keeps the help shown in the status bar from being read: too little
+// room before rightOfIt, the first item that stays beside it, or nothing
+// drawn where its text stands. Empty when it can be read.
+QString StatusHelpProblem(QStatusBar* bar, const QString& help, const QWidget* rightOfIt);
 
 } // namespace DialogChecks

@@ -12,6 +12,7 @@
 #include "widgets/widgettype.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,31 @@ class TestLongTexts : public QObject
     static QStringList files(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // Reads the dialog of a file whose label holds a text of textSize bytes
+    // without a window, then generates it in the file's folder while the
+    // process may take only 16 MiB more (the text is held in 96 MiB once
+    // read). False when the file could not be read.
+    static bool generateWithLittleMemory(const QString& file, qint64 textSize, bool* generated)
+    {
+        const QFileInfo info(file);
+        if (!TestSupport::writeFile(file, dialogFile(info.completeBaseName().toUtf8(), textSize)))
+            return false;
+        Prompt::setBatchMode(true);
+        Dialog dialog(nullptr, QString());
+        Prompt::setBatchMode(false);
+        dialog.SetName(file, false);
+        if (!dialog.Load())
+            return false;
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(info.absolutePath());
+        {
+            const MemoryLimit::Scope limit(16 * MiB);
+            *generated = dialog.Generate(true);
+        }
+        QDir::setCurrent(current);
+        return true;
     }
 
 private slots:
@@ -244,21 +270,10 @@ private slots:
     void generatedWithoutCopies()
     {
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("copies.dlg"));
-        QVERIFY(TestSupport::writeFile(file, dialogFile("copies", 48 * MiB)));
-        Prompt::setBatchMode(true);
-        Dialog dialog(nullptr, QString());
-        Prompt::setBatchMode(false);
-        dialog.SetName(file, false);
-        QVERIFY(dialog.Load());
-        QDir::setCurrent(folder.path());
         ScriptedPrompt prompt;
         bool generated = false;
-        {
-            const MemoryLimit::Scope limit(16 * MiB); // the text is held in 96 MiB
-            generated = dialog.Generate(true);
-        }
-        QDir::setCurrent(dir.path());
+        QVERIFY(
+            generateWithLittleMemory(folder.filePath(QStringLiteral("copies.dlg")), 48 * MiB, &generated));
         QCOMPARE(prompt.messageTexts(), QStringList());
         QVERIFY(generated);
         QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("copiesdata.cpp")))
@@ -270,21 +285,9 @@ private slots:
     void generatedWholeOrNotAtAll()
     {
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("gen.dlg"));
-        QVERIFY(TestSupport::writeFile(file, dialogFile("gen", 48 * MiB)));
-        Prompt::setBatchMode(true);
-        Dialog dialog(nullptr, QString());
-        Prompt::setBatchMode(false);
-        dialog.SetName(file, false);
-        QVERIFY(dialog.Load());
-        QDir::setCurrent(folder.path());
         ScriptedPrompt prompt;
         bool generated = false;
-        {
-            const MemoryLimit::Scope limit(16 * MiB);
-            generated = dialog.Generate(true);
-        }
-        QDir::setCurrent(dir.path());
+        QVERIFY(generateWithLittleMemory(folder.filePath(QStringLiteral("gen.dlg")), 48 * MiB, &generated));
         if (generated) {
             QCOMPARE(prompt.messageTexts(), QStringList());
             QVERIFY(TestSupport::readFile(folder.filePath(QStringLiteral("gendata.cpp")))

@@ -1,3 +1,4 @@
+#include "dialogchecks.h"
 #include "editorsupport.h"
 
 #include "config/appconf.h"
@@ -245,28 +246,15 @@ void TestDialogWnd::toolButtonsShowTheirHelp()
     QCoreApplication::sendPostedEvents();
     const QPoint positionAt = position->pos();
     const QPoint sizeAt = size->pos();
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : e.window->findChildren<QToolButton*>())
-        if (candidate->toolTip() == tip)
-            button = candidate;
+    QToolButton* button = DialogChecks::ToolButtonWithTip(e.window.get(), tip);
     QVERIFY(button);
 
     QTest::mouseMove(button);
     QTRY_COMPARE(bar->currentMessage(), help);
-    // The status bar lays its items out again as the name label hides.
-    QCoreApplication::sendPostedEvents();
+    const QString problem = DialogChecks::StatusHelpProblem(bar, help, position);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(position->pos(), positionAt);
     QCOMPARE(size->pos(), sizeAt);
-    // Room for the whole text left of the position, and the text drawn there.
-    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
-    QVERIFY2(position->x() > textWidth + 8, qPrintable(QString::number(position->x())));
-    const QImage during = bar->grab().toImage();
-    const QRgb background = during.pixel(1, during.height() / 2);
-    bool drawn = false;
-    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
-        for (int y = 0; y < during.height(); ++y)
-            drawn = drawn || during.pixel(x, y) != background;
-    QVERIFY(drawn);
 
     QTest::mouseMove(e.frame, QPoint(300, 250));
     QTRY_VERIFY(bar->currentMessage().isEmpty());

@@ -1,3 +1,5 @@
+#include "dialogchecks.h"
+
 #include "pixmap/colorbutton.h"
 #include "pixmap/colorframe.h"
 #include "pixmap/editbutton.h"
@@ -269,10 +271,7 @@ void TestPixmapWnd::toolButtonsShowTheirHelp()
 {
     QFETCH(QString, tip);
     QFETCH(QString, help);
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : window->findChildren<QToolButton*>())
-        if (candidate->toolTip() == tip)
-            button = candidate;
+    QToolButton* button = DialogChecks::ToolButtonWithTip(window, tip);
     QVERIFY(button);
     QStatusBar* bar = window->statusBar();
     QLabel* zoom = window->findChild<QLabel*>("Zoom");
@@ -281,18 +280,8 @@ void TestPixmapWnd::toolButtonsShowTheirHelp()
     QTest::mouseMove(button);
     QTRY_COMPARE(bar->currentMessage(), help);
     QVERIFY(zoom->isHidden());
-    // The status bar lays its items out again as the zoom label hides.
-    QCoreApplication::sendPostedEvents();
-    // Room for the whole text left of the permanent labels, and the text drawn there.
-    const int textWidth = bar->fontMetrics().horizontalAdvance(help);
-    QVERIFY2(firstPermanent->x() > textWidth + 8, qPrintable(QString::number(firstPermanent->x())));
-    const QImage during = bar->grab().toImage();
-    const QRgb background = during.pixel(1, during.height() / 2);
-    bool drawn = false;
-    for (int x = 6 + textWidth / 2; x < 6 + textWidth; ++x)
-        for (int y = 0; y < during.height(); ++y)
-            drawn = drawn || during.pixel(x, y) != background;
-    QVERIFY(drawn);
+    const QString problem = DialogChecks::StatusHelpProblem(bar, help, firstPermanent);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Away from the button the zoom label is back as it was.
     QTest::mouseMove(canvas, QPoint(canvas->width() - 2, canvas->height() - 2));
