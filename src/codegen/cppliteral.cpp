@@ -1,5 +1,7 @@
 #include "codegen/cppliteral.h"
 
+#include "documents/propertyforms.h"
+
 #include <QTextStream>
 
 namespace {
@@ -26,41 +28,38 @@ const char* escapeAt(QStringView text, qsizetype at)
     }
 }
 
-// Hands the literal's text to sink in pieces: runs of the text itself and
-// escapes between them.
-template <class Sink> void escape(QStringView text, Sink&& sink)
-{
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char* escaped = escapeAt(text, i);
-        if (!escaped)
-            continue;
-        if (i > runStart)
-            sink(text.mid(runStart, i - runStart));
-        sink(QLatin1String(escaped));
-        runStart = i + 1;
-    }
-    if (text.size() > runStart)
-        sink(text.mid(runStart));
-}
-
 } // namespace
-
-QString CppLiteral::Escape(QStringView text)
-{
-    QString result;
-    result.reserve(text.size());
-    escape(text, [&result](auto piece) { result += piece; });
-    return result;
-}
 
 void CppLiteral::Write(QTextStream& stream, QStringView text)
 {
-    // In pieces: a stream given a whole long text copies it into its buffer
-    // and encodes it there in one go.
-    constexpr qsizetype Piece = 16 * 1024;
-    escape(text, [&stream](auto piece) {
-        for (qsizetype at = 0; at < piece.size(); at += Piece)
-            stream << piece.mid(at, Piece);
-    });
+    // The runs of the text itself between the escapes go in pieces, as a
+    // document's values do when it is saved.
+    const auto writeRun = [&stream, text](qsizetype from, qsizetype to) {
+        if (to > from)
+            WriteText(stream, text.mid(from, to - from));
+    };
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const char* escaped = escapeAt(text, i)) {
+            writeRun(runStart, i);
+            stream << escaped;
+            runStart = i + 1;
+        }
+    }
+    writeRun(runStart, text.size());
+}
+
+void CppLiteral::WriteQuoted(QTextStream& stream, QStringView text)
+{
+    stream << '"';
+    Write(stream, text);
+    stream << '"';
+}
+
+void CppLiteral::WriteQuotedOrNull(QTextStream& stream, QStringView text)
+{
+    if (text.isEmpty())
+        stream << "NULL";
+    else
+        WriteQuoted(stream, text);
 }

@@ -1,5 +1,6 @@
 #include "layout/boxlayoutitem.h"
 
+#include "codegen/cppliteral.h"
 #include "layout/boxlayoutproppage.h"
 #include "layout/livelayout.h"
 #include "layout/nestedlayoutcode.h"
@@ -142,7 +143,7 @@ void BoxLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var,
     if (isTop)
         stream << border << ", ";
     stream << autoBorder << ", ";
-    WriteLayoutNameLiteral(stream, name);
+    CppLiteral::WriteQuotedOrNull(stream, name);
     stream << " );\n";
 }
 

@@ -1,5 +1,6 @@
 #include "layout/gridlayoutitem.h"
 
+#include "codegen/cppliteral.h"
 #include "layout/gridlayoutproppage.h"
 #include "layout/gridrowitem.h"
 #include "layout/livelayout.h"
@@ -159,7 +160,7 @@ void GridLayoutItem::GenerateDeclaration(QTextStream& stream, const QString& var
     if (isTop)
         stream << border << ", ";
     stream << autoBorder << ", ";
-    WriteLayoutNameLiteral(stream, name);
+    CppLiteral::WriteQuotedOrNull(stream, name);
     stream << " );\n";
 }
 

@@ -325,20 +325,9 @@ QString LayoutNameLiteral(const QString& name)
 {
     QString text;
     QTextStream stream(&text);
-    WriteLayoutNameLiteral(stream, name);
+    CppLiteral::WriteQuotedOrNull(stream, name);
     stream.flush();
     return text;
-}
-
-void WriteLayoutNameLiteral(QTextStream& stream, const QString& name)
-{
-    if (name.isEmpty()) {
-        stream << "NULL";
-        return;
-    }
-    stream << '"';
-    CppLiteral::Write(stream, name);
-    stream << '"';
 }
 
 bool IsValidLayoutName(const QString& name)

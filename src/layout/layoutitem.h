@@ -116,7 +116,5 @@ bool LayoutItemHasMenu(const LayoutItem* item, const DlgWidget* widget);
 QString LayoutVariable(const QString& path);
 // The generated text of a layout name: NULL, or the name as a string literal.
 QString LayoutNameLiteral(const QString& name);
-// The same text written straight into the stream.
-void WriteLayoutNameLiteral(QTextStream& stream, const QString& name);
 // Whether a layout name can be stored in a dialog file and read back unchanged.
 bool IsValidLayoutName(const QString& name);

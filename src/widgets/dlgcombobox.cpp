@@ -1,5 +1,6 @@
 #include "widgets/dlgcombobox.h"
 
+#include "codegen/cppliteral.h"
 #include "properties/propertypages.h"
 #include "widgets/widgettype.h"
 
@@ -131,7 +132,7 @@ void DlgComboBox::GenerateCreation(QTextStream& s, const QString& variable, cons
     else if (style == 1)
         flag = "TRUE, ";
     s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << flag << parent << ", ";
-    WriteNameArgument(s, GetName());
+    CppLiteral::WriteQuotedOrNull(s, GetName());
     s << " );\n";
 }
 

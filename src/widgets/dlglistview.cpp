@@ -1,5 +1,6 @@
 #include "widgets/dlglistview.h"
 
+#include "codegen/cppliteral.h"
 #include "documents/enumnames.h"
 #include "properties/propertypages.h"
 #include "widgets/widgettype.h"
@@ -153,7 +154,7 @@ void DlgListView::GenerateProperties(QTextStream& s, const QString& prefix, cons
         const Column& column = columns[i];
         const int width = column.widthMode == 1 ? -1 : column.width;
         s << prefix << "addColumn( ";
-        WriteLiteral(s, column.label);
+        CppLiteral::WriteQuoted(s, column.label);
         s << ", " << width << " );\n";
         Statement(s, prefix,
                   "setColumnWidthMode( " + QString::number(i) +

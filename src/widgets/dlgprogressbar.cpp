@@ -1,5 +1,6 @@
 #include "widgets/dlgprogressbar.h"
 
+#include "codegen/cppliteral.h"
 #include "properties/propertypages.h"
 #include "widgets/widgettype.h"
 
@@ -70,7 +71,7 @@ void DlgProgressBar::GenerateCreation(QTextStream& s, const QString& variable, c
 {
     s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << totalSteps << ", " << parent
       << ", ";
-    WriteNameArgument(s, GetName());
+    CppLiteral::WriteQuotedOrNull(s, GetName());
     s << " );\n";
 }
 

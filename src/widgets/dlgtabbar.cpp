@@ -1,5 +1,6 @@
 #include "widgets/dlgtabbar.h"
 
+#include "codegen/cppliteral.h"
 #include "documents/enumnames.h"
 #include "properties/propertypages.h"
 #include "widgets/widgettype.h"
@@ -69,7 +70,7 @@ void DlgTabBar::GenerateProperties(QTextStream& s, const QString& prefix, const 
     for (const QString& label : tabLabels) {
         s << "\t\ttab = new QTab;\n";
         s << "\t\ttab->label = ";
-        WriteLiteral(s, label);
+        CppLiteral::WriteQuoted(s, label);
         s << ";\n";
         s << "\t" << prefix << "addTab( tab );\n";
         s << "\n";

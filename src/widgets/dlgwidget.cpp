@@ -217,30 +217,10 @@ void Statement(QTextStream& s, const QString& prefix, const QString& text)
     s << prefix << text << "\n";
 }
 
-QString Literal(const QString& text)
-{
-    return CppLiteral::Escape(text);
-}
-
-void WriteLiteral(QTextStream& s, const QString& text)
-{
-    s << '"';
-    CppLiteral::Write(s, text);
-    s << '"';
-}
-
-void WriteNameArgument(QTextStream& s, const QString& name)
-{
-    if (name.isEmpty())
-        s << "NULL";
-    else
-        WriteLiteral(s, name);
-}
-
 void TextStatement(QTextStream& s, const QString& prefix, const char* call, const QString& text)
 {
     s << prefix << call << "( ";
-    WriteLiteral(s, text);
+    CppLiteral::WriteQuoted(s, text);
     s << " );\n";
 }
 
@@ -288,7 +268,7 @@ void DlgWidget::GeneratePostCreation(QTextStream&, const QString&, const QList<D
 void DlgWidget::GenerateCreation(QTextStream& s, const QString& variable, const QString& parent)
 {
     s << "\t" << variable << " = new " << GetWidgetClassName() << "( " << parent << ", ";
-    WriteNameArgument(s, GetName());
+    CppLiteral::WriteQuotedOrNull(s, GetName());
     s << " );\n";
 }
 
@@ -1011,7 +991,7 @@ void DlgWidget::GenerateCommonStatements(QTextStream& s, const QString& prefix)
         const DlgFont& font = *ownFont;
         s << "\t{\n";
         s << "\t\tQFont font( ";
-        WriteLiteral(s, font.family);
+        CppLiteral::WriteQuoted(s, font.family);
         s << ", " << font.pointSize << ", " << font.weight << ", " << (font.italic ? 1 : 0) << " );\n";
         if (font.underline)
             s << "\t\tfont.setUnderline( TRUE );\n";

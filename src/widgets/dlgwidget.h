@@ -298,16 +298,6 @@ bool IsTrue(const QString& value);
 int ToInt(const QString& value);
 // One statement: prefix, text and a line end.
 void Statement(QTextStream& s, const QString& prefix, const QString& text);
-// A text inside a generated string literal: quotes, backslashes, line ends
-// and trigraphs escaped so that the generated code compiles and shows the
-// text unchanged.
-QString Literal(const QString& text);
-// The text as a string literal, between double quotes, written straight
-// into the stream.
-void WriteLiteral(QTextStream& s, const QString& text);
-// The object name argument of a creation statement: the name as a literal,
-// or NULL when there is none.
-void WriteNameArgument(QTextStream& s, const QString& name);
 // One statement that passes a text: prefix, call, "( ", the literal, " );"
 // and a line end.
 void TextStatement(QTextStream& s, const QString& prefix, const char* call, const QString& text);

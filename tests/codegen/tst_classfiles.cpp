@@ -123,9 +123,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        QCOMPARE(CppLiteral::Escape(text), escaped);
         QVERIFY(!escaped.contains("?\?"));
-        // Written into a stream, the same text without a copy.
+        // Written into a stream after other text, and followed by more.
         QString streamed;
         QTextStream stream(&streamed);
         stream << "<";
